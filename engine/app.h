@@ -1,0 +1,100 @@
+// The application: command line, the window or headless backend, the frame loop, screenshots, the
+// state dump and the services that live for the whole process (preferences, data folder, GUI layer).
+#pragma once
+
+#include "engine/prefs.h"
+#include "engine/world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+class ImGuiLayer;
+class ScriptPlayer;
+
+struct AppOptions {
+    bool headless = false;
+    long long frames = -1; // -1: until quit
+    std::string scene;
+    std::optional<uint64_t> seed;
+    std::string data_dir;
+    std::string script;
+    std::string screenshot;
+    std::string dump;
+    bool bench = false;
+};
+
+// Parses the command line; nullopt with a message in `error` for a bad one.
+std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error);
+
+class App {
+  public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The one running application, for code that is not a component (static game state, tools).
+    static App& current();
+    static bool exists();
+
+    World& world() { return *world_; }
+    Preferences& prefs() { return *prefs_; }
+    const std::string& data_dir() const { return data_dir_; }
+    const AppOptions& options() const { return options_; }
+    ImGuiLayer* gui() { return gui_.get(); }
+
+    // Runs frames until quit, the frame limit or the end of the script; returns the exit code.
+    int run();
+    // One frame: backend events or script input, the world's step, drawing.
+    void frame();
+    void quit(int code = 0);
+    bool quitting() const { return quit_; }
+
+    // Renders the current state into an off-screen 1280 x 720 surface and saves it.
+    bool screenshot(const std::string& path);
+    nlohmann::json dump() const;
+    bool write_dump(const std::string& path) const;
+    // Extra top-level sections of the dump ("背景", "战斗", …).
+    void add_dump_section(const std::string& name, std::function<nlohmann::json()> fn) {
+        dump_sections_[name] = std::move(fn);
+    }
+
+    // Window modes: 1280 x 720 windowed, or a full-screen window at the display's resolution.
+    void set_fullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // Loads the script given on the command line (or later); false with a logged error on a bad one.
+    bool load_script(const std::string& path);
+
+  private:
+    void open_window();
+    void poll_events();
+    void present();
+    SDL_Renderer* offscreen_renderer();
+
+    AppOptions options_;
+    std::string data_dir_;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<ImGuiLayer> gui_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::map<std::string, std::function<nlohmann::json()>> dump_sections_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* off_surface_ = nullptr;
+    SDL_Renderer* off_renderer_ = nullptr;
+    bool fullscreen_ = false;
+    bool quit_ = false;
+    int exit_code_ = 0;
+    unsigned long long last_ticks_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,168 @@
+#include "engine/object.h"
+
+#include "engine/world.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Component::~Component() = default;
+
+World& Component::world() const {
+    return object_->world();
+}
+
+SequenceHandle Component::start_sequence(Sequence s) {
+    if (!s) {
+        return {};
+    }
+    return world().add_sequence(this, s.release());
+}
+
+Mat4 Transform::world_matrix() const {
+    const Mat4 local = local_matrix();
+    if (owner_ && owner_->parent()) {
+        return owner_->parent()->transform.world_matrix() * local;
+    }
+    return local;
+}
+
+Vec3 Transform::lossy_scale() const {
+    Vec3 s = local_scale;
+    for (auto* p = owner_ ? owner_->parent() : nullptr; p; p = p->parent()) {
+        s = {s.x * p->transform.local_scale.x, s.y * p->transform.local_scale.y,
+             s.z * p->transform.local_scale.z};
+    }
+    return s;
+}
+
+void Transform::set_position(Vec3 world) {
+    if (!owner_ || !owner_->parent()) {
+        local_position = world;
+        return;
+    }
+    // Solve parent * local = world for the translation only.
+    const Mat4 pm = owner_->parent()->transform.world_matrix();
+    Vec2 local;
+    if (pm.inverse_apply_2d(world.xy(), local)) {
+        const float sz = pm.m[10];
+        local_position = {local.x, local.y, std::fabs(sz) > 1e-6f ? (world.z - pm.m[14]) / sz : world.z};
+    }
+}
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+    transform.owner_ = this;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::active_in_hierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::set_active(bool on) {
+    if (active_ == on) {
+        return;
+    }
+    active_ = on;
+    if (!on) {
+        // A hidden object's sequences end, as a player would expect a closed window's animations to.
+        stop_sequences_recursive();
+    }
+}
+
+void GameObject::stop_sequences_recursive() {
+    for (auto& c : components_) {
+        c->stop_all_sequences();
+    }
+    for (auto* ch : children_) {
+        ch->stop_sequences_recursive();
+    }
+}
+
+void GameObject::set_parent(GameObject* p, bool keep_world) {
+    if (p == parent_ || p == this) {
+        return;
+    }
+    const Vec3 world_pos = transform.position();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = p;
+    if (p) {
+        p->children_.push_back(this);
+        scene_id_ = p->scene_id_;
+    }
+    if (keep_world) {
+        transform.set_position(world_pos);
+    }
+}
+
+GameObject* GameObject::find_child(std::string_view child_name) const {
+    for (auto* ch : children_) {
+        if (ch->name == child_name) {
+            return ch;
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (awake_done_) {
+        raw->awoken_ = true;
+        raw->awake();
+    }
+}
+
+void GameObject::awake_all() {
+    awake_done_ = true;
+    // Index loop: an awake hook may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]->awake_done_) {
+            children_[i]->awake_all();
+        }
+    }
+}
+
+void GameObject::destroy() {
+    if (destroy_pending_) {
+        return;
+    }
+    destroy_pending_ = true;
+    for (auto* ch : children_) {
+        ch->destroy();
+    }
+}
+
+void GameObject::keep_across_scenes() {
+    // Only a root can survive on its own; a child goes wherever its parent goes.
+    GameObject* root = this;
+    while (root->parent_) {
+        root = root->parent_;
+    }
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_id_ = 0;
+        stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+}
+
+} // namespace eng

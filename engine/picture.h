@@ -1,0 +1,49 @@
+// Pictures by name: a file under assets/pictures, or else a registered generator that draws it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// An RGBA picture in memory (straight alpha, rows top to bottom). The name is kept because game rules
+// compare the names of pictures.
+class Picture {
+  public:
+    Picture(std::string name, int w, int h, std::vector<uint32_t> rgba);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    const std::string& name() const { return name_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // Packed as SDL_PIXELFORMAT_RGBA32 (bytes R, G, B, A in memory).
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // World size at the engine's 100 pixels per unit.
+    float world_width() const { return w_ / 100.f; }
+    float world_height() const { return h_ / 100.f; }
+
+    SDL_Texture* texture_for(SDL_Renderer* r) const;
+
+  private:
+    std::string name_;
+    int w_, h_;
+    std::vector<uint32_t> pixels_;
+    mutable SDL_Renderer* tex_owner_ = nullptr;
+    mutable SDL_Texture* tex_ = nullptr;
+    mutable unsigned tex_epoch_ = 0;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// Decodes PNG or JPEG bytes; null with a log line when the bytes are not a picture.
+PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size);
+PicturePtr load_picture_file(const std::string& name, const std::string& path);
+bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>& rgba);
+
+} // namespace eng

@@ -1,0 +1,303 @@
+#include "engine/script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+using Op = ScriptCommand::Op;
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool parse_float(const std::string& s, float& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && p == end;
+}
+
+bool parse_int(const std::string& s, long long& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && p == end;
+}
+
+// Reads a quoted string after the command word; \" and \\ escape, \n is a line feed.
+std::optional<std::string> quoted(const std::string& line, size_t from) {
+    const size_t q = line.find('"', from);
+    if (q == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = q + 1; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            const char n = line[++i];
+            out += n == 'n' ? '\n' : n;
+        } else if (line[i] == '"') {
+            return out;
+        } else {
+            out += line[i];
+        }
+    }
+    return std::nullopt;
+}
+
+struct LineParser {
+    int line;
+    const std::vector<std::string>& w;
+    std::vector<ScriptCommand>& out;
+    std::optional<ScriptError>& error;
+
+    bool fail(std::string msg) {
+        error = ScriptError{line, std::move(msg)};
+        return false;
+    }
+    ScriptCommand cmd(Op op) const {
+        ScriptCommand c{};
+        c.op = op;
+        c.line = line;
+        return c;
+    }
+    bool args(size_t min, size_t max) {
+        if (w.size() - 1 < min || w.size() - 1 > max) {
+            return fail("'" + w[0] + "' takes " + std::to_string(min) +
+                        (min == max ? "" : " to " + std::to_string(max)) + " arguments");
+        }
+        return true;
+    }
+    bool point(size_t i, Vec2& p) {
+        if (!parse_float(w[i], p.x) || !parse_float(w[i + 1], p.y)) {
+            return fail("bad coordinates '" + w[i] + " " + w[i + 1] + "'");
+        }
+        return true;
+    }
+    bool button(size_t i, int& b) {
+        long long v = 0;
+        if (i < w.size() && (!parse_int(w[i], v) || v < 0 || v > 1)) {
+            return fail("button must be 0 or 1, not '" + w[i] + "'");
+        }
+        b = int(v);
+        return true;
+    }
+    bool key(const std::string& name, Key& k) {
+        auto found = key_from_name(name);
+        if (!found) {
+            return fail("unknown key '" + name + "'");
+        }
+        k = *found;
+        return true;
+    }
+    void push(ScriptCommand c) { out.push_back(std::move(c)); }
+    void one_frame() {
+        auto c = cmd(Op::Wait);
+        c.frames = 1;
+        push(c);
+    }
+
+    bool pointer_command(Op op) {
+        auto c = cmd(op);
+        if (!args(0, 1) || !button(1, c.button)) {
+            return false;
+        }
+        push(c);
+        return true;
+    }
+    bool click() {
+        auto move = cmd(Op::Move);
+        auto down = cmd(Op::Down);
+        if (!args(2, 3) || !point(1, move.at) || !button(3, down.button)) {
+            return false;
+        }
+        auto up = cmd(Op::Up);
+        up.button = down.button;
+        push(move);
+        push(down);
+        one_frame();
+        push(up);
+        return true;
+    }
+    bool key_command(const std::string& verb) {
+        Key k;
+        if (!args(1, 1) || !key(w[1], k)) {
+            return false;
+        }
+        auto down = cmd(Op::KeyDown);
+        auto up = cmd(Op::KeyUp);
+        down.key = up.key = k;
+        if (verb != "keyup") {
+            push(down);
+        }
+        if (verb == "key") {
+            one_frame();
+        }
+        if (verb != "keydown") {
+            push(up);
+        }
+        return true;
+    }
+    bool file_command(Op op) {
+        if (!args(1, 1)) {
+            return false;
+        }
+        auto c = cmd(op);
+        c.arg = w[1];
+        push(c);
+        return true;
+    }
+    bool run(const std::string& raw) {
+        const std::string& verb = w[0];
+        if (verb == "wait") {
+            auto c = cmd(Op::Wait);
+            if (!args(1, 1) || !parse_int(w[1], c.frames) || c.frames < 0) {
+                return error ? false : fail("wait takes a frame count, not '" + w[1] + "'");
+            }
+            push(c);
+        } else if (verb == "move") {
+            auto c = cmd(Op::Move);
+            if (!args(2, 2) || !point(1, c.at)) {
+                return false;
+            }
+            push(c);
+        } else if (verb == "down") {
+            return pointer_command(Op::Down);
+        } else if (verb == "up") {
+            return pointer_command(Op::Up);
+        } else if (verb == "click") {
+            return click();
+        } else if (verb == "wheel") {
+            auto c = cmd(Op::Wheel);
+            if (!args(1, 1) || !parse_float(w[1], c.amount)) {
+                return error ? false : fail("wheel takes a number, not '" + w[1] + "'");
+            }
+            push(c);
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            return key_command(verb);
+        } else if (verb == "text") {
+            auto c = cmd(Op::Text);
+            auto s = quoted(raw, raw.find("text") + 4);
+            if (!s) {
+                return fail("text takes a quoted string");
+            }
+            c.arg = *s;
+            push(c);
+        } else if (verb == "shot") {
+            return file_command(Op::Shot);
+        } else if (verb == "dump") {
+            return file_command(Op::Dump);
+        } else if (verb == "quit") {
+            if (!args(0, 0)) {
+                return false;
+            }
+            push(cmd(Op::Quit));
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        return true;
+    }
+};
+} // namespace
+
+std::vector<ScriptCommand> parse_script(const std::string& source, std::optional<ScriptError>& error) {
+    std::vector<ScriptCommand> out;
+    error.reset();
+    std::istringstream in(source);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        const size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') {
+            continue;
+        }
+        const auto words = split_words(raw);
+        LineParser p{line, words, out, error};
+        if (!p.run(raw)) {
+            return {};
+        }
+    }
+    return out;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
+    : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
+
+void ScriptPlayer::before_frame(Input& input) {
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        if (c.op == Op::Shot || c.op == Op::Dump || c.op == Op::Quit) {
+            return; // they look at a finished frame
+        }
+        ++next_;
+        InputEvent e{};
+        switch (c.op) {
+        case Op::Wait:
+            if (c.frames > 0) {
+                wait_ = c.frames - 1;
+                return;
+            }
+            continue;
+        case Op::Move:
+            e.kind = InputEvent::Kind::PointerMove;
+            e.pointer = hooks_.world_to_screen(c.at);
+            break;
+        case Op::Down:
+        case Op::Up:
+            e.kind = c.op == Op::Down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+            e.button = c.button;
+            break;
+        case Op::Wheel:
+            e.kind = InputEvent::Kind::Wheel;
+            e.wheel = c.amount;
+            break;
+        case Op::KeyDown:
+        case Op::KeyUp:
+            e.kind = c.op == Op::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            e.key = c.key;
+            break;
+        case Op::Text:
+            e.kind = InputEvent::Kind::Text;
+            e.text = c.arg;
+            break;
+        default:
+            break;
+        }
+        input.push(std::move(e));
+    }
+}
+
+void ScriptPlayer::after_frame() {
+    while (wait_ == 0 && next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        if (c.op == Op::Shot && hooks_.shot) {
+            hooks_.shot(c.arg);
+        } else if (c.op == Op::Dump && hooks_.dump) {
+            hooks_.dump(c.arg);
+        } else if (c.op == Op::Quit) {
+            ++next_;
+            if (hooks_.quit) {
+                hooks_.quit();
+            }
+            return;
+        } else if (c.op != Op::Shot && c.op != Op::Dump) {
+            return;
+        }
+        ++next_;
+    }
+}
+
+} // namespace eng

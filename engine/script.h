@@ -1,0 +1,59 @@
+// Timed input scripts: one command a line, "#" starts a comment.
+//   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
+//   text "…" | shot FILE.png | dump FILE.json | quit
+// Coordinates are world units; a script is checked whole before it runs.
+#pragma once
+
+#include "engine/input.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct ScriptCommand {
+    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Shot, Dump, Quit };
+    Op op;
+    int line = 0;
+    long long frames = 0;
+    Vec2 at{};
+    int button = 0;
+    float amount = 0;
+    Key key = Key::A;
+    std::string arg;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+    std::string text() const { return "line " + std::to_string(line) + ": " + message; }
+};
+
+// Parses the whole script; the first bad line is the error. "click" and "key" expand into press,
+// a one-frame wait and release.
+std::vector<ScriptCommand> parse_script(const std::string& source, std::optional<ScriptError>& error);
+
+class ScriptPlayer {
+  public:
+    struct Hooks {
+        std::function<Vec2(Vec2)> world_to_screen;
+        std::function<void(const std::string&)> shot, dump;
+        std::function<void()> quit;
+    };
+    ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
+    // Runs the commands due before the coming frame, pushing their input events.
+    void before_frame(Input& input);
+    // Runs the commands that read the finished frame (shots and dumps).
+    void after_frame();
+    bool finished() const { return next_ >= commands_.size() && wait_ == 0; }
+
+  private:
+    std::vector<ScriptCommand> commands_;
+    Hooks hooks_;
+    size_t next_ = 0;
+    long long wait_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,156 @@
+// The world: every open scene, the objects in them, the frame clock and the services that objects reach
+// through their component (input, camera, resources, audio, random numbers).
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/resources.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct FrameTime {
+    double delta = 1.0 / 60; // game seconds of this frame
+    double time = 0;         // game seconds since start
+    double real_time = 0;    // wall-clock seconds since start
+    long long frame = 0;     // frames completed before this one
+};
+
+using SceneBuilder = std::function<void(World&)>;
+using TemplateBuilder = std::function<void(GameObject&)>;
+
+enum class LoadMode { Replace, Additive };
+
+struct SceneInfo {
+    int id;
+    std::string name;
+};
+
+class World {
+  public:
+    explicit World(std::string asset_dir = default_asset_dir());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Builds an object from a registered template; its components are awoken once all of them exist.
+    // Null with an error line for an unknown template.
+    GameObject* instantiate(const std::string& template_name, GameObject* parent = nullptr);
+    void register_template(const std::string& name, TemplateBuilder b) { templates_[name] = std::move(b); }
+    bool has_template(const std::string& name) const { return templates_.contains(name); }
+
+    // First active object with this name, in creation order.
+    GameObject* find(std::string_view name) const;
+    template <class T> std::vector<T*> find_all() const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (!o->destroy_pending() && o->active_in_hierarchy()) {
+                for (auto& c : o->components()) {
+                    if (auto* t = dynamic_cast<T*>(c.get())) {
+                        out.push_back(t);
+                    }
+                }
+            }
+        }
+        return out;
+    }
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+
+    // ---- scenes
+    void register_scene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
+    bool has_scene(const std::string& name) const { return scenes_.contains(name); }
+    // Applied at the end of the current frame (at once when no frame is running). An unknown name logs
+    // an error and changes nothing.
+    void load_scene(const std::string& name, LoadMode mode = LoadMode::Replace);
+    void unload_scene(const std::string& name);
+    const std::string& active_scene() const { return active_scene_; }
+    std::vector<std::string> open_scenes() const;
+    int add_scene_loaded_callback(std::function<void(const std::string&)> cb);
+
+    // ---- frame
+    // One whole frame: input, pointer hooks, start, update, sequences, gui, removals, scene loads.
+    void step(double delta);
+    const FrameTime& time() const { return time_; }
+    double time_scale = 1;
+    void set_real_time_source(std::function<double()> f) { real_clock_ = std::move(f); }
+
+    // ---- services
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    Resources& resources() { return resources_; }
+    Audio& audio() { return audio_; }
+    Random& random() { return random_; }
+    Vec2 pointer_world() const { return camera_.screen_to_world(input_.pointer_screen()); }
+    // The pointer in the screen-space top layer's units.
+    Vec2 pointer_canvas() const;
+
+    // Colliders under a world point, topmost (last drawn) first.
+    std::vector<class BoxCollider*> colliders_at(Vec2 world_point) const;
+    BoxCollider* collider_at(Vec2 world_point) const;
+
+    // Draws every open scene into the renderer's current target.
+    void render(SDL_Renderer* r, int out_w, int out_h);
+    // Optional layer drawn after everything (immediate-mode windows).
+    std::function<void(SDL_Renderer*)> overlay;
+    // Per-frame GUI hooks run between begin and end (the immediate-mode window layer sets them).
+    std::function<void()> gui_begin, gui_end;
+
+    // Post-processing edge darkening, 0 = off.
+    float vignette_intensity = 0;
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    struct PendingLoad {
+        std::string name;
+        LoadMode mode;
+    };
+    void adopt(std::shared_ptr<GameObject> o, GameObject* parent);
+    void run_pointer_hooks();
+    void remove_destroyed();
+    void apply_loads();
+    void build_scene(const std::string& name, LoadMode mode);
+    void resume_sequences();
+    friend struct SequenceState;
+    friend class Sequence;
+    SequenceHandle add_sequence(Component* owner, Sequence::Handle h);
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::map<std::string, TemplateBuilder> templates_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::vector<SceneInfo> open_;
+    std::string active_scene_;
+    int next_scene_id_ = 1;
+    int building_scene_ = -1;
+    int templates_building_ = 0;
+    std::vector<PendingLoad> pending_loads_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> load_callbacks_;
+    int next_callback_id_ = 1;
+    bool in_frame_ = false;
+    long long next_serial_ = 1;
+
+    std::vector<std::shared_ptr<SequenceState>> sequences_;
+
+    FrameTime time_;
+    std::function<double()> real_clock_;
+    double real_start_ = 0;
+    Input input_;
+    Camera camera_;
+    Resources resources_;
+    Audio audio_;
+    Random random_;
+
+    ObjectRef hovered_, pressed_;
+};
+
+} // namespace eng

@@ -1,0 +1,61 @@
+#include "engine/script.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
+    struct Case {
+        const char* source;
+        int line;
+        const char* fragment;
+    };
+    for (Case c :
+         {Case{"wait 3\nfly 1 2\n", 2, "unknown command 'fly'"},
+          Case{"# comment\n\nmove 1\n", 3, "'move' takes 2"}, Case{"click a b\n", 1, "bad coordinates"},
+          Case{"key Banana\n", 1, "unknown key 'Banana'"}, Case{"down 2\n", 1, "button must be 0 or 1"},
+          Case{"wait -1\n", 1, "frame count"}, Case{"text abc\n", 1, "quoted string"}}) {
+        std::optional<ScriptError> err;
+        auto cmds = parse_script(c.source, err);
+        ASSERT_TRUE(err) << c.source;
+        EXPECT_EQ(err->line, c.line) << c.source;
+        EXPECT_NE(err->message.find(c.fragment), std::string::npos) << err->message;
+        EXPECT_TRUE(cmds.empty());
+    }
+}
+
+TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
+    std::optional<ScriptError> err;
+    auto cmds =
+        parse_script("move 1 2\nclick 0 0\nwait 2\nkey Space\ntext \"你好\\n\"\nshot a.png\nquit\n", err);
+    ASSERT_FALSE(err);
+    std::vector<std::string> shots;
+    bool quit = false;
+    ScriptPlayer p(std::move(cmds),
+                   {[](Vec2 w) {
+                        return Vec2{w.x * 10, w.y * 10};
+                    },
+                    [&](const std::string& f) { shots.push_back(f); }, nullptr, [&] { quit = true; }});
+    Input in;
+    std::vector<std::string> frames;
+    for (int f = 0; f < 8 && !quit; ++f) {
+        p.before_frame(in);
+        in.begin_frame();
+        std::string s;
+        if (in.button_down(0)) {
+            s += "down ";
+        }
+        if (in.button_up(0)) {
+            s += "up ";
+        }
+        if (in.key_down(Key::Space)) {
+            s += "space ";
+        }
+        s += in.text();
+        frames.push_back(s + "@" + std::to_string(int(in.pointer_screen().x)));
+        p.after_frame();
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"down @0", "up @0", "@0", "space @0", "你好\n@0"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png"}));
+    EXPECT_TRUE(quit);
+}

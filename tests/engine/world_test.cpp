@@ -1,0 +1,247 @@
+// Object life cycle, scenes and picking: the semantics every game rule leans on.
+#include "engine/collider.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+// Records each hook with the object's name, so order across objects can be checked.
+struct Recorder final : Component {
+    std::vector<std::string>* log;
+    explicit Recorder(std::vector<std::string>* l) : log(l) {}
+    void note(const char* what) { log->push_back(object().name + ":" + what); }
+    void awake() override { note("awake"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void on_destroy() override { note("destroy"); }
+    void on_pointer_enter() override { note("enter"); }
+    void on_pointer_exit() override { note("exit"); }
+    void on_pointer_down() override { note("down"); }
+    void on_pointer_up() override { note("up"); }
+    void on_pointer_click() override { note("click"); }
+};
+
+struct Spawner final : Component {
+    std::vector<std::string>* log;
+    explicit Spawner(std::vector<std::string>* l) : log(l) {}
+    void update() override {
+        if (world().time().frame == 1) {
+            world().create("late").add<Recorder>(log);
+        }
+    }
+};
+
+constexpr double kDt = 1.0 / 60;
+} // namespace
+
+TEST(World, HooksRunInCreationStartUpdateOrder) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    w.register_template("pair", [&](GameObject& o) {
+        o.add<Recorder>(&log);
+        w.create("child", &o).add<Recorder>(&log);
+    });
+    w.create("a").add<Recorder>(&log);
+    w.instantiate("pair");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "pair:awake", "child:awake"}));
+    log.clear();
+    w.step(kDt);
+    w.step(kDt);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:start", "pair:start", "child:start", "a:update", "pair:update",
+                                        "child:update", "a:update", "pair:update", "child:update"}));
+}
+
+TEST(World, ObjectCreatedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    w.create("spawner").add<Spawner>(&log);
+    w.step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:awake"}));
+    w.step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:awake", "late:start", "late:update"}));
+}
+
+TEST(World, DestroyIsDeferredAndTakesChildren) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    GameObject& parent = w.create("p");
+    parent.add<Recorder>(&log);
+    GameObject& child = w.create("c", &parent);
+    child.add<Recorder>(&log);
+    ObjectRef pref = parent.ref(), cref = child.ref();
+    w.step(kDt);
+    log.clear();
+
+    parent.destroy();
+    EXPECT_TRUE(alive(pref)) << "a destroyed object stays reachable until the frame ends";
+    EXPECT_EQ(w.find("p"), nullptr);
+    w.step(kDt);
+    EXPECT_FALSE(alive(pref));
+    EXPECT_FALSE(alive(cref));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:destroy", "c:destroy"})) << "no update after destroy";
+}
+
+TEST(World, InactiveObjectsAreSkippedAndNotFound) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    GameObject& o = w.create("o");
+    o.add<Recorder>(&log);
+    o.set_active(false);
+    w.step(kDt);
+    EXPECT_TRUE(log.empty() || log == std::vector<std::string>{"o:awake"});
+    EXPECT_EQ(w.find("o"), nullptr);
+    o.set_active(true);
+    EXPECT_EQ(w.find("o"), &o);
+}
+
+TEST(World, TransformsComposeThroughParents) {
+    World w;
+    GameObject& parent = w.create("p");
+    parent.transform.local_position = {1, 2, 0};
+    parent.transform.local_scale = {2, 2, 1};
+    GameObject& child = w.create("c", &parent);
+    child.transform.local_position = {1, 0, 0};
+    EXPECT_FLOAT_EQ(child.transform.position().x, 3);
+    EXPECT_FLOAT_EQ(child.transform.position().y, 2);
+    child.transform.set_position({0, 0, 0});
+    EXPECT_FLOAT_EQ(child.transform.local_position.x, -0.5f);
+    EXPECT_FLOAT_EQ(child.transform.local_position.y, -1);
+
+    // A quarter turn about y shows a flat sprite edge-on; past 90 degrees it is mirrored.
+    parent.transform.local_scale = {1, 1, 1};
+    parent.transform.local_euler = {0, 60, 0};
+    child.transform.local_position = {1, 0, 0};
+    EXPECT_NEAR(child.transform.position().x - 1, 0.5f, 1e-5);
+    parent.transform.local_euler = {0, 120, 0};
+    EXPECT_NEAR(child.transform.position().x - 1, -0.5f, 1e-5);
+}
+
+TEST(Scenes, ReplaceKeepsSurvivorsAndAdditiveStacks) {
+    World w;
+    std::vector<std::string> loaded;
+    w.register_scene("一", [](World& wd) { wd.create("甲"); });
+    w.register_scene("二", [](World& wd) { wd.create("乙"); });
+    w.register_scene("叠", [](World& wd) { wd.create("丙"); });
+    w.add_scene_loaded_callback([&](const std::string& n) { loaded.push_back(n); });
+
+    w.load_scene("一");
+    w.create("常驻").keep_across_scenes();
+    w.load_scene("叠", LoadMode::Additive);
+    EXPECT_EQ(w.active_scene(), "一");
+    EXPECT_EQ(w.open_scenes(), (std::vector<std::string>{"一", "叠"}));
+    EXPECT_NE(w.find("丙"), nullptr);
+
+    w.load_scene("二");
+    EXPECT_EQ(w.active_scene(), "二");
+    EXPECT_EQ(w.find("甲"), nullptr);
+    EXPECT_EQ(w.find("丙"), nullptr);
+    EXPECT_NE(w.find("乙"), nullptr);
+    EXPECT_NE(w.find("常驻"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"一", "叠", "二"}));
+
+    w.load_scene("叠", LoadMode::Additive);
+    w.unload_scene("叠");
+    w.step(kDt);
+    EXPECT_EQ(w.find("丙"), nullptr);
+    EXPECT_EQ(w.open_scenes(), (std::vector<std::string>{"二"}));
+}
+
+TEST(Scenes, LoadDuringFrameAppliesAtFrameEndAndUnknownNameChangesNothing) {
+    World w;
+    w.register_scene("一", [](World& wd) { wd.create("甲"); });
+    w.register_scene("二", [](World& wd) { wd.create("乙"); });
+    w.load_scene("一");
+    w.load_scene("没有这个");
+    EXPECT_EQ(w.active_scene(), "一");
+
+    struct Loader final : Component {
+        void update() override { world().load_scene("二"); }
+    };
+    w.find("甲")->add<Loader>();
+    w.step(kDt);
+    EXPECT_EQ(w.active_scene(), "二");
+}
+
+TEST(Picking, TopmostColliderFirstAndPointerHooks) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    auto make = [&](const char* name, const char* layer, int order, float x) -> GameObject& {
+        GameObject& o = w.create(name);
+        o.transform.local_position = {x, 0, 0};
+        auto& sr = o.add<SpriteRenderer>();
+        sr.sorting_layer = layer;
+        sr.order_in_layer = order;
+        o.add<BoxCollider>().size = {2, 2};
+        o.add<Recorder>(&log);
+        return o;
+    };
+    make("unit", "单位", 5, 0);
+    make("card", "kards", 0, 0.5f);
+    make("cell", "Default", 9, 0);
+    w.create("cell").tag = "格子";
+
+    auto hits = w.colliders_at({0.2f, 0});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0]->object().name, "card");
+    EXPECT_EQ(hits[1]->object().name, "unit");
+    EXPECT_EQ(hits[2]->object().name, "cell");
+    EXPECT_EQ(w.collider_at({-0.8f, 0})->object().name, "unit");
+
+    w.camera().set_output(1280, 720);
+    w.step(kDt);
+    log.clear();
+    auto at = [&](Vec2 p) { w.input().push(InputEvent::move(w.camera().world_to_screen(p))); };
+    at({0.2f, 0});
+    w.input().push(InputEvent::press(0));
+    w.step(kDt);
+    at({-0.8f, 0});
+    w.input().push(InputEvent::release(0));
+    w.step(kDt);
+    std::vector<std::string> hooks;
+    for (auto& l : log) {
+        if (l.find("update") == std::string::npos && l.find("start") == std::string::npos) {
+            hooks.push_back(l);
+        }
+    }
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"card:enter", "card:down", "card:exit", "unit:enter", "card:up"}))
+        << "release elsewhere reaches the pressed object but is no click";
+}
+
+TEST(Drawing, LayersThenOrderThenDistance) {
+    // Later sorting layers cover earlier ones whatever their order in layer.
+    EXPECT_LT(sorting_layer_index("Default"), sorting_layer_index("单位"));
+    EXPECT_LT(sorting_layer_index("单位"), sorting_layer_index("kards"));
+    EXPECT_LT(sorting_layer_index("kards"), sorting_layer_index("卡组选卡"));
+    EXPECT_LT(sorting_layer_index("卡组选卡"), sorting_layer_index("UI"));
+
+    World w;
+    auto make = [&](const char* name, float z) {
+        GameObject& o = w.create(name);
+        o.transform.local_position = {0, 0, z};
+        o.add<BoxCollider>();
+        o.add<SpriteRenderer>();
+    };
+    make("near", -1);
+    make("far", 1);
+    EXPECT_EQ(w.collider_at({0, 0})->object().name, "near") << "the farther object is drawn first";
+}
+
+TEST(Camera, ScreenWorldRoundTripWithLetterbox) {
+    Camera cam;
+    cam.set_output(1000, 1000); // square window: bars above and below
+    EXPECT_FLOAT_EQ(cam.viewport().w, 1000);
+    EXPECT_NEAR(cam.viewport().h, 562.5f, 1e-3);
+    const Vec2 s = cam.world_to_screen({0, 5});
+    EXPECT_NEAR(s.y, cam.viewport().y, 1e-3) << "size 5 is half the visible height";
+    const Vec2 back = cam.screen_to_world(cam.world_to_screen({3.6f, -3.75f}));
+    EXPECT_NEAR(back.x, 3.6f, 1e-4);
+    EXPECT_NEAR(back.y, -3.75f, 1e-4);
+}
