@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <random>
 
 namespace eng {
 
@@ -159,9 +160,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     TTF_Init();
     world_ = std::make_unique<World>();
-    if (options_.seed) {
-        world_->random().seed(*options_.seed);
-    }
+    // Unseeded runs differ each time; --seed makes a run repeatable.
+    world_->random().seed(options_.seed ? *options_.seed : std::random_device{}());
     if (options_.headless) {
         // Game time runs at the fixed step; real time follows it so runs are repeatable.
         world_->set_real_time_source([w = world_.get()] { return w->time().time; });

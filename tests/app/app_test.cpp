@@ -1,0 +1,156 @@
+// The executable's contract as tools see it: options, headless frames, scripts, screenshots and dumps.
+#include "app/game_registry.h"
+#include "engine/app.h"
+#include "engine/check_scene.h"
+#include "engine/platform.h"
+#include "engine/text_label.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    std::string path;
+    TempDir() {
+        path = (fs::temp_directory_path() / ("pd_app_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                   .string();
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+AppOptions headless(const TempDir& d) {
+    AppOptions o;
+    o.headless = true;
+    o.data_dir = d.path;
+    o.scene = kCheckSceneName;
+    return o;
+}
+
+std::vector<uint32_t> read_png(const std::string& path, int& w, int& h) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    w = rgba->w;
+    h = rgba->h;
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(px.data() + size_t(y) * w, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return px;
+}
+
+// Pixels that differ between two same-sized pictures inside a rectangle.
+int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w, SDL_Rect r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            n += a[size_t(y) * w + x] != b[size_t(y) * w + x];
+        }
+    }
+    return n;
+}
+} // namespace
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    const char* good[] = {"paperduel",    "--headless", "--frames",   "5",      "--scene",  "战斗",
+                          "--seed",       "42",         "--data-dir", "/tmp/x", "--script", "s.txt",
+                          "--screenshot", "a.png",      "--dump",     "d.json"};
+    std::string error;
+    auto o = parse_options(int(std::size(good)), good, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 5);
+    EXPECT_EQ(o->scene, "战斗");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->dump, "d.json");
+
+    struct Bad {
+        std::vector<const char*> args;
+        const char* fragment;
+    };
+    for (const Bad& b :
+         {Bad{{"p", "--frames"}, "--frames"}, Bad{{"p", "--frames", "x"}, "frame count"},
+          Bad{{"p", "--seed", "1.5"}, "--seed"}, Bad{{"p", "--fly"}, "unknown option --fly"}}) {
+        error.clear();
+        EXPECT_FALSE(parse_options(int(b.args.size()), b.args.data(), error));
+        EXPECT_NE(error.find(b.fragment), std::string::npos) << error;
+    }
+}
+
+TEST(HeadlessApp, ScreenshotShowsTheChineseText) {
+    TempDir d;
+    const std::string with = d.path + "/with.png", without = d.path + "/without.png";
+    {
+        AppOptions o = headless(d);
+        o.frames = 5;
+        App app(o);
+        register_game(app);
+        start_game(app);
+        ASSERT_EQ(app.run(), 0);
+        ASSERT_TRUE(app.screenshot(with));
+        for (auto* label : app.world().find_all<TextLabel>()) {
+            label->text.clear();
+        }
+        ASSERT_TRUE(app.screenshot(without));
+    }
+    int w = 0, h = 0, w2 = 0, h2 = 0;
+    auto a = read_png(with, w, h);
+    auto b = read_png(without, w2, h2);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 720);
+    ASSERT_EQ(a.size(), b.size());
+    // The rich-text label sits right of the centre in the upper half of the view.
+    const int ink = differing(a, b, w, {640, 100, 600, 250});
+    EXPECT_GT(ink, 2000) << "the text label drew next to nothing";
+}
+
+TEST(HeadlessApp, ScriptDrivesFramesAndDumpsState) {
+    TempDir d;
+    const std::string script = d.path + "/s.txt", dump = d.path + "/mid.json";
+    ASSERT_TRUE(
+        write_file_atomic(script, "# a short visit\nwait 3\nmove 0 0\ndump " + dump + "\nwait 2\nquit\n"));
+    AppOptions o = headless(d);
+    o.script = script;
+    o.dump = d.path + "/end.json";
+    App app(o);
+    register_game(app);
+    start_game(app);
+    EXPECT_EQ(app.run(), 0);
+    auto mid = nlohmann::json::parse(*read_file(dump));
+    EXPECT_EQ(mid["scene"], kCheckSceneName);
+    EXPECT_EQ(mid["frame"], 3);
+    auto end = nlohmann::json::parse(*read_file(o.dump));
+    EXPECT_EQ(end["frame"], 5);
+    bool found = false;
+    for (auto& obj : end["objects"]) {
+        found |= obj["name"] == "富文本" && obj["active"] == true && obj["position"][0] == 1.5;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(HeadlessApp, BadScriptLineFailsWithExitCode2) {
+    TempDir d;
+    const std::string script = d.path + "/s.txt";
+    ASSERT_TRUE(write_file_atomic(script, "wait 1\njump\n"));
+    AppOptions o = headless(d);
+    o.script = script;
+    App app(o);
+    register_game(app);
+    start_game(app);
+    EXPECT_EQ(app.run(), 2);
+    EXPECT_NE(read_file(d.path + "/log.txt")->find("s.txt:2: unknown command 'jump'"), std::string::npos);
+}
