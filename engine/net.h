@@ -78,10 +78,8 @@ class LineSplitter {
 template <class T> class ThreadSafeQueue {
   public:
     void push(T v) {
-        {
-            std::lock_guard lock(m_);
-            q_.push_back(std::move(v));
-        }
+        std::lock_guard lock(m_);
+        q_.push_back(std::move(v));
     }
     std::optional<T> try_pop() {
         std::lock_guard lock(m_);
