@@ -62,10 +62,14 @@ class Renderer : public Component {
     virtual void draw(DrawContext& ctx) = 0;
 };
 
-// Marks the root of a screen-space layer: its subtree is positioned in view units that do not follow
-// the camera (0,0 is the centre of the screen, the height is 10 units), and draws on top of the world.
+// Groups the drawables below it. A screen-space canvas positions its subtree in view units that do not
+// follow the camera ((0,0) is the centre of the screen, the view is 10 units tall) and draws on top of
+// the world; a world-space canvas stays in the world and gives everything below it its own sorting layer
+// and order (a unit's number labels follow the unit's picture this way).
 class Canvas final : public Component {
   public:
+    bool screen_space = true;
+    std::string sorting_layer = "Default";
     int order = 0;
 };
 

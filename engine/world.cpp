@@ -336,11 +336,15 @@ using DrawKey = std::tuple<int, int, int, int, float, long long>;
 DrawKey draw_key(const GameObject& o) {
     const Canvas* cv = canvas_of(o);
     const Renderer* r = o.get<Renderer>();
+    const float depth = -o.transform.position().z;
+    if (cv && !cv->screen_space) {
+        return {0, 0, sorting_layer_index(cv->sorting_layer), cv->order, depth, o.serial()};
+    }
     return {cv ? 1 : 0,
             cv ? cv->order : 0,
             r ? sorting_layer_index(r->sorting_layer) : 0,
             r ? r->order_in_layer : 0,
-            -o.transform.position().z,
+            depth,
             o.serial()};
 }
 } // namespace
@@ -352,7 +356,8 @@ std::vector<BoxCollider*> World::colliders_at(Vec2 world_point) const {
         if (!c->enabled) {
             continue;
         }
-        const bool in_canvas = canvas_of(c->object()) != nullptr;
+        const Canvas* cv = canvas_of(c->object());
+        const bool in_canvas = cv && cv->screen_space;
         if (c->contains(in_canvas ? canvas_point : world_point)) {
             hits.emplace_back(draw_key(c->object()), c);
         }
