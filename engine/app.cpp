@@ -300,6 +300,12 @@ void App::poll_events() {
             ev.key = *k;
             break;
         }
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED) {
+                continue;
+            }
+            ev.kind = InputEvent::Kind::FocusGained;
+            break;
         case SDL_TEXTINPUT:
             ev.kind = InputEvent::Kind::Text;
             ev.text = e.text.text;

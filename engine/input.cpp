@@ -74,6 +74,7 @@ void Input::begin_frame() {
     keys_up_ = {};
     wheel_ = 0;
     text_.clear();
+    focus_gained_ = false;
     while (!queue_.empty()) {
         InputEvent e = std::move(queue_.front());
         queue_.pop_front();
@@ -108,6 +109,9 @@ void Input::begin_frame() {
             break;
         case InputEvent::Kind::Text:
             text_ += e.text;
+            break;
+        case InputEvent::Kind::FocusGained:
+            focus_gained_ = true;
             break;
         }
     }

@@ -27,7 +27,7 @@ std::optional<Key> key_from_name(std::string_view name);
 std::string_view key_name(Key k);
 
 struct InputEvent {
-    enum class Kind { PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text };
+    enum class Kind { PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, FocusGained };
     Kind kind;
     Vec2 pointer{};  // screen pixels, for PointerMove
     int button = 0;  // 0 primary, 1 secondary
@@ -83,6 +83,8 @@ class Input {
     bool key_held(Key k) const { return keys_held_[idx(k)]; }
     bool key_up(Key k) const { return keys_up_[idx(k)]; }
     const std::string& text() const { return text_; }
+    // The application window came back to the front this frame.
+    bool focus_gained() const { return focus_gained_; }
 
     // Input-method composition: off keeps raw key presses from turning into candidate windows.
     void set_composition_enabled(bool on);
@@ -98,6 +100,7 @@ class Input {
     float wheel_ = 0;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_down_{}, keys_held_{}, keys_up_{};
     std::string text_;
+    bool focus_gained_ = false;
     bool composition_ = true;
 };
 
