@@ -1,13 +1,30 @@
 #include "app/game_registry.h"
 
+#include "core/startup_scene.h"
 #include "engine/app.h"
 #include "engine/check_scene.h"
 
+namespace {
+// The engine's check scene needs none of the game's data; every other scene asked for on the command line
+// is opened by the start-up in place of the title screen, so it finds the cards and settings loaded.
+bool 直接打开(const std::string& scene) {
+    return scene == eng::kCheckSceneName;
+}
+} // namespace
+
 void register_game(eng::App& app) {
     eng::register_check_scene(app.world());
+    const auto& scene = app.options().scene;
+    if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
+        注册启动场景(app.world());
+    } else {
+        注册启动场景(app.world(), scene);
+    }
 }
 
 void start_game(eng::App& app) {
     const auto& scene = app.options().scene;
-    app.world().load_scene(scene.empty() ? eng::kCheckSceneName : scene);
+    app.world().load_scene(直接打开(scene) ? scene : 启动场景名);
+    // The objects that live for the whole program (the full-screen toggle, the display of the online
+    // opponent's hand) are created here, once, right after the first scene.
 }

@@ -251,6 +251,7 @@ bool App::load_script(const std::string& path) {
     hooks.dump = [this](const std::string& f) { write_dump(f); };
     hooks.quit = [this] { quit(); };
     script_ = std::make_unique<ScriptPlayer>(std::move(commands), std::move(hooks));
+    script_->before_first_frame(world_->input());
     return true;
 }
 
@@ -325,15 +326,12 @@ void App::frame() {
         dt = last_ticks_ ? std::min(0.1, (now - last_ticks_) / 1000.0) : kStep;
         last_ticks_ = now;
     }
-    if (script_) {
-        script_->before_frame(world_->input());
-    }
     world_->step(dt);
     if (renderer_) {
         present();
     }
     if (script_) {
-        script_->after_frame();
+        script_->after_frame(world_->input());
         if (script_->finished() && options_.headless && options_.frames < 0) {
             quit();
         }

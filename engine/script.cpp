@@ -232,71 +232,62 @@ std::vector<ScriptCommand> parse_script(const std::string& source, std::optional
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
-void ScriptPlayer::before_frame(Input& input) {
-    if (wait_ > 0) {
-        --wait_;
+void ScriptPlayer::before_first_frame(Input& input) { advance(input); }
+
+void ScriptPlayer::after_frame(Input& input) {
+    if (wait_ > 0 && --wait_ > 0) {
         return;
     }
-    while (next_ < commands_.size()) {
-        const ScriptCommand& c = commands_[next_];
-        if (c.op == Op::Shot || c.op == Op::Dump || c.op == Op::Quit) {
-            return; // they look at a finished frame
-        }
-        ++next_;
+    advance(input);
+}
+
+void ScriptPlayer::advance(Input& input) {
+    while (wait_ == 0 && next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_++];
         InputEvent e{};
         switch (c.op) {
         case Op::Wait:
-            if (c.frames > 0) {
-                wait_ = c.frames - 1;
-                return;
+            wait_ = c.frames;
+            continue;
+        case Op::Shot:
+            if (hooks_.shot) {
+                hooks_.shot(c.arg);
             }
             continue;
-        case Op::Move:
-            e.kind = InputEvent::Kind::PointerMove;
-            e.pointer = hooks_.world_to_screen(c.at);
-            break;
-        case Op::Down:
-        case Op::Up:
-            e.kind = c.op == Op::Down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
-            e.button = c.button;
-            break;
-        case Op::Wheel:
-            e.kind = InputEvent::Kind::Wheel;
-            e.wheel = c.amount;
-            break;
-        case Op::KeyDown:
-        case Op::KeyUp:
-            e.kind = c.op == Op::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-            e.key = c.key;
-            break;
-        case Op::Text:
-            e.kind = InputEvent::Kind::Text;
-            e.text = c.arg;
-            break;
-        default:
-            break;
-        }
-        input.push(std::move(e));
-    }
-}
-
-void ScriptPlayer::after_frame() {
-    while (wait_ == 0 && next_ < commands_.size()) {
-        const ScriptCommand& c = commands_[next_];
-        if (c.op == Op::Shot && hooks_.shot) {
-            hooks_.shot(c.arg);
-        } else if (c.op == Op::Dump && hooks_.dump) {
-            hooks_.dump(c.arg);
-        } else if (c.op == Op::Quit) {
-            ++next_;
+        case Op::Dump:
+            if (hooks_.dump) {
+                hooks_.dump(c.arg);
+            }
+            continue;
+        case Op::Quit:
             if (hooks_.quit) {
                 hooks_.quit();
             }
+            next_ = commands_.size();
             return;
-        } else if (c.op != Op::Shot && c.op != Op::Dump) {
-            return;
+        case Op::Move:
+            e = InputEvent::move(hooks_.world_to_screen(c.at));
+            break;
+        case Op::Down:
+            e = InputEvent::press(c.button);
+            break;
+        case Op::Up:
+            e = InputEvent::release(c.button);
+            break;
+        case Op::Wheel:
+            e = InputEvent::scroll(c.amount);
+            break;
+        case Op::KeyDown:
+            e = InputEvent::key_press(c.key);
+            break;
+        case Op::KeyUp:
+            e = InputEvent::key_release(c.key);
+            break;
+        case Op::Text:
+            e = InputEvent::typed(c.arg);
+            break;
         }
-        ++next_;
+        input.push(std::move(e));
     }
 }
 

@@ -43,13 +43,14 @@ class ScriptPlayer {
         std::function<void()> quit;
     };
     ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
-    // Runs the commands due before the coming frame, pushing their input events.
-    void before_frame(Input& input);
-    // Runs the commands that read the finished frame (shots and dumps).
-    void after_frame();
+    // Input commands queue events for the next frame; shots and dumps see the last finished frame.
+    // Call once before the first frame, then after every frame.
+    void before_first_frame(Input& input);
+    void after_frame(Input& input);
     bool finished() const { return next_ >= commands_.size() && wait_ == 0; }
 
   private:
+    void advance(Input& input);
     std::vector<ScriptCommand> commands_;
     Hooks hooks_;
     size_t next_ = 0;

@@ -27,7 +27,7 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
 TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
     std::optional<ScriptError> err;
     auto cmds =
-        parse_script("move 1 2\nclick 0 0\nwait 2\nkey Space\ntext \"你好\\n\"\nshot a.png\nquit\n", err);
+        parse_script("move 1 2\nclick 0 0\nwait 2\nkey Space\ntext \"你好\\n\"\nwait 1\nshot a.png\nquit\nwait 5\n", err);
     ASSERT_FALSE(err);
     std::vector<std::string> shots;
     bool quit = false;
@@ -38,8 +38,8 @@ TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
                     [&](const std::string& f) { shots.push_back(f); }, nullptr, [&] { quit = true; }});
     Input in;
     std::vector<std::string> frames;
+    p.before_first_frame(in);
     for (int f = 0; f < 8 && !quit; ++f) {
-        p.before_frame(in);
         in.begin_frame();
         std::string s;
         if (in.button_down(0)) {
@@ -53,9 +53,10 @@ TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
         }
         s += in.text();
         frames.push_back(s + "@" + std::to_string(int(in.pointer_screen().x)));
-        p.after_frame();
+        p.after_frame(in);
     }
     EXPECT_EQ(frames, (std::vector<std::string>{"down @0", "up @0", "@0", "space @0", "你好\n@0"}));
     EXPECT_EQ(shots, (std::vector<std::string>{"a.png"}));
     EXPECT_TRUE(quit);
+    EXPECT_TRUE(p.finished()) << "nothing runs after quit";
 }

@@ -1,0 +1,162 @@
+// 背景: the persistent game data object. Its statics are the card database and pools, the run state,
+// the settings flags and the player-made card data; the one instance runs the start-up of the game.
+#pragma once
+
+#include "core/diy_blocks.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/picture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Random;
+class World;
+} // namespace eng
+
+struct 卡牌数值 {
+    int 费用 = 0;
+    int 攻击力 = 0;
+    int 血量 = 0;
+};
+
+// The battle's pools that random-card keywords may name; empty outside a battle.
+struct 战斗牌池 {
+    std::span<const std::string> 敌方卡组;
+    std::span<const std::string> 场上单位;
+};
+
+enum class 存档状态 { 无存档, 已恢复, 已损坏 };
+
+class 背景 final : public eng::Component {
+  public:
+    // ---- the card statistics: five parallel lists, data-file cards first, then DIY cards
+    static inline std::vector<std::string> 名字列表;
+    static inline std::vector<int> 费用列表;
+    static inline std::vector<int> 攻击力列表;
+    static inline std::vector<int> 血量列表;
+    static inline std::vector<std::string> 技能列表;
+
+    // ---- card pools
+    static const std::vector<std::string> 草坪;
+    static const std::vector<std::string> 花园;
+    static const std::vector<std::string> 中立;
+    static inline std::vector<std::string> 卡池;
+    static inline std::vector<std::string> 法术;
+    static inline std::vector<std::string> DIY卡牌;
+    static inline std::vector<std::string> 小卡池;
+    static inline std::vector<DIY块> DIY卡牌效果;
+
+    // ---- run state
+    static inline std::vector<std::string> 构筑;
+    static inline std::vector<std::string> 敌方构筑;
+    static const std::array<std::vector<std::string>, 7> 所有敌方卡组;
+    static inline std::vector<std::string> 玩家卡组;
+    static inline std::vector<int> 玩家卡组费;
+    static inline std::vector<int> 玩家卡组攻;
+    static inline std::vector<int> 玩家卡组血;
+    static inline std::vector<std::string> 整局效果;
+    static inline int 我方本体血量 = 0;
+    static inline int 纸片 = 0;
+    static inline int 种子 = 0;
+    static inline eng::Vec3 玩家位置{};
+    static inline bool 第一次生成 = false;
+    static inline int ID数 = 0;
+    static inline int 进度 = 101;
+    static inline bool 关卡模式 = true;
+    static inline std::set<int> 无卡组关卡{110};
+    static inline std::optional<std::string> boss名;
+    static inline std::string 指定随机事件背景;
+    static inline bool 展示卡牌 = true;
+    static inline float 滑动 = 0;
+    static inline float 起始滑动 = 0;
+
+    // ---- settings flags
+    static inline bool 更大词条图标 = false;
+    static inline bool 异画 = false;
+    static inline bool 费用25倍 = false;
+    static inline bool 二次确认 = false;
+    static const std::array<std::string, 9> 异画数组;
+
+    // ---- player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture
+    static inline std::vector<std::string> DIY手牌图片;
+    static inline std::vector<std::string> DIY单位图片;
+
+    static inline std::vector<eng::ObjectRef> 背景集;
+
+    // Characters a text field refuses as they are typed: card names would break "&" and "," lists,
+    // DIY blocks the ","-joined store.
+    static constexpr std::string_view 卡名禁用字符 = "&,";
+    static constexpr std::string_view DIY禁用字符 = ",";
+    static constexpr const char* 存档损坏提示 = "存档已损坏，已备份并重新开始。";
+
+    // ---- the instance: the asset it reads the card data from and the scene the start-up opens
+    std::string 卡牌数据文件 = "卡牌数据文件";
+    std::string 首个场景 = "开始界面";
+    void start() override;
+
+    // ---- card database
+    static void 添加(std::string 名字, int 费用, int 攻击力, int 血量, std::string 技能);
+    // Index of the first card of that name, −1 when there is none.
+    static int 卡牌索引(std::string_view 名字);
+    // All zero for a name without statistics.
+    static 卡牌数值 查卡牌数值(std::string_view 名字);
+    static std::string 查技能(std::string_view 名字);
+    // Replaces the statistics and 法术 with the cards of the card data text. A malformed line changes
+    // nothing and gives its line, field and reason.
+    static std::optional<std::string> 载入卡牌数据(std::string_view 文字);
+    static void 构建卡池();
+    // Rebuilds DIY卡牌 from DIY卡牌效果 and adds each well-formed block to the statistics.
+    static void 注册DIY卡牌();
+    // A labelled value of a DIY card's block, empty for every miss.
+    static std::string 获取卡牌属性(std::string_view 卡牌名字, std::string_view 用途);
+    // A random member of the pool a keyword names, the text itself when it is no keyword, none (with a
+    // warning) when the pool is empty.
+    static std::optional<std::string> 随机卡名(std::string_view 文字, eng::Random& 随机,
+                                               const 战斗牌池& 战斗 = {});
+
+    // ---- run state services
+    static void 卡组插入(const std::string& 牌名, int 位置);
+    static void 卡组移除(int 位置);
+    static std::vector<std::string> 独一无二去重(const std::vector<std::string>& 牌组);
+    static bool 当前无卡组关卡();
+    static void 重置整局();
+    // Writes "存档" from the run state and saves the store.
+    static void 写入存档();
+    // Restores the run from "存档". A damaged record is backed up in the data folder, the key cleared and
+    // the store saved; the caller then starts a new run and shows 存档损坏提示.
+    static 存档状态 读取存档();
+    static void 清除存档();
+
+    // ---- settings and player-made data
+    static void 读取设置();
+    static void 加载图片存档();
+    static eng::PicturePtr 获取DIY手牌图片(std::string_view 卡牌名);
+    static eng::PicturePtr 获取DIY单位图片(std::string_view 卡牌名);
+    static void 删除所有DIY数据();
+
+    // ---- text fields and input
+    static std::string 滤掉非ASCII(std::string_view 输入);
+    // 禁用字符 are ASCII characters.
+    static std::string 滤掉禁用字符(std::string_view 输入, std::string_view 禁用字符);
+    static void 拦截中文输入_开启();
+    static void 拦截中文输入_恢复();
+    // Drag scrolling of list screens, called once a frame by the screen.
+    static void 更新滑动(eng::World& 世界);
+
+    static void 场景载入清理(eng::World& 世界);
+    // The "背景" section of the state dump.
+    static nlohmann::json 导出();
+
+  private:
+    bool 已有同名实例() const;
+    void 启动失败(const std::string& 说明);
+};

@@ -1,0 +1,88 @@
+// 背景: the player-made card pictures (加载图片存档, 获取DIY手牌图片, 获取DIY单位图片) and 删除所有DIY数据.
+#include "core/background.h"
+#include "core/pref_keys.h"
+#include "core/text_tools.h"
+#include "engine/app.h"
+#include "engine/platform.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+std::vector<std::string> 读图片列表(const eng::Preferences& 偏好, const char* 键) {
+    const std::string 值 = 偏好.get_string(键);
+    // Empty entries stay: they hold the place of a card without a picture.
+    auto 列表 = 值.empty() ? std::vector<std::string>{} : 分割(值, ",");
+    if (列表.size() < 背景::DIY卡牌.size()) {
+        列表.resize(背景::DIY卡牌.size());
+    }
+    return 列表;
+}
+
+std::string 数据文件(const std::string& 文件名) {
+    return (std::filesystem::path(eng::App::current().data_dir()) / 文件名).string();
+}
+
+// Decoded from the file on every call: pictures change in the editor and there are few of them.
+eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 卡牌名) {
+    const auto it = std::find(背景::DIY卡牌.begin(), 背景::DIY卡牌.end(), 卡牌名);
+    const auto i = size_t(it - 背景::DIY卡牌.begin());
+    if (it == 背景::DIY卡牌.end() || i >= 列表.size() || 列表[i].empty()) {
+        return nullptr;
+    }
+    const auto 字节 = eng::read_file(数据文件(列表[i]));
+    if (!字节) {
+        return nullptr;
+    }
+    return eng::decode_picture(列表[i], 字节->data(), 字节->size());
+}
+
+void 删除图片文件(const std::vector<std::string>& 列表) {
+    for (const auto& 文件名 : 列表) {
+        if (!文件名.empty()) {
+            eng::remove_file(数据文件(文件名));
+        }
+    }
+}
+
+void 从图鉴中去掉(eng::Preferences& 偏好, const std::vector<std::string>& 名字) {
+    const std::string 图鉴 = 偏好.get_string(偏好键::图鉴);
+    if (图鉴.empty()) {
+        return;
+    }
+    auto 各名 = 分割去空(图鉴, "&");
+    std::erase_if(各名,
+                  [&](const std::string& n) { return std::find(名字.begin(), 名字.end(), n) != 名字.end(); });
+    偏好.set_string(偏好键::图鉴, 连接(各名, "&"));
+}
+} // namespace
+
+void 背景::加载图片存档() {
+    const auto& 偏好 = eng::App::current().prefs();
+    DIY手牌图片 = 读图片列表(偏好, 偏好键::DIY手牌图片);
+    DIY单位图片 = 读图片列表(偏好, 偏好键::DIY单位图片);
+}
+
+eng::PicturePtr 背景::获取DIY手牌图片(std::string_view 卡牌名) {
+    return 图片(DIY手牌图片, 卡牌名);
+}
+
+eng::PicturePtr 背景::获取DIY单位图片(std::string_view 卡牌名) {
+    return 图片(DIY单位图片, 卡牌名);
+}
+
+void 背景::删除所有DIY数据() {
+    auto& 偏好 = eng::App::current().prefs();
+    const auto 名字 = DIY卡牌;
+    删除图片文件(DIY手牌图片);
+    删除图片文件(DIY单位图片);
+    DIY卡牌.clear();
+    DIY卡牌效果.clear();
+    DIY手牌图片.clear();
+    DIY单位图片.clear();
+    for (const char* 键 : {偏好键::DIY卡牌, 偏好键::DIY手牌图片, 偏好键::DIY单位图片}) {
+        偏好.remove(键);
+    }
+    从图鉴中去掉(偏好, 名字);
+    偏好.save();
+}

@@ -1,0 +1,18 @@
+// 偏好键: every key of the preference store the game reads or writes.
+#pragma once
+
+namespace 偏好键 {
+inline constexpr const char* 进度 = "进度";               // int, default 101
+inline constexpr const char* 全卡解锁 = "全卡解锁";       // int, 1 = all cards unlocked
+inline constexpr const char* 存档 = "存档";               // string, the run save record; empty = no run
+inline constexpr const char* 图鉴 = "图鉴";               // string, names joined by "&", newest first
+inline constexpr const char* 已保存卡组 = "已保存卡组";   // string, JSON
+inline constexpr const char* DIY卡牌 = "DIY卡牌";         // string, blocks joined by ",", lines by LF
+inline constexpr const char* DIY手牌图片 = "DIY手牌图片"; // string, file names joined by ","
+inline constexpr const char* DIY单位图片 = "DIY单位图片"; // string, file names joined by ","
+// Settings flags: on only when the stored int is exactly 1.
+inline constexpr const char* 更大的词条图标 = "更大的词条图标";
+inline constexpr const char* 卡牌异画 = "卡牌异画";
+inline constexpr const char* 费用为25的倍数 = "费用为25的倍数";
+inline constexpr const char* 手牌二次确认 = "手牌二次确认";
+} // namespace 偏好键

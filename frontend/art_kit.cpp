@@ -1,0 +1,338 @@
+// The drawing kit of the generated art (see art_kit.h).
+#include "frontend/art_kit.h"
+
+#include <cmath>
+
+namespace 美术 {
+
+颜色 混合(颜色 甲, 颜色 乙, float t) {
+    return {甲.r + (乙.r - 甲.r) * t, 甲.g + (乙.g - 甲.g) * t, 甲.b + (乙.b - 甲.b) * t, 甲.a + (乙.a - 甲.a) * t};
+}
+
+颜色 透明度(颜色 c, float a) {
+    c.a = a;
+    return c;
+}
+
+uint64_t 名字哈希(std::string_view 名) {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char ch : 名) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+uint64_t 随机::下一个() {
+    uint64_t z = (状态_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+float 随机::小数() {
+    return float(下一个() >> 40) * (1.f / 16777216.f);
+}
+
+float 随机::区间(float 低, float 高) {
+    return 低 + (高 - 低) * 小数();
+}
+
+int 随机::整数(int 低, int 高) {
+    if (高 <= 低) {
+        return 低;
+    }
+    return 低 + int(下一个() % uint64_t(高 - 低));
+}
+
+float 颗粒(int x, int y, uint32_t 种子) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + 种子 * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return float(h >> 8) * (1.f / 16777216.f);
+}
+
+float 平滑噪声(float x, float y, float 尺度, uint32_t 种子) {
+    const float fx = x / 尺度, fy = y / 尺度;
+    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    float tx = fx - float(ix), ty = fy - float(iy);
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    const float a = 颗粒(ix, iy, 种子), b = 颗粒(ix + 1, iy, 种子);
+    const float c = 颗粒(ix, iy + 1, 种子), d = 颗粒(ix + 1, iy + 1, 种子);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+遮罩::遮罩(int 宽, int 高)
+    : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 值_(size_t(宽_) * 高_, 0.f), x0_(宽_), y0_(高_), x1_(0),
+      y1_(0) {}
+
+void 遮罩::扩(int x0, int y0, int x1, int y1) {
+    x0_ = std::min(x0_, x0);
+    y0_ = std::min(y0_, y0);
+    x1_ = std::max(x1_, x1);
+    y1_ = std::max(y1_, y1);
+}
+
+void 遮罩::设(int x, int y, float v) {
+    if (x < 0 || y < 0 || x >= 宽_ || y >= 高_) {
+        return;
+    }
+    值_[size_t(y) * 宽_ + x] = v;
+    扩(x, y, x + 1, y + 1);
+}
+
+void 遮罩::清() {
+    for (int y = y0_; y < y1_; ++y) {
+        std::fill_n(&值_[size_t(y) * 宽_ + x0_], x1_ - x0_, 0.f);
+    }
+    x0_ = 宽_;
+    y0_ = 高_;
+    x1_ = y1_ = 0;
+}
+
+void 遮罩::乘(float k) {
+    for (int y = y0_; y < y1_; ++y) {
+        for (int x = x0_; x < x1_; ++x) {
+            值_[size_t(y) * 宽_ + x] *= k;
+        }
+    }
+}
+
+void 遮罩::相交(const 遮罩& 另) {
+    for (int y = y0_; y < y1_; ++y) {
+        for (int x = x0_; x < x1_; ++x) {
+            const bool 在内 = x < 另.宽() && y < 另.高();
+            值_[size_t(y) * 宽_ + x] *= 在内 ? 另.取(x, y) : 0.f;
+        }
+    }
+}
+
+void 遮罩::多边形(const 路径& 形) {
+    if (形.size() < 3) {
+        return;
+    }
+    float 左 = 形[0].x, 右 = 形[0].x, 上 = 形[0].y, 下 = 形[0].y;
+    for (const 点& p : 形) {
+        左 = std::min(左, p.x);
+        右 = std::max(右, p.x);
+        上 = std::min(上, p.y);
+        下 = std::max(下, p.y);
+    }
+    const int rx0 = std::max(0, int(std::floor(左))), rx1 = std::min(宽_, int(std::ceil(右)) + 1);
+    const int ry0 = std::max(0, int(std::floor(上))), ry1 = std::min(高_, int(std::ceil(下)) + 1);
+    if (rx1 <= rx0 || ry1 <= ry0) {
+        return;
+    }
+    struct 交点 {
+        float x;
+        int 向;
+    };
+    std::vector<float> 行(size_t(rx1 - rx0) + 1);
+    std::vector<交点> 交;
+    auto 铺 = [&](float xa, float xb) {
+        xa = std::clamp(xa, float(rx0), float(rx1));
+        xb = std::clamp(xb, float(rx0), float(rx1));
+        if (xb <= xa) {
+            return;
+        }
+        const int ia = int(xa), ib = int(xb);
+        if (ia == ib) {
+            行[size_t(ia - rx0)] += 0.25f * (xb - xa);
+            return;
+        }
+        行[size_t(ia - rx0)] += 0.25f * (float(ia + 1) - xa);
+        for (int i = ia + 1; i < ib; ++i) {
+            行[size_t(i - rx0)] += 0.25f;
+        }
+        if (ib < rx1) {
+            行[size_t(ib - rx0)] += 0.25f * (xb - float(ib));
+        }
+    };
+    const size_t n = 形.size();
+    for (int y = ry0; y < ry1; ++y) {
+        std::fill(行.begin(), 行.end(), 0.f);
+        for (int k = 0; k < 4; ++k) {
+            const float ys = float(y) + (float(k) + 0.5f) / 4.f;
+            交.clear();
+            for (size_t i = 0; i < n; ++i) {
+                const 点 a = 形[i], b = 形[(i + 1) % n];
+                if ((a.y <= ys && b.y > ys) || (b.y <= ys && a.y > ys)) {
+                    交.push_back({a.x + (ys - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+                }
+            }
+            std::sort(交.begin(), 交.end(), [](const 交点& p, const 交点& q) { return p.x < q.x; });
+            int 绕 = 0;
+            float 起 = 0;
+            for (const 交点& c : 交) {
+                const int 前 = 绕;
+                绕 += c.向;
+                if (前 == 0 && 绕 != 0) {
+                    起 = c.x;
+                } else if (前 != 0 && 绕 == 0) {
+                    铺(起, c.x);
+                }
+            }
+        }
+        bool 有 = false;
+        for (int x = rx0; x < rx1; ++x) {
+            const float v = std::min(1.f, 行[size_t(x - rx0)]);
+            float& d = 值_[size_t(y) * 宽_ + x];
+            if (v > d) {
+                d = v;
+                有 = true;
+            }
+        }
+        if (有) {
+            扩(rx0, y, rx1, y + 1);
+        }
+    }
+}
+
+void 遮罩::圆(点 心, float 半径) {
+    const int x0 = std::max(0, int(std::floor(心.x - 半径 - 1))), x1 = std::min(宽_, int(std::ceil(心.x + 半径 + 1)));
+    const int y0 = std::max(0, int(std::floor(心.y - 半径 - 1))), y1 = std::min(高_, int(std::ceil(心.y + 半径 + 1)));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float d = std::hypot(float(x) + 0.5f - 心.x, float(y) + 0.5f - 心.y);
+            const float v = std::clamp(半径 - d + 0.5f, 0.f, 1.f);
+            float& m = 值_[size_t(y) * 宽_ + x];
+            m = std::max(m, v);
+        }
+    }
+    扩(x0, y0, x1, y1);
+}
+
+void 遮罩::胶囊(点 a, 点 b, float 半宽甲, float 半宽乙) {
+    const float r = std::max(半宽甲, 半宽乙) + 1;
+    const int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - r)));
+    const int x1 = std::min(宽_, int(std::ceil(std::max(a.x, b.x) + r)));
+    const int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - r)));
+    const int y1 = std::min(高_, int(std::ceil(std::max(a.y, b.y) + r)));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const 点 d = b - a;
+    const float 长方 = d.x * d.x + d.y * d.y;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const 点 p{float(x) + 0.5f, float(y) + 0.5f};
+            float t = 长方 > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / 长方 : 0;
+            t = std::clamp(t, 0.f, 1.f);
+            const float hw = 半宽甲 + (半宽乙 - 半宽甲) * t;
+            const float dist = std::hypot(p.x - a.x - d.x * t, p.y - a.y - d.y * t);
+            // Lines thinner than a pixel keep a pixel's footprint but fade, so they do not vanish.
+            const float 有效 = std::max(hw, 0.5f);
+            const float v = std::clamp(有效 - dist + 0.5f, 0.f, 1.f) * std::min(1.f, 2 * hw);
+            float& m = 值_[size_t(y) * 宽_ + x];
+            m = std::max(m, v);
+        }
+    }
+    扩(x0, y0, x1, y1);
+}
+
+void 遮罩::线(const 路径& 线路, float 宽, bool 闭合, const std::vector<float>& 各宽) {
+    const size_t n = 线路.size();
+    if (n == 0) {
+        return;
+    }
+    auto 半宽 = [&](size_t i) { return (各宽.size() == n ? 各宽[i] : 宽) / 2; };
+    if (n == 1) {
+        圆(线路[0], 半宽(0));
+        return;
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        胶囊(线路[i], 线路[i + 1], 半宽(i), 半宽(i + 1));
+    }
+    if (闭合) {
+        胶囊(线路[n - 1], 线路[0], 半宽(n - 1), 半宽(0));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+画布::画布(int 宽, int 高)
+    : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 像素_(size_t(宽_) * 高_ * 4, 0.f), 草稿_(宽_, 高_) {}
+
+遮罩& 画布::草稿() {
+    草稿_.清();
+    return 草稿_;
+}
+
+void 画布::叠(int x, int y, 颜色 c, float 覆盖) {
+    if (x < 0 || y < 0 || x >= 宽_ || y >= 高_) {
+        return;
+    }
+    const float sa = std::clamp(c.a * 覆盖, 0.f, 1.f);
+    float* p = &像素_[(size_t(y) * 宽_ + x) * 4];
+    p[0] = c.r * sa + p[0] * (1 - sa);
+    p[1] = c.g * sa + p[1] * (1 - sa);
+    p[2] = c.b * sa + p[2] * (1 - sa);
+    p[3] = sa + p[3] * (1 - sa);
+}
+
+void 画布::涂(const 遮罩& m, 颜色 c, 质感 q, float 种子) {
+    const auto s = uint32_t(种子);
+    const 颜色 暗 = 混合(c, 色(0x000000, c.a), 0.13f);
+    const 颜色 亮 = 混合(c, 色(0xFFFFFF, c.a), 0.25f);
+    for (int y = m.y0(); y < m.y1(); ++y) {
+        const float 波 = 3.f * std::sin(float(y) * 0.045f + 种子);
+        for (int x = m.x0(); x < m.x1(); ++x) {
+            float k = m.取(x, y);
+            if (k <= 0) {
+                continue;
+            }
+            颜色 用 = c;
+            if (q == 质感::铅笔) {
+                k *= 0.72f + 0.28f * 颗粒(x, y, s);
+            } else if (q == 质感::蜡笔) {
+                const float g = 颗粒(x, y, s + 7);
+                if (std::fmod(float(x + y) + 波 + 900.f, 9.f) < 2.f) {
+                    用 = 暗;
+                } else if (g > 0.94f) {
+                    用 = 亮;
+                }
+                k *= 0.9f + 0.1f * g;
+            }
+            叠(x, y, 用, k);
+        }
+    }
+}
+
+void 画布::擦(const 遮罩& m) {
+    for (int y = m.y0(); y < m.y1(); ++y) {
+        for (int x = m.x0(); x < m.x1(); ++x) {
+            const float k = 1 - m.取(x, y);
+            float* p = &像素_[(size_t(y) * 宽_ + x) * 4];
+            for (int i = 0; i < 4; ++i) {
+                p[i] *= k;
+            }
+        }
+    }
+}
+
+颜色 画布::取(int x, int y) const {
+    const float* p = &像素_[(size_t(y) * 宽_ + x) * 4];
+    if (p[3] <= 0) {
+        return {0, 0, 0, 0};
+    }
+    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+}
+
+eng::PicturePtr 画布::成图(const std::string& 名) const {
+    std::vector<uint32_t> 像素(size_t(宽_) * 高_);
+    auto 字节 = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    for (size_t i = 0; i < 像素.size(); ++i) {
+        const float* p = &像素_[i * 4];
+        if (p[3] <= 0) {
+            continue;
+        }
+        像素[i] = 字节(p[0] / p[3]) | 字节(p[1] / p[3]) << 8 | 字节(p[2] / p[3]) << 16 | 字节(p[3]) << 24;
+    }
+    return std::make_shared<eng::Picture>(名, 宽_, 高_, std::move(像素));
+}
+
+} // namespace 美术
