@@ -6,38 +6,12 @@
 #include <imgui_internal.h> // ImTextCharFromUtf8
 #include <stb_truetype.h>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <optional>
 
 namespace eng {
-
-// The font file, mapped rather than read: a CJK collection is about 20 MB, of which an atlas build touches
-// only the tables and the outlines of the glyphs it rasterises. It stays mapped because every rebuild
-// reads it again.
-struct ImGuiLayer::FontSource {
-    void* data = MAP_FAILED;
-    size_t size = 0;
-    int face = 0;
-
-    FontSource() = default;
-    FontSource(const FontSource&) = delete;
-    FontSource& operator=(const FontSource&) = delete;
-    ~FontSource() {
-        if (data != MAP_FAILED) {
-            munmap(data, size);
-        }
-    }
-
-    // Null with a log line when the file cannot be read or holds no such face.
-    static std::unique_ptr<FontSource> open(const std::string& path, int face);
-    // ImGui asserts on a face it cannot find, so the face is checked here first.
-    bool usable() const;
-};
 
 namespace {
 
@@ -200,7 +174,14 @@ bool ImGuiLayer::init(const std::string& font_path, int face_index, float pixel_
         log_warning("窗口字号不合理（" + std::to_string(pixel_size) + "），改用 18");
         pixel_size_ = 18;
     }
-    const bool loaded = load_font(font_path, face_index) && build_atlas();
+    bool loaded = false;
+    if (font_path.empty()) {
+        log_warning(
+            "没有窗口字体，窗口改用内置字体，不显示中文 (no window font; the built-in one shows no Chinese)");
+    } else {
+        font_ = FontSource{font_path, face_index};
+        loaded = build_atlas();
+    }
     if (!loaded) {
         use_default_font();
     }
@@ -220,69 +201,92 @@ void ImGuiLayer::shutdown() {
 
 // ---------------------------------------------------------------- font
 
-std::unique_ptr<ImGuiLayer::FontSource> ImGuiLayer::FontSource::open(const std::string& path, int face) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        log_error("无法打开窗口字体：" + path);
-        return nullptr;
+namespace {
+
+// A font file in memory that ImGui can take over; ImGui would otherwise copy the whole file (20 MB for a
+// CJK collection) and keep the copy for as long as the atlas lives.
+struct FontBytes {
+    void* data = nullptr;
+    int size = 0;
+    ~FontBytes() { IM_FREE(data); }
+    void* release() { return std::exchange(data, nullptr); }
+};
+
+bool read_font_file(const std::string& path, FontBytes& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    long size = -1;
+    if (f && std::fseek(f, 0, SEEK_END) == 0) {
+        size = std::ftell(f);
     }
-    auto src = std::make_unique<FontSource>();
-    struct stat st {};
-    // ImGui takes the font's size as an int.
-    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < INT_MAX) {
-        src->size = size_t(st.st_size);
-        src->data = mmap(nullptr, src->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    // A directory opens too, and reports a size no font has.
+    if (size > 0 && size < INT_MAX && std::fseek(f, 0, SEEK_SET) == 0) {
+        out.data = IM_ALLOC(size_t(size));
+        out.size = int(size);
+        if (std::fread(out.data, 1, size_t(size), f) != size_t(size)) {
+            out = FontBytes{};
+        }
     }
-    close(fd);
-    src->face = face;
-    if (src->data == MAP_FAILED) {
-        log_error("无法读取窗口字体：" + path);
-        return nullptr;
+    if (f) {
+        std::fclose(f);
     }
-    if (!src->usable()) {
-        log_error("窗口字体不是可用的字体文件（或没有第 " + std::to_string(face) + " 个字形集）：" + path);
-        return nullptr;
+    if (!out.data) {
+        log_error("无法读取窗口字体 (cannot read the window font): " + path);
     }
-    return src;
+    return out.data != nullptr;
 }
 
-bool ImGuiLayer::FontSource::usable() const {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    // The collection header and the face's entry in it must be inside the file before stb looks at them.
-    if (face < 0 || size < 12 + 4 * (size_t(face) + 1)) {
-        return false;
+// ImGui asserts on a face it cannot find, so the face is checked here first. Gives the font's line height
+// in em, which turns our em sizes into ImGui's line-height sizes.
+std::optional<float> line_height_in_em(const FontBytes& bytes, int face) {
+    const auto* data = static_cast<const unsigned char*>(bytes.data);
+    // The collection header and the face's entry in it must lie inside the file before stb reads them.
+    if (face < 0 || size_t(bytes.size) < 12 + 4 * (size_t(face) + 1)) {
+        return std::nullopt;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(bytes, face);
+    const int offset = stbtt_GetFontOffsetForIndex(data, face);
     stbtt_fontinfo info;
-    return offset >= 0 && size_t(offset) < size && stbtt_InitFont(&info, bytes, offset) != 0;
+    if (offset < 0 || offset >= bytes.size || !stbtt_InitFont(&info, data, offset)) {
+        return std::nullopt;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const float lines = float(ascent - descent) * stbtt_ScaleForMappingEmToPixels(&info, 1);
+    return lines > 0.5f && lines < 4 ? std::optional(lines) : std::nullopt;
 }
 
-bool ImGuiLayer::load_font(const std::string& font_path, int face_index) {
-    if (font_path.empty()) {
-        log_warning("没有找到窗口字体，窗口改用内置字体（不含中文）");
+} // namespace
+
+// The file is read anew for every build and dropped after it: the atlas keeps the glyphs it baked, and a
+// rebuild happens only when new text shows up.
+bool ImGuiLayer::build_atlas() {
+    FontBytes bytes;
+    if (!read_font_file(font_->path, bytes)) {
         return false;
     }
-    font_ = FontSource::open(font_path, face_index);
-    return font_ != nullptr;
-}
-
-bool ImGuiLayer::build_atlas() {
+    const std::optional<float> lines = line_height_in_em(bytes, font_->face);
+    if (!lines) {
+        log_error("窗口字体不可用，或没有第 " + std::to_string(font_->face) +
+                  " 个字体 (not a usable font, or no face " + std::to_string(font_->face) +
+                  "): " + font_->path);
+        return false;
+    }
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     ranges_.clear();
     wanted_.BuildRanges(&ranges_);
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;
     cfg.FontNo = font_->face;
     // Windows are drawn at one texel per pixel; horizontal oversampling would triple the atlas for
     // sub-pixel placement nobody sees at this size.
     cfg.OversampleH = 1;
     cfg.PixelSnapH = true;
-    atlas.AddFontFromMemoryTTF(font_->data, int(font_->size), pixel_size_, &cfg, ranges_.Data);
+    const int size = bytes.size;
+    atlas.AddFontFromMemoryTTF(bytes.release(), size, pixel_size_ * *lines, &cfg, ranges_.Data);
     atlas_dirty_ = false;
-    if (!atlas.Build()) {
-        log_error("窗口字体的字形表无法生成，改用内置字体");
-        font_.reset();
+    const bool built = atlas.Build();
+    atlas.ClearInputData();
+    if (!built) {
+        log_error("窗口字体的字形表无法生成 (the window font atlas could not be built): " + font_->path);
         return false;
     }
     atlas.SetTexID(static_cast<ImTextureID>(this));

@@ -16,7 +16,7 @@
 #include <SDL.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +32,9 @@ class ImGuiLayer {
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
     // Creates the context and loads the window font (face_index picks the face inside a collection file).
-    // False, with a log line, when the font cannot be used; the windows then use ImGui's built-in font.
+    // pixel_size is the em size, the height of a Chinese character, as everywhere else in the engine's text
+    // (ImGui's own sizes are line heights, about 1.45 em for Noto CJK). False, with a log line, when the
+    // font cannot be used; the windows then use ImGui's built-in font.
     bool init(const std::string& font_path, int face_index, float pixel_size);
     void shutdown();
     bool initialised() const { return ctx_ != nullptr; }
@@ -56,7 +58,10 @@ class ImGuiLayer {
     void set_clipboard_hooks(std::function<std::string()> get, std::function<void(const std::string&)> set);
 
   private:
-    struct FontSource;
+    struct FontSource {
+        std::string path;
+        int face = 0;
+    };
     struct FontTexture {
         SDL_Renderer* owner = nullptr;
         SDL_Texture* texture = nullptr;
@@ -64,7 +69,6 @@ class ImGuiLayer {
         unsigned atlas_version = 0; // the atlas build it shows
     };
 
-    bool load_font(const std::string& font_path, int face_index);
     bool build_atlas();
     void use_default_font();
     void feed_input(const Input& in, Vec2 pointer_px);
@@ -75,7 +79,7 @@ class ImGuiLayer {
     static void set_clipboard(void* self, const char* text);
 
     ImGuiContext* ctx_ = nullptr;
-    std::unique_ptr<FontSource> font_;
+    std::optional<FontSource> font_; // none while the built-in font stands in
     float pixel_size_ = 18;
     ImFontGlyphRangesBuilder wanted_;
     ImVector<ImWchar> ranges_; // ImGui reads the ranges while it builds, so they live here

@@ -107,23 +107,30 @@ const Canvas* canvas_of(const GameObject& o) {
     return nullptr;
 }
 
+namespace {
+// Transparent in the middle, darkening smoothly towards the border of a 16:9 frame.
+const Picture& vignette_picture() {
+    static const Picture pic = [] {
+        constexpr int w = 160, h = 90;
+        std::vector<uint32_t> px(size_t(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+                const float d = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.45f) / 0.95f, 0.f, 1.f);
+                const float a = d * d * (3 - 2 * d);
+                px[size_t(y) * w + x] = uint32_t(a * 255) << 24;
+            }
+        }
+        return Picture("引擎/暗角", w, h, std::move(px));
+    }();
+    return pic;
+}
+} // namespace
+
 void draw_vignette(DrawContext& ctx, SDL_FRect vp, float intensity) {
-    // A ring of quads from transparent in the middle to dark at the border, in a few bands.
-    constexpr int kBands = 12;
-    const float strength = std::clamp(intensity, 0.f, 1.f);
-    for (int b = 0; b < kBands; ++b) {
-        const float t = float(b) / kBands;
-        const float inset = 0.5f * t * 0.6f;
-        const float x0 = vp.x + vp.w * inset, y0 = vp.y + vp.h * inset;
-        const float x1 = vp.x + vp.w * (1 - inset), y1 = vp.y + vp.h * (1 - inset);
-        const float alpha = strength * 0.12f * (1 - t);
-        SDL_FRect bands[4] = {{vp.x, vp.y, vp.w, y0 - vp.y},
-                              {vp.x, y1, vp.w, vp.y + vp.h - y1},
-                              {vp.x, y0, x0 - vp.x, y1 - y0},
-                              {x1, y0, vp.x + vp.w - x1, y1 - y0}};
-        SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, Uint8(alpha * 255));
-        SDL_RenderFillRectsF(ctx.sdl, bands, 4);
-    }
+    const Vec2 corners[4] = {
+        {vp.x, vp.y + vp.h}, {vp.x + vp.w, vp.y + vp.h}, {vp.x + vp.w, vp.y}, {vp.x, vp.y}};
+    ctx.quad(ctx.texture(vignette_picture()), corners, {1, 1, 1, std::clamp(intensity, 0.f, 1.f)});
 }
 
 } // namespace eng

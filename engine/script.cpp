@@ -232,7 +232,9 @@ std::vector<ScriptCommand> parse_script(const std::string& source, std::optional
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
-void ScriptPlayer::before_first_frame(Input& input) { advance(input); }
+void ScriptPlayer::before_first_frame(Input& input) {
+    advance(input);
+}
 
 void ScriptPlayer::after_frame(Input& input) {
     if (wait_ > 0 && --wait_ > 0) {

@@ -1,0 +1,94 @@
+// Player-made card data on disk: picture lists with gaps, missing files, and the erase of everything.
+#include "core/background.h"
+#include "core/pref_keys.h"
+#include "engine/picture.h"
+#include "engine/platform.h"
+#include "engine/prefs.h"
+
+#include "core_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using 列表 = std::vector<std::string>;
+
+std::string 块(const std::string& 名) {
+    return "名字：" + 名 + "\n费用：1\n攻击力：1\n血量：1\n技能：无";
+}
+
+void 存图(const 测试::临时目录& 数据, const std::string& 文件, int w, int h) {
+    ASSERT_TRUE(eng::save_png(数据.文件(文件), w, h, std::vector<uint32_t>(size_t(w) * h, 0xFF3366CCu)));
+}
+
+struct 尺寸 {
+    int w = 0, h = 0;
+    friend bool operator==(尺寸, 尺寸) = default;
+};
+std::optional<尺寸> 尺寸之(const eng::PicturePtr& p) {
+    return p ? std::optional<尺寸>({p->width(), p->height()}) : std::nullopt;
+}
+} // namespace
+
+TEST(DiyPictures, ListsWithGapsKeepTheirCardsAcrossAStartUp) {
+    测试::临时目录 数据;
+    {
+        eng::Preferences 偏好(数据.路径);
+        偏好.set_string(偏好键::DIY卡牌, 块("甲") + "," + 块("乙") + "," + 块("丙"));
+        偏好.set_string(偏好键::DIY手牌图片, ",乙_手牌_1.png"); // shorter than the card list
+        偏好.set_string(偏好键::DIY单位图片, "甲_单位_1.png,,");
+        ASSERT_TRUE(偏好.save());
+    }
+    存图(数据, "乙_手牌_1.png", 2, 3);
+    存图(数据, "甲_单位_1.png", 4, 5);
+    测试::无头游戏 游戏(数据.路径);
+    游戏.启动();
+    EXPECT_EQ(背景::DIY手牌图片, (列表{"", "乙_手牌_1.png", ""})) << "padded to the number of DIY cards";
+    EXPECT_EQ(尺寸之(背景::获取DIY手牌图片("甲")), std::nullopt);
+    EXPECT_EQ(尺寸之(背景::获取DIY手牌图片("乙")), (尺寸{2, 3}));
+    EXPECT_EQ(尺寸之(背景::获取DIY手牌图片("丙")), std::nullopt);
+    EXPECT_EQ(尺寸之(背景::获取DIY单位图片("甲")), (尺寸{4, 5}));
+    EXPECT_EQ(尺寸之(背景::获取DIY单位图片("乙")), std::nullopt);
+    EXPECT_EQ(尺寸之(背景::获取DIY单位图片("普通僵尸")), std::nullopt) << "not a DIY card";
+
+    eng::remove_file(数据.文件("乙_手牌_1.png"));
+    EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr) << "a picture whose file is gone is simply not shown";
+    ASSERT_TRUE(eng::write_file_atomic(数据.文件("乙_手牌_1.png"), "不是图片"));
+    EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr);
+}
+
+TEST(DiyPictures, EraseRemovesFilesKeysAndCodexNamesKeepingTheRestInOrder) {
+    测试::临时目录 数据;
+    {
+        eng::Preferences 偏好(数据.路径);
+        偏好.set_string(偏好键::DIY卡牌, 块("甲") + "," + 块("乙"));
+        偏好.set_string(偏好键::DIY手牌图片, "甲_手牌_1.png,");
+        偏好.set_string(偏好键::DIY单位图片, "甲_单位_1.png,乙_单位_2.png");
+        偏好.set_string(偏好键::图鉴, "普通僵尸&甲&路障僵尸&&乙&传送&");
+        偏好.set_string(偏好键::存档, "1,0,0,0,5,30,甲,乙,丙");
+        ASSERT_TRUE(偏好.save());
+    }
+    for (const char* f : {"甲_手牌_1.png", "甲_单位_1.png"}) {
+        存图(数据, f, 1, 1);
+    }
+    // 乙's unit picture is listed but its file is already gone: skipped.
+    测试::无头游戏 游戏(数据.路径);
+    游戏.启动();
+    ASSERT_EQ(背景::DIY卡牌, (列表{"甲", "乙"}));
+
+    背景::删除所有DIY数据();
+    EXPECT_FALSE(eng::file_exists(数据.文件("甲_手牌_1.png")));
+    EXPECT_FALSE(eng::file_exists(数据.文件("甲_单位_1.png")));
+    EXPECT_TRUE(背景::DIY卡牌.empty());
+    EXPECT_TRUE(背景::DIY卡牌效果.empty());
+    EXPECT_TRUE(背景::DIY手牌图片.empty() && 背景::DIY单位图片.empty());
+    EXPECT_EQ(背景::获取卡牌属性("甲", "技能"), "");
+    EXPECT_GE(背景::卡牌索引("甲"), 0) << "the statistics keep the card until the next start";
+
+    const eng::Preferences 存储(数据.路径);
+    for (const char* 键 : {偏好键::DIY卡牌, 偏好键::DIY手牌图片, 偏好键::DIY单位图片}) {
+        EXPECT_FALSE(存储.has(键)) << 键;
+    }
+    EXPECT_EQ(存储.get_string(偏好键::图鉴), "普通僵尸&路障僵尸&传送");
+    EXPECT_EQ(存储.get_string(偏好键::存档), "1,0,0,0,5,30,甲,乙,丙")
+        << "the run is not the erase's business";
+}

@@ -1,0 +1,173 @@
+// The run state of 背景: the save record "存档" and its damaged forms, the draw pile, the text filters and
+// drag scrolling.
+#include "core/background.h"
+#include "core/pref_keys.h"
+#include "core/run_save.h"
+#include "engine/platform.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+
+#include "core_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using 列表 = std::vector<std::string>;
+
+std::vector<std::string> 损坏备份(const 测试::临时目录& 数据) {
+    std::vector<std::string> 文件;
+    for (auto& e : 测试::fs::directory_iterator(数据.路径)) {
+        if (e.path().filename().string().starts_with("存档损坏-")) {
+            文件.push_back(e.path().string());
+        }
+    }
+    return 文件;
+}
+} // namespace
+
+TEST(RunSave, RoundTripThroughTheStore) {
+    测试::临时目录 数据;
+    测试::无头游戏 游戏(数据.路径);
+    游戏.启动();
+    背景::种子 = -12345;
+    背景::玩家位置 = {1.1f, -2.25f, 0.3f};
+    背景::纸片 = 77;
+    背景::我方本体血量 = 23;
+    背景::构筑 = {"独狼", "普通僵尸", "独狼", "普通僵尸"};
+    背景::小卡池 = {"传送", "小鸟"};
+    背景::整局效果.clear();
+    背景::写入存档();
+    EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档),
+              "-12345,1.1,-2.25,0.3,77,23,独狼&普通僵尸&独狼&普通僵尸,传送&小鸟,")
+        << "saved at once, nine fields, the empty run effects an empty last field";
+
+    测试::清空背景();
+    ASSERT_EQ(背景::载入卡牌数据(*eng::read_file(测试::夹具("assets/卡牌数据文件.txt"))), std::nullopt);
+    EXPECT_EQ(背景::读取存档(), 存档状态::已恢复);
+    EXPECT_EQ(背景::种子, -12345);
+    EXPECT_EQ(背景::玩家位置, (eng::Vec3{1.1f, -2.25f, 0.3f}));
+    EXPECT_EQ(背景::纸片, 77);
+    EXPECT_EQ(背景::我方本体血量, 23);
+    EXPECT_EQ(背景::构筑, (列表{"独狼", "普通僵尸", "普通僵尸"}))
+        << "a 独一无二 card keeps its first copy only";
+    EXPECT_EQ(背景::小卡池, (列表{"传送", "小鸟"}));
+    EXPECT_EQ(背景::整局效果, (列表{""})) << "an empty field reads back as one empty entry";
+    EXPECT_FALSE(背景::第一次生成);
+
+    游戏.偏好().set_string(偏好键::存档, "5,0.5,0,0,0,30,,,疫医&疫医");
+    EXPECT_EQ(背景::读取存档(), 存档状态::已恢复);
+    EXPECT_TRUE(背景::第一次生成) << "a stored y of 0 means the map was never generated";
+    EXPECT_EQ(背景::构筑, (列表{""}));
+    EXPECT_EQ(背景::整局效果, (列表{"疫医", "疫医"}));
+
+    背景::清除存档();
+    EXPECT_EQ(背景::读取存档(), 存档状态::无存档);
+    EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档, "未清除"), "");
+}
+
+TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {
+    const char* 损坏[] = {
+        "1,0,0,0,5,30,甲,乙",         // eight fields
+        "1,0,0,0,5,30,甲,乙,丙,丁",   // ten fields
+        "x,0,0,0,5,30,甲,乙,丙",      // seed
+        "1,0,1e40,0,5,30,甲,乙,丙",   // y out of the float range
+        "1,0,0,0,5,3 0,甲,乙,丙",     // health
+        "1,0,0,0,五,30,甲,乙,丙",     // paper scraps
+        "1,0,0,nan,5,30,甲,乙,丙",    // not a finite position
+        "1,0,0,0,5,30,甲,乙,丙\n2,0", // two lines
+    };
+    测试::临时目录 数据;
+    测试::无头游戏 游戏(数据.路径);
+    游戏.启动();
+    for (const char* 文字 : 损坏) {
+        SCOPED_TRACE(文字);
+        测试::日志记录 日志;
+        背景::纸片 = 5;
+        背景::构筑 = {"普通僵尸"};
+        游戏.偏好().set_string(偏好键::存档, 文字);
+        EXPECT_EQ(背景::读取存档(), 存档状态::已损坏);
+        EXPECT_EQ(背景::纸片, 5);
+        EXPECT_EQ(背景::构筑, (列表{"普通僵尸"}));
+        EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档, "未清除"), "") << "cleared and saved";
+        const auto 备份 = 损坏备份(数据);
+        ASSERT_EQ(备份.size(), 1u);
+        EXPECT_EQ(eng::read_file(备份[0]), 文字) << "the damaged text is kept whole";
+        EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "存档已损坏，已备份为 " + 备份[0]));
+        eng::remove_file(备份[0]);
+    }
+}
+
+TEST(RunSave, BackupsWithinOneSecondDoNotOverwriteEachOther) {
+    测试::临时目录 数据;
+    const auto a = 备份损坏存档(数据.路径, "一");
+    const auto b = 备份损坏存档(数据.路径, "二");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);
+    EXPECT_EQ(eng::read_file(*a), "一");
+    EXPECT_EQ(eng::read_file(*b), "二");
+}
+
+TEST(RunState, DrawPileInsertClampsAndCarriesTheStatistics) {
+    测试::清空背景();
+    ASSERT_EQ(背景::载入卡牌数据(*eng::read_file(测试::夹具("assets/卡牌数据文件.txt"))), std::nullopt);
+    背景::卡组插入("普通僵尸", 0);
+    背景::卡组插入("路障僵尸", 99); // beyond the pile: at the end
+    背景::卡组插入("小鸟", -5);     // before the pile: on top
+    背景::卡组插入("无名之卡", 1);  // no statistics: zeros
+    EXPECT_EQ(背景::玩家卡组, (列表{"小鸟", "无名之卡", "普通僵尸", "路障僵尸"}));
+    EXPECT_EQ(背景::玩家卡组费, (std::vector<int>{1, 0, 1, 2}));
+    EXPECT_EQ(背景::玩家卡组攻, (std::vector<int>{1, 0, 1, 1}));
+    EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{1, 0, 2, 4}));
+
+    背景::卡组移除(-1);
+    背景::卡组移除(4);
+    EXPECT_EQ(背景::玩家卡组.size(), 4u) << "outside the pile: nothing";
+    背景::卡组移除(2);
+    EXPECT_EQ(背景::玩家卡组, (列表{"小鸟", "无名之卡", "路障僵尸"}));
+    EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{1, 0, 4}));
+}
+
+TEST(TextFields, FiltersRefuseWhatWouldBreakStoredRecords) {
+    struct Case {
+        std::string 输入;
+        std::string_view 禁用;
+        std::string 结果;
+    };
+    const Case cases[] = {
+        {"豌豆,射手&二号", 背景::卡名禁用字符, "豌豆射手二号"},
+        {"技能：造成1,2点伤害，抽1张牌", 背景::DIY禁用字符,
+         "技能：造成12点伤害，抽1张牌"}, // full-width stays
+        {"A&B", 背景::DIY禁用字符, "A&B"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(背景::滤掉禁用字符(c.输入, c.禁用), c.结果);
+    }
+    EXPECT_EQ(背景::滤掉非ASCII("我的卡组 deck-1（二）"), " deck-1");
+    EXPECT_EQ(背景::滤掉非ASCII("192.168.0.1：7777"), "192.168.0.17777");
+}
+
+TEST(RunState, DragScrollIsTheDragOfEachFrame) {
+    eng::World 世界;
+    auto& 输入 = 世界.input();
+    auto 到 = [&](float y) { 输入.push(eng::InputEvent::move(世界.camera().world_to_screen({0, y}))); };
+    std::vector<float> 各帧;
+    auto 帧 = [&] {
+        世界.step(1.0 / 60);
+        背景::更新滑动(世界);
+        各帧.push_back(背景::滑动);
+    };
+    到(1);
+    输入.push(eng::InputEvent::press(0));
+    帧();
+    到(0.5f);
+    帧();
+    帧();
+    到(0.2f);
+    输入.push(eng::InputEvent::release(0));
+    帧();
+    ASSERT_EQ(各帧.size(), 4u);
+    EXPECT_NEAR(各帧[0], 0, 1e-4);
+    EXPECT_NEAR(各帧[1], 0.5f, 1e-4) << "dragging down gives a positive delta";
+    EXPECT_NEAR(各帧[2], 0, 1e-4) << "a held pointer that does not move scrolls nothing";
+    EXPECT_EQ(各帧[3], 0) << "released";
+}
