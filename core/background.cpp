@@ -31,8 +31,8 @@ void 背景::start() {
         object().destroy();
         return;
     }
-    // The magic-bullet curve's renderer is prepared here, first of all, once the curve exists. The engine
-    // already holds the window backend to 60 frames per second.
+    // The magic-bullet curve's renderer is prepared here, before the settings, once the curve exists. The
+    // engine already holds the window backend to 60 frames per second.
     auto& app = eng::App::current();
     读取设置();
     DIY卡牌效果 = 读取DIY卡牌块(app.prefs().get_string(偏好键::DIY卡牌));

@@ -16,42 +16,24 @@ std::vector<std::string> 非衍生单位() {
     return 单位;
 }
 
-// The pool a keyword names; none when the text is no keyword. Pools are built at the moment of the draw,
-// as the effect that asks sees them.
-std::optional<std::vector<std::string>> 关键词牌池(std::string_view 文字, const 战斗牌池& 战斗) {
-    auto 复制 = [](std::span<const std::string> s) { return std::vector<std::string>(s.begin(), s.end()); };
-    if (文字 == "卡组中随机一项") {
-        return 背景::玩家卡组;
-    }
-    if (文字 == "构筑中随机一项") {
-        return 背景::构筑;
-    }
-    if (文字 == "敌方卡组中随机一项") {
-        return 复制(战斗.敌方卡组);
-    }
-    if (文字 == "DIY中随机一项") {
-        return 背景::DIY卡牌;
-    }
-    if (文字 == "草坪中随机一项") {
-        return 背景::草坪;
-    }
-    if (文字 == "花园中随机一项") {
-        return 背景::花园;
-    }
-    if (文字 == "中立中随机一项") {
-        return 背景::中立;
-    }
-    if (文字 == "非衍生牌中随机一项") {
-        return 背景::卡池;
-    }
-    if (文字 == "非衍生单位中随机一项") {
-        return 非衍生单位();
-    }
-    if (文字 == "场上随机一张单位") {
-        return 复制(战斗.场上单位);
-    }
-    return std::nullopt;
+std::vector<std::string> 复制(std::span<const std::string> 池) {
+    return {池.begin(), 池.end()};
 }
+
+// The pools are taken at the moment of the draw, as the effect that asks sees them.
+using 取池 = std::vector<std::string> (*)(const 战斗牌池&);
+constexpr std::pair<std::string_view, 取池> k关键词[] = {
+    {"卡组中随机一项", [](const 战斗牌池&) { return 背景::玩家卡组; }},
+    {"构筑中随机一项", [](const 战斗牌池&) { return 背景::构筑; }},
+    {"敌方卡组中随机一项", [](const 战斗牌池& 战斗) { return 复制(战斗.敌方卡组); }},
+    {"DIY中随机一项", [](const 战斗牌池&) { return 背景::DIY卡牌; }},
+    {"草坪中随机一项", [](const 战斗牌池&) { return 背景::草坪; }},
+    {"花园中随机一项", [](const 战斗牌池&) { return 背景::花园; }},
+    {"中立中随机一项", [](const 战斗牌池&) { return 背景::中立; }},
+    {"非衍生牌中随机一项", [](const 战斗牌池&) { return 背景::卡池; }},
+    {"非衍生单位中随机一项", [](const 战斗牌池&) { return 非衍生单位(); }},
+    {"场上随机一张单位", [](const 战斗牌池& 战斗) { return 复制(战斗.场上单位); }},
+};
 
 void 清空统计() {
     背景::名字列表.clear();
@@ -136,13 +118,15 @@ std::string 背景::获取卡牌属性(std::string_view 卡牌名字, std::strin
 }
 
 std::optional<std::string> 背景::随机卡名(std::string_view 文字, eng::Random& 随机, const 战斗牌池& 战斗) {
-    auto 池 = 关键词牌池(文字, 战斗);
-    if (!池) {
+    const auto it =
+        std::find_if(std::begin(k关键词), std::end(k关键词), [&](auto& k) { return k.first == 文字; });
+    if (it == std::end(k关键词)) {
         return std::string(文字);
     }
-    if (池->empty()) {
+    const auto 池 = it->second(战斗);
+    if (池.empty()) {
         eng::log_warning("发现/获取手牌：随机池'" + std::string(文字) + "'为空，跳过");
         return std::nullopt;
     }
-    return (*池)[size_t(随机.range(0, int(池->size())))];
+    return 池[size_t(随机.range(0, int(池.size())))];
 }

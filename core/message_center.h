@@ -25,8 +25,9 @@ float 转小数(const 消息数据& 数据);
 // holder. Two handlers are equal when receiver and method are, so a freshly built one unsubscribes.
 class 消息处理 {
   public:
-    template <class C>
-    requires std::derived_from<C, eng::Component> 消息处理(C& 接收者, void (C::*方法)(const 消息数据&))
+    // Built once the component is on its object (in awake or later), since it keeps the object's handle.
+    template <std::derived_from<eng::Component> C>
+    消息处理(C& 接收者, void (C::*方法)(const 消息数据&))
         : 接收者_(&接收者), 对象_(接收者.object().ref()), 有对象_(true), 方法_(方法),
           同方法_(&同方法<void (C::*)(const 消息数据&)>),
           调用_([c = &接收者, 方法](const 消息数据& d) { (c->*方法)(d); }) {}

@@ -6,10 +6,15 @@
 #include <imgui_internal.h> // ImTextCharFromUtf8
 #include <stb_truetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace eng {
 
@@ -151,7 +156,8 @@ ImGuiLayer::~ImGuiLayer() {
 bool ImGuiLayer::init(const std::string& font_path, int face_index, float pixel_size) {
     shutdown();
     if (ImGui::GetCurrentContext()) {
-        log_error("另一个 ImGui 窗口层仍在使用，这一层不启用");
+        log_error(
+            "另一个 ImGui 窗口层仍在使用，这一层不启用 (another ImGui layer is alive; this one stays off)");
         return false;
     }
     ctx_ = ImGui::CreateContext();
@@ -171,21 +177,18 @@ bool ImGuiLayer::init(const std::string& font_path, int face_index, float pixel_
 
     pixel_size_ = pixel_size;
     if (!(pixel_size >= 6 && pixel_size <= 200)) {
-        log_warning("窗口字号不合理（" + std::to_string(pixel_size) + "），改用 18");
+        log_warning("窗口字号不合理，改用 18 (odd window font size " + std::to_string(pixel_size) +
+                    ", using 18)");
         pixel_size_ = 18;
     }
-    bool loaded = false;
     if (font_path.empty()) {
         log_warning(
             "没有窗口字体，窗口改用内置字体，不显示中文 (no window font; the built-in one shows no Chinese)");
-    } else {
-        font_ = FontSource{font_path, face_index};
-        loaded = build_atlas();
-    }
-    if (!loaded) {
         use_default_font();
+        return false;
     }
-    return loaded;
+    font_ = FontSource{font_path, face_index};
+    return build_atlas();
 }
 
 void ImGuiLayer::shutdown() {
@@ -203,49 +206,53 @@ void ImGuiLayer::shutdown() {
 
 namespace {
 
-// A font file in memory that ImGui can take over; ImGui would otherwise copy the whole file (20 MB for a
-// CJK collection) and keep the copy for as long as the atlas lives.
-struct FontBytes {
-    void* data = nullptr;
-    int size = 0;
-    ~FontBytes() { IM_FREE(data); }
-    void* release() { return std::exchange(data, nullptr); }
-};
-
-bool read_font_file(const std::string& path, FontBytes& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    long size = -1;
-    if (f && std::fseek(f, 0, SEEK_END) == 0) {
-        size = std::ftell(f);
-    }
-    // A directory opens too, and reports a size no font has.
-    if (size > 0 && size < INT_MAX && std::fseek(f, 0, SEEK_SET) == 0) {
-        out.data = IM_ALLOC(size_t(size));
-        out.size = int(size);
-        if (std::fread(out.data, 1, size_t(size), f) != size_t(size)) {
-            out = FontBytes{};
+// The font file, mapped: an atlas build reads only the tables and outlines it needs of a 20 MB collection.
+class MappedFont {
+  public:
+    MappedFont() = default;
+    MappedFont(const MappedFont&) = delete;
+    MappedFont& operator=(const MappedFont&) = delete;
+    ~MappedFont() {
+        if (data_ != MAP_FAILED) {
+            munmap(data_, size_);
         }
     }
-    if (f) {
-        std::fclose(f);
+    // False with a log line when the path is not a readable file.
+    bool map(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        // ImGui takes the size as an int.
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < INT_MAX) {
+            size_ = size_t(st.st_size);
+            data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
+        if (data_ == MAP_FAILED) {
+            log_error("无法读取窗口字体 (cannot read the window font): " + path);
+        }
+        return data_ != MAP_FAILED;
     }
-    if (!out.data) {
-        log_error("无法读取窗口字体 (cannot read the window font): " + path);
-    }
-    return out.data != nullptr;
-}
+    void* data() const { return data_; }
+    int size() const { return int(size_); }
+
+  private:
+    void* data_ = MAP_FAILED;
+    size_t size_ = 0;
+};
 
 // ImGui asserts on a face it cannot find, so the face is checked here first. Gives the font's line height
 // in em, which turns our em sizes into ImGui's line-height sizes.
-std::optional<float> line_height_in_em(const FontBytes& bytes, int face) {
-    const auto* data = static_cast<const unsigned char*>(bytes.data);
+std::optional<float> line_height_in_em(const MappedFont& file, int face) {
+    const auto* data = static_cast<const unsigned char*>(file.data());
     // The collection header and the face's entry in it must lie inside the file before stb reads them.
-    if (face < 0 || size_t(bytes.size) < 12 + 4 * (size_t(face) + 1)) {
+    if (face < 0 || size_t(file.size()) < 12 + 4 * (size_t(face) + 1)) {
         return std::nullopt;
     }
     const int offset = stbtt_GetFontOffsetForIndex(data, face);
     stbtt_fontinfo info;
-    if (offset < 0 || offset >= bytes.size || !stbtt_InitFont(&info, data, offset)) {
+    if (offset < 0 || offset >= file.size() || !stbtt_InitFont(&info, data, offset)) {
         return std::nullopt;
     }
     int ascent = 0, descent = 0, gap = 0;
@@ -256,18 +263,21 @@ std::optional<float> line_height_in_em(const FontBytes& bytes, int face) {
 
 } // namespace
 
-// The file is read anew for every build and dropped after it: the atlas keeps the glyphs it baked, and a
-// rebuild happens only when new text shows up.
+// The file is mapped for each build only: the atlas keeps the glyphs it baked, and a rebuild happens only
+// when new text shows up.
 bool ImGuiLayer::build_atlas() {
-    FontBytes bytes;
-    if (!read_font_file(font_->path, bytes)) {
-        return false;
+    MappedFont file;
+    std::optional<float> lines;
+    if (file.map(font_->path)) {
+        lines = line_height_in_em(file, font_->face);
+        if (!lines) {
+            log_error("窗口字体不可用，或没有第 " + std::to_string(font_->face) +
+                      " 个字体 (not a usable font, or no face " + std::to_string(font_->face) +
+                      "): " + font_->path);
+        }
     }
-    const std::optional<float> lines = line_height_in_em(bytes, font_->face);
     if (!lines) {
-        log_error("窗口字体不可用，或没有第 " + std::to_string(font_->face) +
-                  " 个字体 (not a usable font, or no face " + std::to_string(font_->face) +
-                  "): " + font_->path);
+        drop_font();
         return false;
     }
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
@@ -276,17 +286,23 @@ bool ImGuiLayer::build_atlas() {
     wanted_.BuildRanges(&ranges_);
     ImFontConfig cfg;
     cfg.FontNo = font_->face;
-    // Windows are drawn at one texel per pixel; horizontal oversampling would triple the atlas for
-    // sub-pixel placement nobody sees at this size.
+    // Windows are drawn at one texel per pixel; ImGui's default horizontal oversampling would make the
+    // atlas four times larger for sub-pixel placement nobody sees at this size.
     cfg.OversampleH = 1;
     cfg.PixelSnapH = true;
-    const int size = bytes.size;
-    atlas.AddFontFromMemoryTTF(bytes.release(), size, pixel_size_ * *lines, &cfg, ranges_.Data);
+    // ImGui copies font data it does not own and frees data it does; the mapping is lent to it as owned
+    // and taken back before anything could free it.
+    atlas.AddFontFromMemoryTTF(file.data(), file.size(), pixel_size_ * *lines, &cfg, ranges_.Data);
     atlas_dirty_ = false;
     const bool built = atlas.Build();
+    for (ImFontConfig& c : atlas.ConfigData) {
+        c.FontData = nullptr;
+        c.FontDataOwnedByAtlas = false;
+    }
     atlas.ClearInputData();
     if (!built) {
         log_error("窗口字体的字形表无法生成 (the window font atlas could not be built): " + font_->path);
+        drop_font();
         return false;
     }
     atlas.SetTexID(static_cast<ImTextureID>(this));
@@ -294,8 +310,16 @@ bool ImGuiLayer::build_atlas() {
     return true;
 }
 
-void ImGuiLayer::use_default_font() {
+// A rebuild that fails keeps the atlas it would have replaced; only without any atlas does the built-in
+// font step in.
+void ImGuiLayer::drop_font() {
     font_.reset();
+    if (!ImGui::GetIO().Fonts->IsBuilt()) {
+        use_default_font();
+    }
+}
+
+void ImGuiLayer::use_default_font() {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     ImFontConfig cfg;
@@ -329,13 +353,13 @@ void ImGuiLayer::new_frame(const Input& in, double dt, int display_w, int displa
         return;
     }
     if (in_frame_) {
-        log_warning("ImGui 的上一帧没有结束，先把它结束");
+        log_warning("ImGui 的上一帧没有结束，先结束它 (the last ImGui frame was never ended)");
         end_frame();
     }
     // Typed text registers first so that its glyphs are in the atlas of the very frame that shows it.
     add_glyphs(in.text());
-    if (atlas_dirty_ && font_ && !build_atlas()) {
-        use_default_font();
+    if (atlas_dirty_ && font_) {
+        build_atlas();
     }
     atlas_dirty_ = false;
 
@@ -448,8 +472,8 @@ SDL_Texture* ImGuiLayer::font_texture(SDL_Renderer* r) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     } else {
-        log_error("无法创建窗口字体贴图（" + std::to_string(w) + "×" + std::to_string(h) + "）：" +
-                  SDL_GetError());
+        log_error("无法创建窗口字体贴图 (cannot create the window font texture) " + std::to_string(w) + "x" +
+                  std::to_string(h) + ": " + SDL_GetError());
     }
     // A failure is remembered too, so that it is logged once per atlas rather than every frame.
     textures_.push_back({r, tex, epoch, atlas_version_});

@@ -70,6 +70,7 @@ class ImGuiLayer {
     };
 
     bool build_atlas();
+    void drop_font();
     void use_default_font();
     void feed_input(const Input& in, Vec2 pointer_px);
     SDL_Texture* font_texture(SDL_Renderer* r);

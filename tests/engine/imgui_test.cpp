@@ -6,6 +6,7 @@
 #include "engine/render.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -388,6 +389,31 @@ TEST(ImGuiLayerFonts, UnusableFontFallsBackToTheBuiltInOne) {
     }
     std::remove(junk.c_str());
     std::remove(empty.c_str());
+}
+
+TEST(ImGuiLayerFonts, FontGoneBeforeARebuildKeepsTheLastAtlas) {
+    SDL_Init(0);
+    const auto cjk = find_font("Noto Sans CJK SC");
+    if (!cjk) {
+        GTEST_SKIP() << "Noto Sans CJK SC is not installed";
+    }
+    const std::string link = ::testing::TempDir() + "imgui_font_link.ttc";
+    std::remove(link.c_str());
+    ASSERT_EQ(symlink(cjk->path.c_str(), link.c_str()), 0);
+    ImGuiLayer layer;
+    layer.add_glyphs("牌");
+    ASSERT_TRUE(layer.init(link, cjk->index, 18));
+    std::remove(link.c_str());
+
+    LogCapture log;
+    layer.add_glyphs("龙");
+    Input in;
+    in.begin_frame();
+    layer.new_frame(in, 1.0 / 60, kW, kH, {});
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_NE(ImGui::GetFont()->FindGlyphNoFallback(0x724C), nullptr); // 牌
+    EXPECT_EQ(ImGui::GetFont()->FindGlyphNoFallback(0x9F99), nullptr); // 龙
+    layer.end_frame();
 }
 
 TEST(ImGuiLayerFonts, OnlyOneLayerAtATime) {

@@ -1,0 +1,138 @@
+// The toast display: typing per raw character, the hold and the erase, cutting off, and what a headless
+// screenshot shows midway.
+#include "core/message_center.h"
+#include "core/message_ids.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "frontend/toast.h"
+
+#include "core_support.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr double kDt = 1.0 / 60;
+
+struct 提示场景 {
+    eng::World 世界;
+    显示文字& 显示 = 放置显示文字(世界);
+    eng::TextLabel& 标签 = *显示.文字;
+    // The visible-character limit after each of n frames.
+    std::vector<int> 帧(int n) {
+        std::vector<int> 各帧;
+        for (int i = 0; i < n; ++i) {
+            世界.step(kDt);
+            各帧.push_back(标签.max_visible_characters);
+        }
+        return 各帧;
+    }
+};
+
+// Frame (1-based) at which the limit first satisfies the test, looking from frame 起 on.
+template <class F> int 首次(const std::vector<int>& 各帧, F 条件, int 起 = 1) {
+    const auto it = std::find_if(各帧.begin() + (起 - 1), 各帧.end(), 条件);
+    return it == 各帧.end() ? -1 : int(it - 各帧.begin()) + 1;
+}
+} // namespace
+
+TEST(Toast, TicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
+    提示场景 s;
+    EXPECT_EQ(s.标签.text, "") << "cleared at creation";
+    MessageCenter::Broadcast(消息::提示文字, "<b>粗</b>体");
+    EXPECT_EQ(s.标签.max_visible_characters, 1) << "the first character appears at once";
+    const auto 各帧 = s.帧(260);
+    EXPECT_EQ(s.标签.text, "<b>粗</b>体");
+    // Nine raw characters at 0.05 s (3 frames) each, although only two are visible.
+    const int 打完 = 首次(各帧, [](int v) { return v == 9; });
+    EXPECT_NEAR(打完, 24, 1);
+    EXPECT_EQ(*std::max_element(各帧.begin(), 各帧.end()), 9);
+    // The last tick's wait, then 3 s of holding, before the erase steps down.
+    EXPECT_NEAR(首次(
+                    各帧, [](int v) { return v < 9; }, 打完),
+                27 + 180 + 3, 1);
+    EXPECT_NEAR(首次(各帧, [](int v) { return v == 0; }), 210 + 8 * 3, 1);
+    EXPECT_EQ(各帧.back(), 0);
+}
+
+TEST(Toast, ANewToastCutsOffTheOneBeingShown) {
+    提示场景 s;
+    MessageCenter::Broadcast(消息::提示文字, "第一条");
+    MessageCenter::Broadcast(消息::提示文字, "第二条提示");
+    auto 各帧 = s.帧(20);
+    EXPECT_EQ(s.标签.text, "第二条提示") << "two toasts in one frame: only the second";
+    EXPECT_EQ(各帧.back(), 5);
+
+    MessageCenter::Broadcast(消息::提示文字, 42);
+    EXPECT_EQ(s.标签.text, "42") << "any payload is shown as text";
+    EXPECT_EQ(s.标签.max_visible_characters, 1) << "typing restarts with the new text";
+    各帧 = s.帧(400);
+    EXPECT_EQ(*std::max_element(各帧.begin(), 各帧.end()), 2) << "nothing of the old toast comes back";
+    EXPECT_EQ(各帧.back(), 0);
+}
+
+namespace {
+std::vector<uint32_t> 读图(const std::string& 路径) {
+    SDL_Surface* s = IMG_Load(路径.c_str());
+    if (!s) {
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    std::vector<uint32_t> px(size_t(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(px.data() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return px;
+}
+
+// Where two 1280 x 720 screenshots differ: the number of pixels and their leftmost and rightmost column.
+struct 墨迹 {
+    int 数 = 0, 左 = 1280, 右 = -1;
+};
+墨迹 差异(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    墨迹 m;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) {
+            const int x = int(i % 1280);
+            ++m.数;
+            m.左 = std::min(m.左, x);
+            m.右 = std::max(m.右, x);
+        }
+    }
+    return m;
+}
+} // namespace
+
+TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
+    测试::临时目录 数据;
+    测试::无头游戏 游戏(数据.路径);
+    auto& 世界 = 游戏.世界();
+    世界.register_scene("提示", [](eng::World& w) { 放置显示文字(w); });
+    世界.load_scene("提示");
+    auto* 标签 = 世界.find("显示文字")->get<eng::TextLabel>();
+    MessageCenter::Broadcast(消息::提示文字, "选择一副卡组作为你的初始卡组。");
+    游戏.帧(22);
+    ASSERT_EQ(标签->max_visible_characters, 8);
+    const std::string 半 = 数据.文件("half.png"), 全 = 数据.文件("full.png"), 空 = 数据.文件("none.png");
+    ASSERT_TRUE(游戏.app->screenshot(半));
+    游戏.帧(30);
+    ASSERT_EQ(标签->max_visible_characters, 15);
+    ASSERT_TRUE(游戏.app->screenshot(全));
+    标签->max_visible_characters = 0;
+    ASSERT_TRUE(游戏.app->screenshot(空));
+
+    const auto 无字 = 读图(空);
+    ASSERT_EQ(无字.size(), 1280u * 720u);
+    const 墨迹 一半 = 差异(读图(半), 无字), 全部 = 差异(读图(全), 无字);
+    ASSERT_GT(全部.数, 1500) << "the whole toast drew next to nothing";
+    EXPECT_GT(一半.数, 全部.数 / 4);
+    EXPECT_LT(一半.数, 全部.数 * 3 / 4);
+    EXPECT_NEAR(一半.左, 全部.左, 4) << "typing starts at the toast's first character";
+    EXPECT_LT(一半.右, (全部.左 + 全部.右) / 2 + (全部.右 - 全部.左) / 10) << "and stops about halfway";
+}
