@@ -3,6 +3,8 @@
 
 #include "core/text_tools.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::string_view kColon = "：";
 }
@@ -38,22 +40,26 @@ std::optional<std::string> 块名字(const DIY块& 块) {
 }
 
 DIY卡牌解析 解析DIY卡牌(const DIY块& 块) {
-    auto 名 = 块名字(块);
-    auto 费用 = 块标签值(块, "费用"), 攻击力 = 块标签值(块, "攻击力"), 血量 = 块标签值(块, "血量");
-    auto 技能 = 块标签值(块, "技能");
-    if (!名 || !费用 || !攻击力 || !血量 || !技能) {
+    const auto 名 = 块名字(块);
+    const auto 技能 = 块标签值(块, "技能");
+    卡牌行 卡;
+    const std::pair<const char*, int*> 数值[] = {
+        {"费用", &卡.费用}, {"攻击力", &卡.攻击力}, {"血量", &卡.血量}};
+    const bool 齐全 = 名 && 技能 && std::all_of(std::begin(数值), std::end(数值), [&](const auto& 项) {
+                          return 块标签值(块, 项.first).has_value();
+                      });
+    if (!齐全) {
         return {};
     }
-    卡牌行 卡{*名, 0, 0, 0, *技能};
-    const std::pair<const char*, const std::string*> 数[] = {
-        {"费用", &*费用}, {"攻击力", &*攻击力}, {"血量", &*血量}};
-    int* 目标[] = {&卡.费用, &卡.攻击力, &卡.血量};
-    for (int i = 0; i < 3; ++i) {
-        const auto n = 解析整数(*数[i].second);
+    for (const auto& [标签, 目标] : 数值) {
+        const std::string 值 = *块标签值(块, 标签);
+        const auto n = 解析整数(值);
         if (!n) {
-            return {std::nullopt, "卡牌“" + *名 + "”的" + 数[i].first + "“" + *数[i].second + "”不是整数"};
+            return {std::nullopt, "卡牌“" + *名 + "”的" + 标签 + "“" + 值 + "”不是整数"};
         }
-        *目标[i] = *n;
+        *目标 = *n;
     }
+    卡.名字 = *名;
+    卡.技能 = *技能;
     return {std::move(卡), {}};
 }

@@ -82,56 +82,39 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
 
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error) {
     AppOptions o;
+    const std::pair<std::string_view, std::string*> text_options[] = {{"--scene", &o.scene},
+                                                                      {"--data-dir", &o.data_dir},
+                                                                      {"--script", &o.script},
+                                                                      {"--screenshot", &o.screenshot},
+                                                                      {"--dump", &o.dump}};
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = std::string(a) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--bench") {
-            o.bench = true;
-            o.headless = true;
-        } else if (a == "--frames") {
-            if (!value(v) || !parse_count(v, o.frames) || o.frames < 0) {
-                error = error.empty() ? "--frames takes a frame count" : error;
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            long long s = 0;
-            if (!value(v) || !parse_count(v, s)) {
-                error = error.empty() ? "--seed takes a whole number" : error;
-                return std::nullopt;
-            }
-            o.seed = uint64_t(s);
-        } else if (a == "--scene") {
-            if (!value(o.scene)) {
-                return std::nullopt;
-            }
-        } else if (a == "--data-dir") {
-            if (!value(o.data_dir)) {
-                return std::nullopt;
-            }
-        } else if (a == "--script") {
-            if (!value(o.script)) {
-                return std::nullopt;
-            }
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) {
-                return std::nullopt;
-            }
-        } else if (a == "--dump") {
-            if (!value(o.dump)) {
-                return std::nullopt;
-            }
-        } else {
+            continue;
+        }
+        std::string* target = nullptr;
+        for (auto& [name, field] : text_options) {
+            target = name == a ? field : target;
+        }
+        if (!target && a != "--frames" && a != "--seed") {
             error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(a) + " needs a value";
+            return std::nullopt;
+        }
+        const std::string_view v = argv[++i];
+        long long n = 0;
+        if (target) {
+            *target = v;
+        } else if (a == "--frames" && parse_count(v, n) && n >= 0) {
+            o.frames = n;
+        } else if (a == "--seed" && parse_count(v, n)) {
+            o.seed = uint64_t(n);
+        } else {
+            error = std::string(a) + (a == "--frames" ? " takes a frame count" : " takes a whole number");
             return std::nullopt;
         }
     }

@@ -29,7 +29,6 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::string dump;
-    bool bench = false;
 };
 
 // Parses the command line; nullopt with a message in `error` for a bad one.

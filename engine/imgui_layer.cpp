@@ -376,7 +376,7 @@ void ImGuiLayer::feed_input(const Input& in, Vec2 pointer_px) {
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = ImVec2(pointer_px.x, pointer_px.y);
     for (int b = 0; b < Input::kButtons; ++b) {
-        io.MouseDown[b] = in.button_held(b) || in.button_down(b);
+        io.MouseDown[b] = in.button_held(b) || in.button_down(b); // a click inside one frame, as pressed()
     }
     io.MouseWheel = in.wheel();
     for (size_t k = 0; k < size_t(Key::Count); ++k) {

@@ -54,7 +54,7 @@ class ImGuiLayer {
     bool wants_text_input() const;
     bool wants_mouse() const;
 
-    // Without hooks, copy and paste stay inside ImGui.
+    // Without hooks, copy and paste stay inside the layer.
     void set_clipboard_hooks(std::function<std::string()> get, std::function<void(const std::string&)> set);
 
   private:

@@ -25,11 +25,8 @@ void 显示文字::awake() {
 }
 
 void 显示文字::显示(const 消息数据& 数据) {
-    if (!音源) {
-        if (eng::GameObject* 音响 = world().find("音响")) {
-            音源 = 音响->get<eng::AudioSource>();
-        }
-    }
+    eng::GameObject* 音响 = world().find("音响");
+    音源 = 音响 ? 音响->ref() : eng::ObjectRef{};
     stop_sequence(序列_);
     序列_ = start_sequence(打字(转文字(数据)));
 }
@@ -42,9 +39,7 @@ eng::Sequence 显示文字::打字(std::string 文本) {
     文字->text = 文本;
     const int n = 字符数(文本);
     for (int i = 1; i <= n; ++i) {
-        if (音源) {
-            音源->play_one_shot(音效);
-        }
+        播放音效();
         文字->max_visible_characters = i;
         co_await eng::Seconds{每字秒数};
     }
@@ -52,6 +47,15 @@ eng::Sequence 显示文字::打字(std::string 文本) {
     for (int i = n; i >= 0; --i) {
         文字->max_visible_characters = i;
         co_await eng::Seconds{每字秒数};
+    }
+}
+
+// The sound object belongs to the scene and may go before the toast has finished.
+void 显示文字::播放音效() const {
+    if (const auto o = 音源.lock()) {
+        if (auto* 源 = o->get<eng::AudioSource>()) {
+            源->play_one_shot(音效);
+        }
     }
 }
 

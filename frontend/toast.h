@@ -9,7 +9,6 @@
 #include <string>
 
 namespace eng {
-class AudioSource;
 class TextLabel;
 class World;
 } // namespace eng
@@ -19,7 +18,7 @@ class 显示文字 final : public eng::Component {
     static constexpr double 每字秒数 = 0.05;
     static constexpr double 停留秒数 = 3;
 
-    eng::AudioSource* 音源 = nullptr; // the source of "音响", found at the first toast when not set
+    eng::ObjectRef 音源; // the object "音响" whose audio source plays the ticks, looked up for each toast
     std::string 音效 = "打字";
     eng::TextLabel* 文字 = nullptr; // the label on this object when not set
 
@@ -28,6 +27,7 @@ class 显示文字 final : public eng::Component {
 
   private:
     eng::Sequence 打字(std::string 文本);
+    void 播放音效() const;
     eng::SequenceHandle 序列_;
 };
 

@@ -2,6 +2,7 @@
 // screenshot shows midway.
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "engine/audio.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/toast.h"
@@ -41,8 +42,10 @@ template <class F> int 首次(const std::vector<int>& 各帧, F 条件, int 起 
 
 TEST(Toast, TicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
     提示场景 s;
+    s.世界.create("音响").add<eng::AudioSource>();
     EXPECT_EQ(s.标签.text, "") << "cleared at creation";
     MessageCenter::Broadcast(消息::提示文字, "<b>粗</b>体");
+    EXPECT_EQ(s.世界.audio().last_clip(), "打字") << "each tick plays on the scene's sound object";
     EXPECT_EQ(s.标签.max_visible_characters, 1) << "the first character appears at once";
     const auto 各帧 = s.帧(260);
     EXPECT_EQ(s.标签.text, "<b>粗</b>体");

@@ -102,9 +102,9 @@ class ImGuiLayerTest : public ::testing::Test {
     }
 
     // One frame: the queued events become this frame's input, then the window code runs.
-    void frame(const std::function<void()>& ui, double dt = 1.0 / 60) {
+    void frame(const std::function<void()>& ui) {
         input_.begin_frame();
-        layer_.new_frame(input_, dt, kW, kH, input_.pointer_screen());
+        layer_.new_frame(input_, 1.0 / 60, kW, kH, input_.pointer_screen());
         ui();
         layer_.end_frame();
     }

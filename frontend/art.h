@@ -1,0 +1,102 @@
+// The game's own art: every picture and sound that the game loads by name is drawn or synthesised here
+// on first use, in one style (children's drawings on notebook paper that came alive). A file under
+// assets/pictures/ or assets/sounds/ with the same name replaces the generated one.
+//
+// Sizes. The engine shows a picture at 100 pixels per world unit, so a picture's pixel size is its
+// world size at scale 1 times 100. Natural sizes follow the scales the game shows each picture at:
+//   hand card "<名>手牌"          450 × 625 px  (4.5 × 6.25): scale 0.4 fills a 1.8 × 2.5 cell, the hand's
+//                                 0.6 is 2.7 × 3.75, the enlarged view at 1 is 4.5 × 6.25
+//   unit token "<名>单位"         420 × 560 px: at the unit scale 0.4 it is 1.68 × 2.24, inside its cell
+//   keyword icon "词条/<词>"      100 × 100 px: 0.4 units beside a unit at icon scale 1
+//   board cell "格子/…"           180 × 250 px: one cell
+//   full-screen sheets            1778 × 1000 px (the 17.78 × 10 view)
+//   pictures the game scales up (heroes ×10, title buttons ×5–7, settings plates ×10, starter-deck
+//   icons ×7, follow-up sets ×9, leave button ×10, view button ×5, cursor ×10, changelog ×14) are
+//   small at scale 1 (for example 26 × 30 px for a hero) so that the design's scales give the right
+//   size on screen; they look soft until pictures can carry their own pixels per unit.
+// The full table with every name is 美术图表() in art_catalog.h.
+#pragma once
+
+#include "engine/math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace eng {
+class Resources;
+}
+
+enum class 卡牌类别 { 草坪, 花园, 中立, 衍生, DIY };
+
+struct 卡面信息 {
+    卡牌类别 类别 = 卡牌类别::衍生;
+    bool 法术 = false;
+};
+
+// What the card painters need to know of a card; none for a name that is no card.
+using 卡牌查询 = std::function<std::optional<卡面信息>(const std::string& 名字)>;
+
+// The card database of 背景: pool by the fixed pool lists and DIY卡牌, spell by health 0.
+std::optional<卡面信息> 按数据库查卡面(const std::string& 名字);
+
+// Registers the generated pictures and sounds with the store; call once at start-up. Cards are drawn for
+// every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位").
+void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面);
+
+// Names of the pictures whose name the design leaves to us; the scenes load them through these.
+namespace 图名 {
+inline constexpr const char* 敌方格子 = "格子/敌方";   // cells 0–9
+inline constexpr const char* 前线格子 = "格子/前线";   // cells 10–14
+inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
+inline constexpr const char* 铃铛 = "铃铛";
+inline constexpr const char* 我方本体 = "本体/我方";
+inline constexpr const char* 敌方本体 = "本体/敌方";
+inline constexpr const char* 费用 = "费用";           // the cost sun
+inline constexpr const char* 箭头 = "箭头";           // left half empty: the arrow grows from the unit
+inline constexpr const char* 指向 = "指向";           // targeting cursor
+inline constexpr const char* 打勾 = "打勾";
+inline constexpr const char* 遮罩 = "遮罩";           // the card-pick dimmer
+inline constexpr const char* 转场 = "转场";           // the transition curtain
+inline constexpr const char* 查看按钮 = "查看按钮";
+inline constexpr const char* 桌面 = "桌面";           // the battle's desk
+inline constexpr const char* 敌方手牌 = "敌方手牌";   // card back
+inline constexpr const char* 纸片 = "纸片";
+inline constexpr const char* 底色 = "底色";           // a white plate to tint (backdrops, black bars)
+inline constexpr const char* 标题 = "标题";
+inline constexpr const char* 标题按钮 = "标题按钮";
+inline constexpr const char* 离开按钮 = "离开按钮";
+inline constexpr const char* 设置选项 = "设置选项";
+inline constexpr const char* 导入导出按钮 = "自选卡按钮/导入导出"; // deck builder kind 1
+inline constexpr const char* 清空按钮 = "自选卡按钮/清空";         // kind 2
+inline constexpr const char* 开始按钮 = "自选卡按钮/开始";         // kind 3
+inline constexpr const char* 卡组按钮 = "卡组按钮";
+inline constexpr const char* 空初始卡组 = "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
+inline constexpr const char* 事件选项 = "事件选项";
+inline constexpr const char* 店员 = "店员";
+inline constexpr const char* 气泡 = "气泡";           // tail at the lower left; mirror for the right
+inline constexpr const char* 提示框 = "提示框";       // tooltip plate, stretched to the text
+inline constexpr const char* 更新日志 = "更新日志";
+inline constexpr const char* 白夜特效 = "白夜特效";
+// The four follow-up sets, in option order; their names are shown as the sets' names.
+inline constexpr const char* 后续卡组[4] = {"草坪军团", "花园卫队", "中立访客", "亲手绘制"};
+} // namespace 图名
+
+// Where the hand card's numbers go: offsets from the picture's centre in world units at scale 1 (y up).
+// The discs are drawn empty; the card's labels show the numbers on them.
+namespace 卡面布局 {
+inline constexpr eng::Vec2 费用{-1.73f, 2.585f};
+inline constexpr eng::Vec2 攻击力{-1.67f, -2.595f};
+inline constexpr eng::Vec2 血量{1.67f, -2.595f};
+inline constexpr float 数字圆半径 = 0.4f;
+inline constexpr eng::Vec2 名字{0, -0.2f};       // centre of the name line
+inline constexpr eng::Vec2 技能{0.1f, -1.35f};   // centre of the ruled skill area
+inline constexpr eng::Vec2 技能区尺寸{3.4f, 1.8f};
+} // namespace 卡面布局
+
+// The same for the unit token.
+namespace 单位布局 {
+inline constexpr eng::Vec2 攻击力{-1.36f, -1.98f};
+inline constexpr eng::Vec2 血量{1.36f, -1.98f};
+inline constexpr float 数字圆半径 = 0.46f;
+} // namespace 单位布局

@@ -1,0 +1,49 @@
+// The painters behind the picture generator, and the table of every picture with a fixed name.
+#pragma once
+
+#include "frontend/art.h"
+#include "frontend/art_glyph.h"
+#include "frontend/art_pen.h"
+
+#include "engine/picture.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace 美术 {
+
+using 画法 = void (*)(画笔& 笔, 字库& 字, std::string_view 名);
+
+struct 图条目 {
+    std::string_view 名;
+    float 宽, 高;     // world units at scale 1 (× 100 = pixels)
+    float 倍率;       // the scale the game usually shows it at (the gallery lays it out so)
+    画法 画;
+};
+
+// Cards and units; the emblem is seeded by the card name, so a card and its unit share their doodle.
+eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字);
+eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字);
+void 画卡背(画笔& 笔, 字库& 字, std::string_view 名);
+
+// Keyword icons ("词条/<词>"), portraits ("立绘/<说话者>", any speaker) and bird pictures ("鸟CG/<鸟>").
+eng::PicturePtr 画词条图标(const std::string& 图名, std::string_view 词, 字库& 字);
+eng::PicturePtr 画立绘(const std::string& 图名, std::string_view 说话者, 字库& 字);
+eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字库& 字);
+
+// Draws a table entry at its natural size.
+eng::PicturePtr 画条目(const 图条目& 条, 字库& 字);
+
+// The fixed-name pictures of the battle (art_board.cpp), of the screens (art_screens.cpp) and of the
+// story scenes (art_scenes.cpp).
+std::vector<图条目> 战斗图条目();
+std::vector<图条目> 界面图条目();
+std::vector<图条目> 场景图条目();
+
+// Badges shared by cards, units and the cost display.
+void 画太阳章(画笔& 笔, 点 心, float 半径);
+void 画攻击章(画笔& 笔, 点 心, float 半径);
+void 画血量章(画笔& 笔, 点 心, float 半径);
+
+} // namespace 美术
