@@ -26,9 +26,9 @@ struct 运行结果 {
 运行结果 运行程序(const 测试::临时目录& 数据, const std::string& 资源目录) {
     const std::string 导出 = 数据.文件("dump.json");
     eng::remove_file(导出);
-    // Leak checks belong to the in-process tests; the child runs the engine's font set-up as well.
+    EXPECT_TRUE(eng::file_exists(PD_BINARY_DIR "/paperduel")) << "these tests start the built program";
     const std::string 命令 = "PAPERDUEL_ASSETS='" + 资源目录 +
-                             "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" PD_BINARY_DIR
+                             "' SDL_AUDIODRIVER=dummy '" PD_BINARY_DIR
                              "/paperduel' --headless --frames 3 --data-dir '" +
                              数据.路径 + "' --dump '" + 导出 + "' >'" + 数据.文件("out.txt") + "' 2>&1";
     const int rc = std::system(命令.c_str());
