@@ -3,6 +3,10 @@
 #include "core/startup_scene.h"
 #include "engine/app.h"
 #include "engine/check_scene.h"
+#include "frontend/art.h"
+#include "frontend/fullscreen_toggle.h"
+#include "frontend/gallery.h"
+#include "frontend/scene_table.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -14,6 +18,9 @@ bool 直接打开(const std::string& scene) {
 
 void register_game(eng::App& app) {
     eng::register_check_scene(app.world());
+    注册美术资源(app.world().resources());
+    注册画廊(app.world());
+    注册前台场景(app.world());
     const auto& scene = app.options().scene;
     if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
         注册启动场景(app.world());
@@ -25,6 +32,7 @@ void register_game(eng::App& app) {
 void start_game(eng::App& app) {
     const auto& scene = app.options().scene;
     app.world().load_scene(直接打开(scene) ? scene : 启动场景名);
-    // The objects that live for the whole program (the full-screen toggle, the display of the online
-    // opponent's hand) are created here, once, right after the first scene.
+    // The objects that live for the whole program are created once, right after the first scene; the
+    // display of the online opponent's hand joins them with online play.
+    全屏切换::启动(app.world());
 }

@@ -30,8 +30,9 @@ PicturePtr from_surface(const std::string& name, SDL_Surface* s) {
 }
 } // namespace
 
-Picture::Picture(std::string name, int w, int h, std::vector<uint32_t> rgba)
-    : name_(std::move(name)), w_(w), h_(h), pixels_(std::move(rgba)) {}
+Picture::Picture(std::string name, int w, int h, std::vector<uint32_t> rgba, float pixels_per_unit)
+    : name_(std::move(name)), w_(w), h_(h), ppu_(pixels_per_unit > 0 ? pixels_per_unit : 100),
+      pixels_(std::move(rgba)) {}
 
 Picture::~Picture() {
     if (tex_ && tex_epoch_ == renderer_epoch()) {

@@ -14,7 +14,9 @@ namespace eng {
 // compare the names of pictures.
 class Picture {
   public:
-    Picture(std::string name, int w, int h, std::vector<uint32_t> rgba);
+    // pixels_per_unit sets the picture's world size; a picture shown enlarged by the game can carry more
+    // pixels for the same size and stay sharp.
+    Picture(std::string name, int w, int h, std::vector<uint32_t> rgba, float pixels_per_unit = 100);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -24,15 +26,16 @@ class Picture {
     int height() const { return h_; }
     // Packed as SDL_PIXELFORMAT_RGBA32 (bytes R, G, B, A in memory).
     const std::vector<uint32_t>& pixels() const { return pixels_; }
-    // World size at the engine's 100 pixels per unit.
-    float world_width() const { return w_ / 100.f; }
-    float world_height() const { return h_ / 100.f; }
+    float pixels_per_unit() const { return ppu_; }
+    float world_width() const { return w_ / ppu_; }
+    float world_height() const { return h_ / ppu_; }
 
     SDL_Texture* texture_for(SDL_Renderer* r) const;
 
   private:
     std::string name_;
     int w_, h_;
+    float ppu_;
     std::vector<uint32_t> pixels_;
     mutable SDL_Renderer* tex_owner_ = nullptr;
     mutable SDL_Texture* tex_ = nullptr;

@@ -46,23 +46,23 @@ void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据�
 
 // Names of the pictures whose name the design leaves to us; the scenes load them through these.
 namespace 图名 {
-inline constexpr const char* 敌方格子 = "格子/敌方";   // cells 0–9
-inline constexpr const char* 前线格子 = "格子/前线";   // cells 10–14
+inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
+inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
 inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
 inline constexpr const char* 铃铛 = "铃铛";
 inline constexpr const char* 我方本体 = "本体/我方";
 inline constexpr const char* 敌方本体 = "本体/敌方";
-inline constexpr const char* 费用 = "费用";           // the cost sun
-inline constexpr const char* 箭头 = "箭头";           // left half empty: the arrow grows from the unit
-inline constexpr const char* 指向 = "指向";           // targeting cursor
+inline constexpr const char* 费用 = "费用"; // the cost sun
+inline constexpr const char* 箭头 = "箭头"; // left half empty: the arrow grows from the unit
+inline constexpr const char* 指向 = "指向"; // targeting cursor
 inline constexpr const char* 打勾 = "打勾";
-inline constexpr const char* 遮罩 = "遮罩";           // the card-pick dimmer
-inline constexpr const char* 转场 = "转场";           // the transition curtain
+inline constexpr const char* 遮罩 = "遮罩"; // the card-pick dimmer
+inline constexpr const char* 转场 = "转场"; // the transition curtain
 inline constexpr const char* 查看按钮 = "查看按钮";
-inline constexpr const char* 桌面 = "桌面";           // the battle's desk
-inline constexpr const char* 敌方手牌 = "敌方手牌";   // card back
+inline constexpr const char* 桌面 = "桌面";         // the battle's desk
+inline constexpr const char* 敌方手牌 = "敌方手牌"; // card back
 inline constexpr const char* 纸片 = "纸片";
-inline constexpr const char* 底色 = "底色";           // a white plate to tint (backdrops, black bars)
+inline constexpr const char* 底色 = "底色"; // a white plate to tint (backdrops, black bars)
 inline constexpr const char* 标题 = "标题";
 inline constexpr const char* 标题按钮 = "标题按钮";
 inline constexpr const char* 离开按钮 = "离开按钮";
@@ -71,11 +71,12 @@ inline constexpr const char* 导入导出按钮 = "自选卡按钮/导入导出"
 inline constexpr const char* 清空按钮 = "自选卡按钮/清空";         // kind 2
 inline constexpr const char* 开始按钮 = "自选卡按钮/开始";         // kind 3
 inline constexpr const char* 卡组按钮 = "卡组按钮";
-inline constexpr const char* 空初始卡组 = "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
+inline constexpr const char* 空初始卡组 =
+    "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
 inline constexpr const char* 事件选项 = "事件选项";
 inline constexpr const char* 店员 = "店员";
-inline constexpr const char* 气泡 = "气泡";           // tail at the lower left; mirror for the right
-inline constexpr const char* 提示框 = "提示框";       // tooltip plate, stretched to the text
+inline constexpr const char* 气泡 = "气泡";     // tail at the lower left; mirror for the right
+inline constexpr const char* 提示框 = "提示框"; // tooltip plate, stretched to the text
 inline constexpr const char* 更新日志 = "更新日志";
 inline constexpr const char* 白夜特效 = "白夜特效";
 // The four follow-up sets, in option order; their names are shown as the sets' names.
@@ -89,8 +90,8 @@ inline constexpr eng::Vec2 费用{-1.73f, 2.585f};
 inline constexpr eng::Vec2 攻击力{-1.67f, -2.595f};
 inline constexpr eng::Vec2 血量{1.67f, -2.595f};
 inline constexpr float 数字圆半径 = 0.4f;
-inline constexpr eng::Vec2 名字{0, -0.2f};       // centre of the name line
-inline constexpr eng::Vec2 技能{0.1f, -1.35f};   // centre of the ruled skill area
+inline constexpr eng::Vec2 名字{0, -0.2f};     // centre of the name line
+inline constexpr eng::Vec2 技能{0.1f, -1.35f}; // centre of the ruled skill area
 inline constexpr eng::Vec2 技能区尺寸{3.4f, 1.8f};
 } // namespace 卡面布局
 

@@ -188,7 +188,8 @@ std::string 编码(char32_t c) {
 
 std::string 首字(std::string_view 名) {
     for (const char32_t c : 解码(名)) {
-        const bool 字母数字 = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+        const bool 字母数字 =
+            (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
         const bool 汉字 = c >= 0x3400 && c <= 0x9FFF;
         if (字母数字 || 汉字) {
             return 编码(c);

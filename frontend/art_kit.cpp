@@ -5,15 +5,6 @@
 
 namespace 美术 {
 
-颜色 混合(颜色 甲, 颜色 乙, float t) {
-    return {甲.r + (乙.r - 甲.r) * t, 甲.g + (乙.g - 甲.g) * t, 甲.b + (乙.b - 甲.b) * t, 甲.a + (乙.a - 甲.a) * t};
-}
-
-颜色 透明度(颜色 c, float a) {
-    c.a = a;
-    return c;
-}
-
 uint64_t 名字哈希(std::string_view 名) {
     uint64_t h = 14695981039346656037ull;
     for (const unsigned char ch : 名) {
@@ -45,13 +36,6 @@ int 随机::整数(int 低, int 高) {
     return 低 + int(下一个() % uint64_t(高 - 低));
 }
 
-float 颗粒(int x, int y, uint32_t 种子) {
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + 种子 * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return float(h >> 8) * (1.f / 16777216.f);
-}
-
 float 平滑噪声(float x, float y, float 尺度, uint32_t 种子) {
     const float fx = x / 尺度, fy = y / 尺度;
     const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
@@ -61,6 +45,32 @@ float 平滑噪声(float x, float y, float 尺度, uint32_t 种子) {
     const float a = 颗粒(ix, iy, 种子), b = 颗粒(ix + 1, iy, 种子);
     const float c = 颗粒(ix, iy + 1, 种子), d = 颗粒(ix + 1, iy + 1, 种子);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+float 纸纹(float x, float y, uint32_t 种子) {
+    constexpr int kTile = 256;
+    // Computed once: paper covers most pictures and the noise is the costliest part of it.
+    static const std::vector<float> 瓦 = [] {
+        std::vector<float> t(size_t(kTile) * kTile);
+        for (int j = 0; j < kTile; ++j) {
+            for (int i = 0; i < kTile; ++i) {
+                // Wrapping lattice (256 / 16) so the tile repeats without a seam.
+                const float fx = float(i) / 16.f, fy = float(j) / 16.f;
+                const int ix = int(fx), iy = int(fy);
+                float tx = fx - float(ix), ty = fy - float(iy);
+                tx = tx * tx * (3 - 2 * tx);
+                ty = ty * ty * (3 - 2 * ty);
+                auto v = [](int a, int b) { return 颗粒(a & 15, b & 15, 77); };
+                const float top = v(ix, iy) + (v(ix + 1, iy) - v(ix, iy)) * tx;
+                const float bottom = v(ix, iy + 1) + (v(ix + 1, iy + 1) - v(ix, iy + 1)) * tx;
+                t[size_t(j) * kTile + size_t(i)] = top + (bottom - top) * ty;
+            }
+        }
+        return t;
+    }();
+    const int i = (int(x) + int(种子 & 255)) & (kTile - 1),
+              j = (int(y) + int((种子 >> 8) & 255)) & (kTile - 1);
+    return 瓦[size_t(j) * kTile + size_t(i)];
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -113,15 +123,34 @@ void 遮罩::多边形(const 路径& 形) {
     if (形.size() < 3) {
         return;
     }
-    float 左 = 形[0].x, 右 = 形[0].x, 上 = 形[0].y, 下 = 形[0].y;
-    for (const 点& p : 形) {
-        左 = std::min(左, p.x);
-        右 = std::max(右, p.x);
-        上 = std::min(上, p.y);
-        下 = std::max(下, p.y);
+    struct 边 {
+        float y0, y1, x0, 斜;
+        int 向;
+    };
+    std::vector<边> 边表;
+    边表.reserve(形.size());
+    float 左 = 形[0].x, 右 = 形[0].x;
+    for (size_t i = 0; i < 形.size(); ++i) {
+        const 点 a = 形[i], b = 形[(i + 1) % 形.size()];
+        左 = std::min(左, a.x);
+        右 = std::max(右, a.x);
+        if (a.y == b.y) {
+            continue;
+        }
+        const bool 下行 = b.y > a.y;
+        const 点 上 = 下行 ? a : b, 下 = 下行 ? b : a;
+        边表.push_back({上.y, 下.y, 上.x, (下.x - 上.x) / (下.y - 上.y), 下行 ? 1 : -1});
+    }
+    if (边表.empty()) {
+        return;
+    }
+    std::sort(边表.begin(), 边表.end(), [](const 边& p, const 边& q) { return p.y0 < q.y0; });
+    float 上沿 = 边表.front().y0, 下沿 = 边表.front().y1;
+    for (const 边& e : 边表) {
+        下沿 = std::max(下沿, e.y1);
     }
     const int rx0 = std::max(0, int(std::floor(左))), rx1 = std::min(宽_, int(std::ceil(右)) + 1);
-    const int ry0 = std::max(0, int(std::floor(上))), ry1 = std::min(高_, int(std::ceil(下)) + 1);
+    const int ry0 = std::max(0, int(std::floor(上沿))), ry1 = std::min(高_, int(std::ceil(下沿)) + 1);
     if (rx1 <= rx0 || ry1 <= ry0) {
         return;
     }
@@ -131,6 +160,8 @@ void 遮罩::多边形(const 路径& 形) {
     };
     std::vector<float> 行(size_t(rx1 - rx0) + 1);
     std::vector<交点> 交;
+    std::vector<const 边*> 活动;
+    size_t 下一条 = 0;
     auto 铺 = [&](float xa, float xb) {
         xa = std::clamp(xa, float(rx0), float(rx1));
         xb = std::clamp(xb, float(rx0), float(rx1));
@@ -150,17 +181,18 @@ void 遮罩::多边形(const 路径& 形) {
             行[size_t(ib - rx0)] += 0.25f * (xb - float(ib));
         }
     };
-    const size_t n = 形.size();
     for (int y = ry0; y < ry1; ++y) {
         std::fill(行.begin(), 行.end(), 0.f);
+        bool 有 = false;
         for (int k = 0; k < 4; ++k) {
             const float ys = float(y) + (float(k) + 0.5f) / 4.f;
+            while (下一条 < 边表.size() && 边表[下一条].y0 <= ys) {
+                活动.push_back(&边表[下一条++]);
+            }
+            std::erase_if(活动, [&](const 边* e) { return e->y1 <= ys; });
             交.clear();
-            for (size_t i = 0; i < n; ++i) {
-                const 点 a = 形[i], b = 形[(i + 1) % n];
-                if ((a.y <= ys && b.y > ys) || (b.y <= ys && a.y > ys)) {
-                    交.push_back({a.x + (ys - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
-                }
+            for (const 边* e : 活动) {
+                交.push_back({e->x0 + (ys - e->y0) * e->斜, e->向});
             }
             std::sort(交.begin(), 交.end(), [](const 交点& p, const 交点& q) { return p.x < q.x; });
             int 绕 = 0;
@@ -172,33 +204,34 @@ void 遮罩::多边形(const 路径& 形) {
                     起 = c.x;
                 } else if (前 != 0 && 绕 == 0) {
                     铺(起, c.x);
+                    有 = true;
                 }
             }
         }
-        bool 有 = false;
+        if (!有) {
+            continue;
+        }
         for (int x = rx0; x < rx1; ++x) {
             const float v = std::min(1.f, 行[size_t(x - rx0)]);
             float& d = 值_[size_t(y) * 宽_ + x];
-            if (v > d) {
-                d = v;
-                有 = true;
-            }
+            d = std::max(d, v);
         }
-        if (有) {
-            扩(rx0, y, rx1, y + 1);
-        }
+        扩(rx0, y, rx1, y + 1);
     }
 }
 
 void 遮罩::圆(点 心, float 半径) {
-    const int x0 = std::max(0, int(std::floor(心.x - 半径 - 1))), x1 = std::min(宽_, int(std::ceil(心.x + 半径 + 1)));
-    const int y0 = std::max(0, int(std::floor(心.y - 半径 - 1))), y1 = std::min(高_, int(std::ceil(心.y + 半径 + 1)));
+    const int x0 = std::max(0, int(std::floor(心.x - 半径 - 1))),
+              x1 = std::min(宽_, int(std::ceil(心.x + 半径 + 1)));
+    const int y0 = std::max(0, int(std::floor(心.y - 半径 - 1))),
+              y1 = std::min(高_, int(std::ceil(心.y + 半径 + 1)));
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const float d = std::hypot(float(x) + 0.5f - 心.x, float(y) + 0.5f - 心.y);
+            const float dx = float(x) + 0.5f - 心.x, dy = float(y) + 0.5f - 心.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
             const float v = std::clamp(半径 - d + 0.5f, 0.f, 1.f);
             float& m = 值_[size_t(y) * 宽_ + x];
             m = std::max(m, v);
@@ -224,7 +257,12 @@ void 遮罩::胶囊(点 a, 点 b, float 半宽甲, float 半宽乙) {
             float t = 长方 > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / 长方 : 0;
             t = std::clamp(t, 0.f, 1.f);
             const float hw = 半宽甲 + (半宽乙 - 半宽甲) * t;
-            const float dist = std::hypot(p.x - a.x - d.x * t, p.y - a.y - d.y * t);
+            const float ex = p.x - a.x - d.x * t, ey = p.y - a.y - d.y * t;
+            const float 外 = std::max(hw, 0.5f) + 0.5f;
+            if (ex * ex + ey * ey >= 外 * 外) {
+                continue;
+            }
+            const float dist = std::sqrt(ex * ex + ey * ey);
             // Lines thinner than a pixel keep a pixel's footprint but fade, so they do not vanish.
             const float 有效 = std::max(hw, 0.5f);
             const float v = std::clamp(有效 - dist + 0.5f, 0.f, 1.f) * std::min(1.f, 2 * hw);
@@ -255,23 +293,17 @@ void 遮罩::线(const 路径& 线路, float 宽, bool 闭合, const std::vector
 
 // ---------------------------------------------------------------------------------------------------------
 画布::画布(int 宽, int 高)
-    : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 像素_(size_t(宽_) * 高_ * 4, 0.f), 草稿_(宽_, 高_) {}
+    : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 像素_(size_t(宽_) * 高_ * 4, 0.f), 草稿_(宽_, 高_),
+      副稿_(宽_, 高_) {}
 
 遮罩& 画布::草稿() {
     草稿_.清();
     return 草稿_;
 }
 
-void 画布::叠(int x, int y, 颜色 c, float 覆盖) {
-    if (x < 0 || y < 0 || x >= 宽_ || y >= 高_) {
-        return;
-    }
-    const float sa = std::clamp(c.a * 覆盖, 0.f, 1.f);
-    float* p = &像素_[(size_t(y) * 宽_ + x) * 4];
-    p[0] = c.r * sa + p[0] * (1 - sa);
-    p[1] = c.g * sa + p[1] * (1 - sa);
-    p[2] = c.b * sa + p[2] * (1 - sa);
-    p[3] = sa + p[3] * (1 - sa);
+遮罩& 画布::副稿() {
+    副稿_.清();
+    return 副稿_;
 }
 
 void 画布::涂(const 遮罩& m, 颜色 c, 质感 q, float 种子) {
@@ -290,7 +322,7 @@ void 画布::涂(const 遮罩& m, 颜色 c, 质感 q, float 种子) {
                 k *= 0.72f + 0.28f * 颗粒(x, y, s);
             } else if (q == 质感::蜡笔) {
                 const float g = 颗粒(x, y, s + 7);
-                if (std::fmod(float(x + y) + 波 + 900.f, 9.f) < 2.f) {
+                if ((x + y + int(波) + 900) % 9 < 2) {
                     用 = 暗;
                 } else if (g > 0.94f) {
                     用 = 亮;
@@ -324,7 +356,7 @@ void 画布::擦(const 遮罩& m) {
 
 eng::PicturePtr 画布::成图(const std::string& 名) const {
     std::vector<uint32_t> 像素(size_t(宽_) * 高_);
-    auto 字节 = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    auto 字节 = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     for (size_t i = 0; i < 像素.size(); ++i) {
         const float* p = &像素_[i * 4];
         if (p[3] <= 0) {

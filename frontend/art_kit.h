@@ -22,8 +22,14 @@ struct 颜色 {
 constexpr 颜色 色(uint32_t rgb, float a = 1) {
     return {float((rgb >> 16) & 255) / 255.f, float((rgb >> 8) & 255) / 255.f, float(rgb & 255) / 255.f, a};
 }
-颜色 混合(颜色 甲, 颜色 乙, float t);
-颜色 透明度(颜色 c, float a);
+constexpr 颜色 混合(颜色 甲, 颜色 乙, float t) {
+    return {甲.r + (乙.r - 甲.r) * t, 甲.g + (乙.g - 甲.g) * t, 甲.b + (乙.b - 甲.b) * t,
+            甲.a + (乙.a - 甲.a) * t};
+}
+constexpr 颜色 透明度(颜色 c, float a) {
+    c.a = a;
+    return c;
+}
 
 inline constexpr 颜色 石墨 = 色(0x3B3B3B);
 inline constexpr 颜色 纸色 = 色(0xF4EBD9);
@@ -99,8 +105,10 @@ class 画布 {
     画布(int 宽, int 高);
     int 宽() const { return 宽_; }
     int 高() const { return 高_; }
-    // A scratch mask of the canvas size, cleared; reused so painters do not allocate per shape.
+    // Scratch masks of the canvas size, cleared; reused so painters do not allocate per shape. Two,
+    // for a shape clipped by another.
     遮罩& 草稿();
+    遮罩& 副稿();
 
     void 涂(const 遮罩& m, 颜色 c, 质感 q = 质感::实色, float 种子 = 0);
     // Paints with a colour chosen per pixel (paper, gradients).
@@ -130,19 +138,36 @@ class 画布 {
             }
         }
     }
-    void 叠(int x, int y, 颜色 c, float 覆盖);
+    void 叠(int x, int y, 颜色 c, float 覆盖) {
+        if (x < 0 || y < 0 || x >= 宽_ || y >= 高_) {
+            return;
+        }
+        const float sa = std::clamp(c.a * 覆盖, 0.f, 1.f);
+        float* p = &像素_[(size_t(y) * 宽_ + x) * 4];
+        p[0] = c.r * sa + p[0] * (1 - sa);
+        p[1] = c.g * sa + p[1] * (1 - sa);
+        p[2] = c.b * sa + p[2] * (1 - sa);
+        p[3] = sa + p[3] * (1 - sa);
+    }
     颜色 取(int x, int y) const; // straight alpha
     eng::PicturePtr 成图(const std::string& 名) const;
 
   private:
     int 宽_, 高_;
     std::vector<float> 像素_;
-    遮罩 草稿_;
+    遮罩 草稿_, 副稿_;
 };
 
 // A value in [0, 1) that depends only on the pixel and the seed: the grain of paper, graphite and crayon.
-float 颗粒(int x, int y, uint32_t 种子);
+inline float 颗粒(int x, int y, uint32_t 种子) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + 种子 * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return float(h >> 8) * (1.f / 16777216.f);
+}
 // Smooth 2D value noise in [0, 1), feature size about `尺度` pixels.
 float 平滑噪声(float x, float y, float 尺度, uint32_t 种子);
+// The fibres of paper: smooth noise of about 14 pixels, read from a tile that is shifted by the seed.
+float 纸纹(float x, float y, uint32_t 种子);
 
 } // namespace 美术

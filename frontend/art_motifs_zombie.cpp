@@ -56,35 +56,39 @@ void 后饰(画笔& 笔, const 头& h, std::string_view 名) {
     if (含(名, "舞王")) {
         for (int i = 0; i < 9; ++i) {
             const float a = kPi * (0.9f + 1.2f * float(i) / 8.f);
-            笔.圆(h.c + 点{std::cos(a) * h.rx * 0.95f, std::sin(a) * h.ry * 0.9f}, h.rx * 0.4f, 色(0x2B2B2B), 2);
+            笔.圆(h.c + 点{std::cos(a) * h.rx * 0.95f, std::sin(a) * h.ry * 0.9f}, h.rx * 0.4f, 色(0x2B2B2B),
+                  2);
         }
     } else if (含(名, "雪人")) {
         for (int i = 0; i < 12; ++i) {
             const float a = 2 * kPi * float(i) / 12.f;
-            笔.圆(h.c + 点{std::cos(a) * h.rx * 1.0f, std::sin(a) * h.ry * 1.0f}, h.rx * 0.3f, 色(0xF7F9FC), 2);
+            笔.圆(h.c + 点{std::cos(a) * h.rx * 1.0f, std::sin(a) * h.ry * 1.0f}, h.rx * 0.3f, 色(0xF7F9FC),
+                  2);
         }
     } else if (含(名, "法老")) {
-        笔.画({h.c + 点{-h.rx * 1.2f, h.ry * 1.05f}, h.c + 点{-h.rx * 0.9f, -h.ry * 0.8f}, h.c + 点{h.rx * 0.9f, -h.ry * 0.8f},
-               h.c + 点{h.rx * 1.2f, h.ry * 1.05f}},
+        笔.画({h.c + 点{-h.rx * 1.2f, h.ry * 1.05f}, h.c + 点{-h.rx * 0.9f, -h.ry * 0.8f},
+               h.c + 点{h.rx * 0.9f, -h.ry * 0.8f}, h.c + 点{h.rx * 1.2f, h.ry * 1.05f}},
               色(0x3B6FB6), 3);
         for (int i = 1; i < 5; ++i) {
             const float y = h.c.y - h.ry * 0.8f + float(i) * h.ry * 0.37f;
-            笔.描({{h.c.x - h.rx * (0.9f + 0.06f * float(i)), y}, {h.c.x + h.rx * (0.9f + 0.06f * float(i)), y}}, 3,
-                  色(0xE9C44A));
+            笔.描({{h.c.x - h.rx * (0.9f + 0.06f * float(i)), y},
+                   {h.c.x + h.rx * (0.9f + 0.06f * float(i)), y}},
+                  3, 色(0xE9C44A));
         }
     } else if (含(名, "撑杆")) {
         笔.描({h.c + 点{-h.rx * 1.5f, h.ry * 1.3f}, h.c + 点{h.rx * 1.5f, -h.ry * 1.4f}}, 4, 色(0x9C6B3C));
     } else if (含(名, "飞贼")) {
         for (const float s : {-1.f, 1.f}) {
-            路径 翼 = 弧(h.c + 点{s * h.rx * 1.2f, -h.ry * 0.2f}, h.rx * 0.6f, s > 0 ? -kPi * 0.9f : -kPi * 0.1f,
-                          s > 0 ? kPi * 0.3f : kPi * 1.3f);
+            路径 翼 = 弧(h.c + 点{s * h.rx * 1.2f, -h.ry * 0.2f}, h.rx * 0.6f,
+                         s > 0 ? -kPi * 0.9f : -kPi * 0.1f, s > 0 ? kPi * 0.3f : kPi * 1.3f);
             翼.push_back(h.c);
             笔.画(翼, 色(0xE8EEF5), 2.4f);
         }
     } else if (含(名, "旗帜")) {
         const float x = h.c.x + h.rx * 1.05f;
         笔.描({{x, h.c.y + h.ry * 1.2f}, {x, h.c.y - h.ry * 1.4f}}, 3.5f, 色(0x7A5230));
-        笔.画(抖动(矩形(x, h.c.y - h.ry * 1.4f, x + h.rx * 0.9f, h.c.y - h.ry * 0.75f), 2, 笔.随, true), 色(0xC0392B), 2.4f);
+        笔.画(抖动(矩形(x, h.c.y - h.ry * 1.4f, x + h.rx * 0.9f, h.c.y - h.ry * 0.75f), 2, 笔.随, true),
+              色(0xC0392B), 2.4f);
         画脑子(笔, {x + h.rx * 0.45f, h.c.y - h.ry * 1.07f}, h.rx * 0.22f, "");
     }
 }
@@ -110,13 +114,14 @@ void 后饰(画笔& 笔, const 头& h, std::string_view 名) {
 void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
     const 点 顶 = h.c + 点{0, -h.ry * 0.8f};
     if (含(名, "路障")) {
-        笔.画({顶 + 点{-h.rx * 0.55f, h.ry * 0.1f}, 顶 + 点{0, -h.ry * 0.95f}, 顶 + 点{h.rx * 0.55f, h.ry * 0.1f}},
+        笔.画({顶 + 点{-h.rx * 0.55f, h.ry * 0.1f}, 顶 + 点{0, -h.ry * 0.95f},
+               顶 + 点{h.rx * 0.55f, h.ry * 0.1f}},
               色(0xF08A24), 3);
         笔.描({顶 + 点{-h.rx * 0.3f, -h.ry * 0.35f}, 顶 + 点{h.rx * 0.3f, -h.ry * 0.35f}}, 5, 色(0xFFF4E0));
         笔.画(帽檐(h, 0.75f, -h.ry * 0.7f), 色(0xF08A24), 2.4f);
     } else if (含(名, "铁桶")) {
-        笔.画({顶 + 点{-h.rx * 0.7f, h.ry * 0.25f}, 顶 + 点{-h.rx * 0.55f, -h.ry * 0.6f}, 顶 + 点{h.rx * 0.55f, -h.ry * 0.6f},
-               顶 + 点{h.rx * 0.7f, h.ry * 0.25f}},
+        笔.画({顶 + 点{-h.rx * 0.7f, h.ry * 0.25f}, 顶 + 点{-h.rx * 0.55f, -h.ry * 0.6f},
+               顶 + 点{h.rx * 0.55f, -h.ry * 0.6f}, 顶 + 点{h.rx * 0.7f, h.ry * 0.25f}},
               色(0xA9B0B7), 3);
         for (const float y : {-0.35f, 0.f}) {
             笔.描({顶 + 点{-h.rx * 0.64f, h.ry * y}, 顶 + 点{h.rx * 0.64f, h.ry * y}}, 1.6f);
@@ -127,10 +132,12 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
         笔.描({顶 + 点{0, -h.ry * 0.25f}, h.c + 点{0, -h.ry * 0.15f}}, 5, 色(0xFFFFFF, 0.9f));
     } else if (含(名, "骑士") || 含(名, "幻影")) {
         笔.画(头盔(h, 1.05f, -h.ry * 0.1f), 色(0xB8C0C8), 3);
-        笔.画(椭圆形(顶 + 点{h.rx * 0.2f, -h.ry * 0.3f}, h.rx * 0.35f, h.ry * 0.18f, -0.5f), 色(0xD0312D), 2.4f);
+        笔.画(椭圆形(顶 + 点{h.rx * 0.2f, -h.ry * 0.3f}, h.rx * 0.35f, h.ry * 0.18f, -0.5f), 色(0xD0312D),
+              2.4f);
     } else if (含(名, "国王") || 含(名, "蜂后")) {
-        笔.画({顶 + 点{-h.rx * 0.5f, h.ry * 0.1f}, 顶 + 点{-h.rx * 0.55f, -h.ry * 0.45f}, 顶 + 点{-h.rx * 0.25f, -h.ry * 0.15f},
-               顶 + 点{0, -h.ry * 0.55f}, 顶 + 点{h.rx * 0.25f, -h.ry * 0.15f}, 顶 + 点{h.rx * 0.55f, -h.ry * 0.45f},
+        笔.画({顶 + 点{-h.rx * 0.5f, h.ry * 0.1f}, 顶 + 点{-h.rx * 0.55f, -h.ry * 0.45f},
+               顶 + 点{-h.rx * 0.25f, -h.ry * 0.15f}, 顶 + 点{0, -h.ry * 0.55f},
+               顶 + 点{h.rx * 0.25f, -h.ry * 0.15f}, 顶 + 点{h.rx * 0.55f, -h.ry * 0.45f},
                顶 + 点{h.rx * 0.5f, h.ry * 0.1f}},
               色(0xF2C94C), 3);
         笔.点点(顶 + 点{0, -h.ry * 0.05f}, h.rx * 0.07f, 色(0xD0312D));
@@ -140,13 +147,14 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
     } else if (含(名, "牛仔") || 含(名, "探险家")) {
         const 颜色 帽 = 含(名, "牛仔") ? 色(0x9C6B3C) : 色(0xD9C9A0);
         笔.画(帽檐(h, 1.15f, -h.ry * 0.55f), 帽, 2.6f);
-        笔.画(圆角矩形(h.c.x - h.rx * 0.55f, h.c.y - h.ry * 1.15f, h.c.x + h.rx * 0.55f, h.c.y - h.ry * 0.55f, h.rx * 0.2f),
+        笔.画(圆角矩形(h.c.x - h.rx * 0.55f, h.c.y - h.ry * 1.15f, h.c.x + h.rx * 0.55f, h.c.y - h.ry * 0.55f,
+                       h.rx * 0.2f),
               帽, 3);
     } else if (含(名, "八爪鱼")) {
         for (int i = 0; i < 5; ++i) {
             const float x = h.c.x - h.rx * 0.7f + float(i) * h.rx * 0.35f;
-            笔.描(三次曲线({x, 顶.y + h.ry * 0.3f}, {x - h.rx * 0.2f, 顶.y - h.ry * 0.1f}, {x + h.rx * 0.2f, 顶.y - h.ry * 0.3f},
-                            {x, 顶.y - h.ry * 0.5f}),
+            笔.描(三次曲线({x, 顶.y + h.ry * 0.3f}, {x - h.rx * 0.2f, 顶.y - h.ry * 0.1f},
+                           {x + h.rx * 0.2f, 顶.y - h.ry * 0.3f}, {x, 顶.y - h.ry * 0.5f}),
                   6, 色(0x9B59B6));
         }
     } else if (含(名, "月球") || 含(名, "太空") || 含(名, "纬度")) {
@@ -166,23 +174,27 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
     }
     if (含(名, "特工")) {
         for (const float s : {-1.f, 1.f}) {
-            笔.画(椭圆形(h.c + 点{s * h.rx * 0.38f, -h.ry * 0.05f}, h.rx * 0.28f, h.ry * 0.17f), 色(0x1F1F1F), 2);
+            笔.画(椭圆形(h.c + 点{s * h.rx * 0.38f, -h.ry * 0.05f}, h.rx * 0.28f, h.ry * 0.17f), 色(0x1F1F1F),
+                  2);
         }
         笔.描({h.c + 点{-h.rx * 0.12f, -h.ry * 0.08f}, h.c + 点{h.rx * 0.12f, -h.ry * 0.08f}}, 2.4f);
     } else if (含(名, "盗贼")) {
-        笔.画(圆角矩形(h.c.x - h.rx * 0.85f, h.c.y - h.ry * 0.25f, h.c.x + h.rx * 0.85f, h.c.y + h.ry * 0.12f, h.ry * 0.1f),
+        笔.画(圆角矩形(h.c.x - h.rx * 0.85f, h.c.y - h.ry * 0.25f, h.c.x + h.rx * 0.85f, h.c.y + h.ry * 0.12f,
+                       h.ry * 0.1f),
               色(0x2B2B2B, 0.9f), 2);
     }
     const 点 下 = h.c + 点{0, h.ry * 0.95f};
     if (含(名, "读报")) {
-        笔.画(绕(矩形(下.x - h.rx * 0.8f, 下.y - h.ry * 0.35f, 下.x + h.rx * 0.8f, 下.y + h.ry * 0.35f), 下, -0.08f),
+        笔.画(绕(矩形(下.x - h.rx * 0.8f, 下.y - h.ry * 0.35f, 下.x + h.rx * 0.8f, 下.y + h.ry * 0.35f), 下,
+                 -0.08f),
               色(0xF3F0E6), 2.6f);
         for (int i = 0; i < 3; ++i) {
             const float y = 下.y - h.ry * 0.18f + float(i) * h.ry * 0.15f;
             笔.描({{下.x - h.rx * 0.6f, y}, {下.x + h.rx * 0.6f, y}}, 1.4f, 透明度(石墨, 0.6f));
         }
     } else if (含(名, "铁网门") || 含(名, "门")) {
-        const 路径 门 = 圆角矩形(h.c.x - h.rx * 0.95f, h.c.y + h.ry * 0.25f, h.c.x + h.rx * 0.95f, h.c.y + h.ry * 1.25f, 4);
+        const 路径 门 = 圆角矩形(h.c.x - h.rx * 0.95f, h.c.y + h.ry * 0.25f, h.c.x + h.rx * 0.95f,
+                                 h.c.y + h.ry * 1.25f, 4);
         笔.画(门, 色(0xB0B8BF, 0.85f), 3);
         for (int i = 1; i < 5; ++i) {
             const float x = h.c.x - h.rx * 0.95f + float(i) * h.rx * 0.38f;
@@ -195,7 +207,8 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
             笔.画(矩形(x, 下.y - h.ry * 0.1f, x + h.rx * 0.12f, 下.y + h.ry * 0.15f), 色(0x222222), 0);
         }
     } else if (含(名, "摄像")) {
-        笔.画(矩形(下.x - h.rx * 0.5f, 下.y - h.ry * 0.25f, 下.x + h.rx * 0.5f, 下.y + h.ry * 0.3f), 色(0x4A4A4A), 2.6f);
+        笔.画(矩形(下.x - h.rx * 0.5f, 下.y - h.ry * 0.25f, 下.x + h.rx * 0.5f, 下.y + h.ry * 0.3f),
+              色(0x4A4A4A), 2.6f);
         笔.圆(下, h.rx * 0.18f, 色(0x9FC3E7), 2);
     } else if (含(名, "雪橇")) {
         笔.描(弧(下 + 点{0, -h.ry * 0.1f}, h.rx * 1.1f, 0.1f * kPi, 0.9f * kPi), 4, 色(0x9C6B3C));
@@ -205,7 +218,8 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
         画盾(笔, 下 + 点{h.rx * 0.7f, -h.ry * 0.2f}, h.rx * 0.55f, "电磁");
     } else if (含(名, "扶梯")) {
         for (const float s : {-1.f, 1.f}) {
-            笔.描({h.c + 点{s * h.rx * 1.1f, -h.ry * 1.2f}, h.c + 点{s * h.rx * 1.1f, h.ry * 1.3f}}, 3.5f, 色(0x9C6B3C));
+            笔.描({h.c + 点{s * h.rx * 1.1f, -h.ry * 1.2f}, h.c + 点{s * h.rx * 1.1f, h.ry * 1.3f}}, 3.5f,
+                  色(0x9C6B3C));
         }
         for (int i = 0; i < 5; ++i) {
             const float y = h.c.y - h.ry * 1.1f + float(i) * h.ry * 0.6f;

@@ -17,8 +17,8 @@ using 画法 = void (*)(画笔& 笔, 字库& 字, std::string_view 名);
 
 struct 图条目 {
     std::string_view 名;
-    float 宽, 高;     // world units at scale 1 (× 100 = pixels)
-    float 倍率;       // the scale the game usually shows it at (the gallery lays it out so)
+    float 宽, 高; // world units at scale 1 (× 100 = pixels)
+    float 倍率;   // the scale the game usually shows it at (the gallery lays it out so)
     画法 画;
 };
 

@@ -174,6 +174,29 @@ void 重采样(const 路径& 原, bool 闭合, float 步长, 路径& 出, std::v
     return 出;
 }
 
+路径 内缩(const 路径& 原, float 距离) {
+    float 面积 = 0;
+    for (size_t i = 0; i < 原.size(); ++i) {
+        const 点 a = 原[i], b = 原[(i + 1) % 原.size()];
+        面积 += a.x * b.y - b.x * a.y;
+    }
+    // With y pointing down, a positive area means the normal (−dy, dx) points inside.
+    const float 向 = 面积 > 0 ? 1.f : -1.f;
+    路径 出(原.size());
+    for (size_t i = 0; i < 原.size(); ++i) {
+        出[i] = 原[i] + 法线(原, i, true) * (距离 * 向);
+    }
+    return 出;
+}
+
+路径 环形(const 路径& 外, const 路径& 内) {
+    路径 p = 外;
+    p.push_back(外.front());
+    p.insert(p.end(), 内.rbegin(), 内.rend());
+    p.push_back(内.back());
+    return p;
+}
+
 路径 抖动(const 路径& 原, float 幅度, 随机& r, bool 闭合, float 步长) {
     if (原.size() < 2 || 幅度 <= 0) {
         return 原;
@@ -269,23 +292,34 @@ void 画笔::点点(点 心, float 半径, 颜色 c) {
 void 画笔::纸(const 路径& 纸形, const 纸样& 样) {
     遮罩& m = 布.草稿();
     m.多边形(纸形);
+    if (m.空()) {
+        return;
+    }
     const uint32_t s = 种子_;
     const float 线半 = 样.线宽 * 比例 / 2;
     const 颜色 底 = 调(样.底), 横 = 调(样.横线), 边 = 调(样.边线);
+    // Ruled lines depend on the row only and the margin on the column only.
+    std::vector<float> 行覆(size_t(m.y1()), 0.f), 列覆(size_t(m.x1()), 0.f);
+    for (int y = m.y0(); y < m.y1() && 样.行距 > 0; ++y) {
+        const float fy = float(y) + 0.5f - 样.顶边;
+        if (fy > 0) {
+            const float d = fy - std::floor(fy / 样.行距) * 样.行距;
+            行覆[size_t(y)] = std::clamp(线半 - std::min(d, 样.行距 - d) + 0.5f, 0.f, 1.f) * 横.a;
+        }
+    }
+    for (int x = m.x0(); x < m.x1() && 样.页边 >= 0; ++x) {
+        列覆[size_t(x)] = std::clamp(线半 - std::abs(float(x) + 0.5f - 样.页边) + 0.5f, 0.f, 1.f) * 边.a;
+    }
+    const float 纹尺 = 1 / std::max(0.3f, 比例);
     布.涂(m, [&](int x, int y) {
-        const float n = 平滑噪声(float(x), float(y), 14 * 比例, s) - 0.5f;
+        const float n = 纸纹(float(x) * 纹尺, float(y) * 纹尺, s) - 0.5f;
         const float g = 颗粒(x, y, s) - 0.5f;
         const float k = 1 + 样.纤维 * (0.05f * n + 0.03f * g);
         颜色 c{底.r * k, 底.g * k, 底.b * k, 底.a};
-        const float fy = float(y) + 0.5f, fx = float(x) + 0.5f;
-        if (样.行距 > 0 && fy > 样.顶边) {
-            const float d = std::fmod(fy - 样.顶边, 样.行距);
-            const float 距 = std::min(d, 样.行距 - d);
-            const float 覆 = std::clamp(线半 - 距 + 0.5f, 0.f, 1.f) * 横.a;
+        if (const float 覆 = 行覆[size_t(y)]; 覆 > 0) {
             c = 混合(c, 透明度(横, c.a), 覆);
         }
-        if (样.页边 >= 0) {
-            const float 覆 = std::clamp(线半 - std::abs(fx - 样.页边) + 0.5f, 0.f, 1.f) * 边.a;
+        if (const float 覆 = 列覆[size_t(x)]; 覆 > 0) {
             c = 混合(c, 透明度(边, c.a), 覆);
         }
         return c;
@@ -293,20 +327,19 @@ void 画笔::纸(const 路径& 纸形, const 纸样& 样) {
 }
 
 void 画笔::影(const 路径& 形, float 偏移, float 浓度) {
-    遮罩& m = 布.草稿();
-    for (int i = 0; i < 3; ++i) {
-        const float d = 偏移 * (0.5f + 0.25f * float(i));
-        m.多边形(平移(形, {d, d}));
+    // Two offsets give the shadow a soft outer rim.
+    for (const float k : {1.f, 0.55f}) {
+        遮罩& m = 布.草稿();
+        m.多边形(平移(形, {偏移 * k, 偏移 * k}));
+        布.涂(m, 调(色(0x2A2118, 浓度 * 0.55f)), 质感::实色);
     }
-    m.乘(浓度 / 1.f);
-    布.涂(m, 调(色(0x2A2118)), 质感::实色);
 }
 
 void 画笔::排线(const 路径& 形, float 间距, float 角, 颜色 c, float 宽) {
     if (形.size() < 3) {
         return;
     }
-    遮罩 区(布.宽(), 布.高());
+    遮罩& 区 = 布.副稿();
     区.多边形(形);
     if (区.空()) {
         return;

@@ -23,6 +23,10 @@ namespace 美术 {
 路径 平移(路径 p, 点 偏移);
 // A closed outline resampled every 步长 pixels with jagged, uneven offsets: paper torn by hand.
 路径 撕边(const 路径& 原, float 幅度, 随机& r, float 步长 = 6);
+// The closed outline moved inward by 距离 pixels (for bands along an edge).
+路径 内缩(const 路径& 原, float 距离);
+// One outline with a hole: fills as a ring under non-zero winding.
+路径 环形(const 路径& 外, const 路径& 内);
 // Resampled every 步长 pixels and pushed along its normal by a smooth random wave of about 幅度 pixels.
 路径 抖动(const 路径& 原, float 幅度, 随机& r, bool 闭合, float 步长 = 5);
 
@@ -31,13 +35,13 @@ namespace 美术 {
 
 struct 纸样 {
     颜色 底 = 纸色;
-    float 行距 = 26;     // ruled lines; 0 for none
-    float 页边 = -1;     // x of the red margin line; negative for none
-    float 顶边 = 0;      // first ruled line starts below this
+    float 行距 = 26; // ruled lines; 0 for none
+    float 页边 = -1; // x of the red margin line; negative for none
+    float 顶边 = 0;  // first ruled line starts below this
     颜色 横线 = 色(0x8FB0D8, 0.55f);
     颜色 边线 = 色(0xD9686B, 0.75f);
     float 线宽 = 1.3f;
-    float 纤维 = 1;       // strength of the fibre noise
+    float 纤维 = 1; // strength of the fibre noise
 };
 
 class 画笔 {

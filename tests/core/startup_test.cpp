@@ -58,8 +58,7 @@ TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
     }
     EXPECT_EQ(d["名字列表"], 7);
     EXPECT_EQ(d["卡池"], 156);
-    EXPECT_TRUE(第一次.日志.find("未知的场景：开始界面") != std::string::npos)
-        << "the start-up ends at the title";
+    EXPECT_EQ(第一次.导出["scene"], "开始界面") << "the start-up ends at the title";
 
     {
         // What the settings screen and a won level write.

@@ -1,0 +1,24 @@
+// Every picture with a fixed name and the families named by a word (keyword icons, birds), for the
+// generator, the gallery and the tests.
+#pragma once
+
+#include "frontend/art_painters.h"
+
+#include <string_view>
+#include <vector>
+
+namespace 美术 {
+
+// The keywords of the tooltip glossary; each has an icon "词条/<词>".
+inline constexpr std::string_view k词条表[] = {
+    "闪击", "钻地龙",   "光能", "狂热", "致命",     "游击", "固有", "奇巧", "独一无二",
+    "投掷", "双重打击", "打出", "亡语", "回合开始", "抽取", "受击", "暴怒", "龙吼",
+    "流放", "召唤",     "离场", "变形", "魅惑",     "发现", "复制", "前线", "黄油"};
+
+// The birds of the 黑森林 fight; each has a full-screen picture "鸟CG/<鸟>".
+inline constexpr std::string_view k鸟表[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
+
+// The battle, screen and story-scene pictures, in that order.
+const std::vector<图条目>& 美术图表();
+
+} // namespace 美术

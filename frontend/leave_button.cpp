@@ -1,0 +1,49 @@
+// 离开按钮.
+#include "frontend/leave_button.h"
+
+#include "engine/collider.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "frontend/scene_basics.h"
+#include "frontend/transition.h"
+
+#include <algorithm>
+
+bool 离开按钮::回到标题(const std::string& 当前场景) {
+    static constexpr const char* k回标题[] = {"图鉴", "自选卡", "设置", "初始卡组", "DIY卡牌"};
+    return std::find(std::begin(k回标题), std::end(k回标题), 当前场景) != std::end(k回标题);
+}
+
+void 离开按钮::update() {
+    auto* top = world().collider_at(world().pointer_world());
+    const float 目标 = top && &top->object() == &object() ? 12.f : 10.f;
+    auto& s = object().transform.local_scale;
+    s.x = 趋近(s.x, 目标, 1.f / 15);
+    s.y = 趋近(s.y, 目标, 1.f / 15);
+}
+
+void 离开按钮::on_pointer_up() {
+    if (已点击) {
+        return;
+    }
+    已点击 = true;
+    播放音效(world(), 音效);
+    if (回到标题(world().active_scene())) {
+        转场到(world(), "开始界面");
+    } else {
+        world().load_scene("地图", eng::LoadMode::Additive);
+    }
+}
+
+void 放置离开按钮(eng::World& 世界) {
+    auto& o = 世界.create("离开按钮");
+    o.transform.local_position = {-7.9f, 4.3f, 0};
+    o.transform.local_scale = {10, 10, 1};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.set_picture(图名::离开按钮);
+    图.sorting_layer = "UI";
+    const eng::Vec2 尺寸 = 图.world_size();
+    o.add<eng::BoxCollider>().size = 尺寸.x > 0 ? 尺寸 : eng::Vec2{0.1f, 0.1f};
+    o.add<离开按钮>();
+}

@@ -1,0 +1,11 @@
+// Registration of the front end's scenes.
+#include "frontend/scene_table.h"
+
+#include "engine/world.h"
+#include "frontend/settings.h"
+#include "frontend/title_screen.h"
+
+void 注册前台场景(eng::World& 世界) {
+    世界.register_scene("开始界面", 搭建开始界面);
+    世界.register_scene("设置", 搭建设置界面);
+}

@@ -1,0 +1,51 @@
+// 设置, 设置选项 and 设置滑动管理: the settings screen, a scrolling list of eight options.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+#include <string>
+
+namespace eng {
+class SpriteRenderer;
+class TextLabel;
+class World;
+} // namespace eng
+
+class 设置选项 final : public eng::Component {
+  public:
+    static constexpr float 行间距 = 1.35f;
+    static inline float 设置偏移 = 0;
+    static inline float 设置流速 = 0;
+
+    int 位置 = 0;
+    eng::TextLabel* 文字 = nullptr;
+    eng::SpriteRenderer* 精灵渲染器 = nullptr;
+    std::string 音效 = "点击";
+    eng::Vec3 按下世界位置{};
+
+    void start() override;
+    void update() override;
+    void on_pointer_down() override;
+    void on_pointer_click() override;
+    void 变化(const std::string& 文本, bool 值);
+
+  private:
+    void 执行();
+    bool 按住_ = false;
+};
+
+class 设置滑动管理 final : public eng::Component {
+  public:
+    float 起始Y = 0;
+    void awake() override;
+    void update() override;
+};
+
+// Builds the list: eight options and the leave button.
+class 设置 final : public eng::Component {
+  public:
+    void start() override;
+};
+
+void 搭建设置界面(eng::World& 世界);

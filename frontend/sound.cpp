@@ -1,0 +1,3 @@
+#include "frontend/sound.h"
+
+void 注册音效(eng::Resources&, 卡牌查询) {}

@@ -1,0 +1,178 @@
+// The title screen and the settings screen driven through real pointer input on a headless game.
+#include "app/game_registry.h"
+#include "core/background.h"
+#include "engine/app.h"
+#include "engine/platform.h"
+#include "frontend/leave_button.h"
+#include "frontend/settings.h"
+#include "frontend/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct 临时目录 {
+    std::string 路径;
+    临时目录() {
+        路径 = (fs::temp_directory_path() / ("pd_front_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                   .string();
+        fs::remove_all(路径);
+        fs::create_directories(路径);
+    }
+    ~临时目录() { fs::remove_all(路径); }
+};
+
+// A headless game on its own data folder, started like the real program.
+struct 游戏 {
+    std::unique_ptr<eng::App> app;
+    explicit 游戏(const std::string& 数据目录) {
+        背景::更大词条图标 = 背景::异画 = 背景::费用25倍 = 背景::二次确认 = false;
+        eng::AppOptions o;
+        o.headless = true;
+        o.data_dir = 数据目录;
+        app = std::make_unique<eng::App>(o);
+        register_game(*app);
+        start_game(*app);
+        帧(2);
+    }
+    eng::World& 世界() { return app->world(); }
+    void 帧(int n) {
+        for (int i = 0; i < n; ++i) {
+            app->frame();
+        }
+    }
+    void 移到(eng::Vec2 p) { 世界().input().push(eng::InputEvent::move(世界().camera().world_to_screen(p))); }
+    void 按下() { 世界().input().push(eng::InputEvent::press(0)); }
+    void 松开() { 世界().input().push(eng::InputEvent::release(0)); }
+    void 点击(eng::Vec2 p) {
+        移到(p);
+        按下();
+        帧(1);
+        松开();
+        帧(1);
+    }
+    // Runs frames until the scene is open (or gives up).
+    bool 等到场景(const std::string& 名, int 最多 = 600) {
+        for (int i = 0; i < 最多 && 世界().active_scene() != 名; ++i) {
+            帧(1);
+        }
+        return 世界().active_scene() == 名;
+    }
+    设置选项* 选项(int 位置) {
+        for (auto* o : 世界().find_all<设置选项>()) {
+            if (o->位置 == 位置) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST(Title, LevelButtonLabelFollowsProgress) {
+    struct Case {
+        int 进度;
+        const char* 标签;
+    };
+    for (Case c : {Case{101, "1-1"}, Case{112, "1-12"}, Case{201, "2-1"}}) {
+        EXPECT_EQ(标题按钮::标签(0, c.进度), c.标签) << c.进度;
+    }
+    EXPECT_EQ(标题按钮::标签(-4, 101), "设置");
+    EXPECT_FLOAT_EQ(标题按钮::纵坐标(-4), -4.1f);
+}
+
+TEST(Title, PressReleasedElsewhereStillLeavesForTheButtonsScene) {
+    临时目录 d;
+    游戏 g(d.路径);
+    ASSERT_EQ(g.世界().active_scene(), "开始界面");
+    g.帧(30);
+    g.移到({0, 标题按钮::纵坐标(-4)});
+    g.按下();
+    g.帧(1);
+    g.移到({6, 3}); // nowhere near any button
+    g.松开();
+    EXPECT_TRUE(g.等到场景("设置"));
+}
+
+TEST(Settings, SwitchesSurviveARestartAndADragTogglesNothing) {
+    临时目录 d;
+    {
+        游戏 g(d.路径);
+        g.帧(30);
+        g.点击({0, 标题按钮::纵坐标(-4)});
+        ASSERT_TRUE(g.等到场景("设置"));
+        g.帧(5);
+        auto* 卡牌异画 = g.选项(1);
+        ASSERT_NE(卡牌异画, nullptr);
+        const eng::Vec2 在 = {0, (1 - 3) * 设置选项::行间距};
+
+        // A press, a drag of more than 0.15 units and a release over the same option: a scroll only.
+        g.移到(在);
+        g.按下();
+        g.帧(1);
+        g.移到({在.x + 0.5f, 在.y});
+        g.帧(1);
+        g.松开();
+        g.帧(2);
+        EXPECT_FALSE(背景::异画);
+
+        g.点击({0, (1 - 3) * 设置选项::行间距 + 设置选项::设置偏移});
+        EXPECT_TRUE(背景::异画);
+    }
+    背景::异画 = false;
+    游戏 again(d.路径);
+    EXPECT_TRUE(背景::异画) << "the flag comes back from the preference store";
+}
+
+TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
+    临时目录 d;
+    游戏 g(d.路径);
+    g.世界().load_scene("设置");
+    g.帧(3);
+    ASSERT_EQ(g.世界().find_all<设置选项>().size(), 8u);
+    for (float wheel : {5.f, -5.f}) {
+        g.世界().input().push(eng::InputEvent::scroll(wheel));
+        g.帧(2);
+        EXPECT_GE(设置选项::设置偏移, -1.35f - 1e-4f);
+        EXPECT_LE(设置选项::设置偏移, 0.f);
+    }
+    EXPECT_NEAR(设置选项::设置偏移, 0, 1e-4) << "scrolling up stops at the top";
+    g.世界().input().push(eng::InputEvent::scroll(5));
+    g.帧(2);
+    EXPECT_NEAR(设置选项::设置偏移, -1.35f, 1e-4) << "and scrolling down at the last option";
+}
+
+TEST(FullScreen, F11TwiceReturnsToTheWindow) {
+    临时目录 d;
+    游戏 g(d.路径);
+    EXPECT_FALSE(g.app->fullscreen());
+    for (bool expected : {true, false}) {
+        g.世界().input().push(eng::InputEvent::key_press(eng::Key::F11));
+        g.帧(1);
+        g.世界().input().push(eng::InputEvent::key_release(eng::Key::F11));
+        g.帧(1);
+        EXPECT_EQ(g.app->fullscreen(), expected);
+    }
+}
+
+TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
+    EXPECT_TRUE(离开按钮::回到标题("设置"));
+    EXPECT_TRUE(离开按钮::回到标题("图鉴"));
+    EXPECT_FALSE(离开按钮::回到标题("商店")) << "a room of the run goes back to the map";
+    EXPECT_FALSE(离开按钮::回到标题("新增卡牌"));
+
+    临时目录 d;
+    游戏 g(d.路径);
+    g.世界().load_scene("设置");
+    g.帧(3);
+    auto* 按钮 = g.世界().find("离开按钮");
+    ASSERT_NE(按钮, nullptr);
+    const eng::Vec3 在 = 按钮->transform.position();
+    g.点击({在.x + 0.2f, 在.y - 0.2f});
+    EXPECT_NE(g.世界().find("转场"), nullptr) << "the curtain is up";
+    EXPECT_TRUE(g.等到场景("开始界面"));
+}
