@@ -38,6 +38,7 @@ std::optional<std::string_view> 去后缀(std::string_view 名, std::string_view
 struct 美术上下文 {
     卡牌查询 查询;
     字库 字;
+    卡底库 卡底;
     std::map<std::string_view, 图条目> 固定;
 
     explicit 美术上下文(卡牌查询 q) : 查询(std::move(q)) {
@@ -77,7 +78,8 @@ struct 美术上下文 {
             if (!信息) {
                 return nullptr;
             }
-            return s.单位 ? 画单位图(名, *卡名, *信息, s.夜, 字) : 画手牌图(名, *卡名, *信息, s.夜, 字);
+            return s.单位 ? 画单位图(名, *卡名, *信息, s.夜, 字, 卡底)
+                          : 画手牌图(名, *卡名, *信息, s.夜, 字, 卡底);
         }
         return nullptr;
     }

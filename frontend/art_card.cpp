@@ -13,37 +13,29 @@ constexpr int kCardW = 450, kCardH = 625;
 constexpr int kUnitW = 420, kUnitH = 560;
 
 struct 卡色 {
+    int 编号;
     颜色 框, 图底;
+    // 草坪 cards carry a plum accent in their frame, 花园 cards a sunflower one: a thin second band.
+    std::optional<颜色> 点缀;
 };
 
 卡色 取卡色(卡牌类别 类别, std::string_view 名) {
     if (名 == "卖主的叛徒") {
-        return {色(0x8E2B2B), 色(0xE8C9B8)};
+        return {5, 色(0x8E2B2B), 色(0xE8C9B8), 色(0xC8A04A)};
     }
     switch (类别) {
     case 卡牌类别::草坪:
-        return {色(0x8A9C80), 色(0xC9D3BE)};
+        return {0, 色(0x8A9C80), 色(0xC9D3BE), 色(0x7D4E6E)};
     case 卡牌类别::花园:
-        return {色(0x6DB24A), 色(0xD3EABA)};
+        return {1, 色(0x6DB24A), 色(0xD3EABA), 色(0xF2C230)};
     case 卡牌类别::中立:
-        return {色(0xA796D2), 色(0xE0D8F0)};
+        return {2, 色(0xA796D2), 色(0xE0D8F0), std::nullopt};
     case 卡牌类别::DIY:
-        return {色(0x6FAEE0), 色(0xD2E6F7)};
+        return {3, 色(0x6FAEE0), 色(0xD2E6F7), std::nullopt};
     case 卡牌类别::衍生:
         break;
     }
-    return {色(0xAA875A), 色(0xE8DAC0)};
-}
-
-// 草坪 cards carry a plum accent in their frame, 花园 cards a sunflower one: a thin second band.
-std::optional<颜色> 点缀色(卡牌类别 类别) {
-    if (类别 == 卡牌类别::草坪) {
-        return 色(0x7D4E6E);
-    }
-    if (类别 == 卡牌类别::花园) {
-        return 色(0xF2C230);
-    }
-    return std::nullopt;
+    return {4, 色(0xAA875A), 色(0xE8DAC0), std::nullopt};
 }
 
 纸样 页纸(bool 夜, float 行距, float 页边) {
@@ -92,6 +84,52 @@ void 画徽记与印(画布& 布, 字库& 字, std::string_view 卡名, 点 心,
         画印章(徽, 字, 首字(卡名), 心, 尺 * 1.45f, 角);
     }
 }
+
+// The page of a hand card: shadow, paper, frame and the attack and health discs. Spells are rounder
+// sheets torn from the pad and have no discs; units are whole pages.
+std::vector<uint32_t> 画手牌底(const 卡色& 色组, bool 法术, bool 夜) {
+    画布 布(kCardW, kCardH);
+    画笔 笔(布, uint64_t(色组.编号 * 4 + 法术 * 2 + 夜) + 1);
+    const 路径 纸形 = 法术 ? 撕边(圆角矩形(20, 20, 430, 605, 60), 7, 笔.随, 7)
+                           : 抖动(圆角矩形(16, 16, 434, 609, 16), 1.2f, 笔.随, true);
+    笔.影(纸形, 6, 0.22f);
+    笔.纸(纸形, 页纸(夜, 26, 64));
+    笔.夜晚 = 夜;
+    画框带(笔, 纸形, 13, 色组.框);
+    if (色组.点缀) {
+        笔.描(抖动(圆角矩形(32, 32, 418, 593, 法术 ? 50.f : 8.f), 1, 笔.随, true), 2.2f, *色组.点缀, true);
+    }
+    笔.描({{76, 348}, {374, 348}}, 1.6f, 透明度(石墨, 0.45f));
+    笔.描(纸形, 3, 石墨, true, 1, true);
+    笔.夜晚 = false;
+    if (!法术) {
+        画攻击章(笔, {58, 572}, 40);
+        画血量章(笔, {392, 572}, 40);
+    }
+    return 布.存底();
+}
+
+// The paper cut-out of a unit with its frame ring and the attack and health discs.
+std::vector<uint32_t> 画单位底(const 卡色& 色组, bool 夜) {
+    画布 布(kUnitW, kUnitH);
+    画笔 笔(布, uint64_t(色组.编号 * 2 + 夜) + 101);
+    const 点 心{210, 234};
+    const float r = 176;
+    const 路径 盘 = 撕边(圆形(心, r), 4.5f, 笔.随, 6);
+    笔.影(盘, 8, 0.25f);
+    笔.纸(盘, 页纸(夜, 24, 72));
+    笔.夜晚 = 夜;
+    画框带(笔, 盘, 14, 色组.框);
+    遮罩& 内 = 布.草稿();
+    内.圆(心, r * 0.8f);
+    内.乘(0.55f);
+    布.涂(内, 笔.调(夜 ? 色(0x1E2546) : 色组.图底), 质感::蜡笔, 3);
+    笔.描(盘, 3.2f, 石墨, true, 1, true);
+    笔.夜晚 = false;
+    画攻击章(笔, {74, 478}, 46);
+    画血量章(笔, {346, 478}, 46);
+    return 布.存底();
+}
 } // namespace
 
 void 画太阳章(画笔& 笔, 点 心, float 半径) {
@@ -116,21 +154,14 @@ void 画血量章(画笔& 笔, 点 心, float 半径) {
           色(0xFFFFFF, 0.5f));
 }
 
-eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字) {
-    画布 布(kCardW, kCardH);
-    画笔 笔(布, 名字哈希(图名));
+eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字,
+                         卡底库& 底) {
     const 卡色 色组 = 取卡色(信息.类别, 卡名);
     const bool 法术 = 信息.法术;
-    // Spells are rounder sheets torn from the pad; units are whole pages.
-    const 路径 纸形 = 法术 ? 撕边(圆角矩形(20, 20, 430, 605, 60), 7, 笔.随, 7)
-                           : 抖动(圆角矩形(16, 16, 434, 609, 16), 1.2f, 笔.随, true);
-    笔.影(纸形, 6, 0.22f);
-    笔.纸(纸形, 页纸(夜, 26, 64));
+    画布 布(kCardW, kCardH);
+    布.铺底(底.取({色组.编号, 法术 ? 1 : 0, 夜}, [&] { return 画手牌底(色组, 法术, 夜); }));
+    画笔 笔(布, 名字哈希(图名));
     笔.夜晚 = 夜;
-    画框带(笔, 纸形, 13, 色组.框);
-    if (const auto 点缀 = 点缀色(信息.类别)) {
-        笔.描(抖动(圆角矩形(32, 32, 418, 593, 法术 ? 50.f : 8.f), 1, 笔.随, true), 2.2f, *点缀, true);
-    }
     const float 倾 = 笔.随.区间(-0.012f, 0.012f);
     const 路径 框 = 绕(法术 ? 圆角矩形(46, 48, 404, 292, 70) : 圆角矩形(42, 46, 408, 292, 8), {225, 170}, 倾);
     画底纹(笔, 框, 夜 ? 色(0x1E2546) : 色组.图底);
@@ -138,52 +169,25 @@ eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名,
     if (夜) {
         画夜空(笔, {46, 48}, {404, 292});
     }
-    画徽记与印(布, 字, 卡名, {225, 172}, 100, 法术, 夜, {376, 258});
+    画徽记与印(布, 字, 卡名, {225, 172}, 108, 法术, 夜, {376, 258});
     笔.夜晚 = 夜;
     笔.描(框, 3, 石墨, true, 1, true);
-    if (!法术) {
-        for (const 点 p : {点{50, 50}, 点{400, 288}}) {
-            遮罩& m = 布.草稿();
-            m.多边形(绕(矩形(p.x - 34, p.y - 10, p.x + 34, p.y + 10), p, -0.7f));
-            布.涂(m, 色(0xF3E9C6, 0.6f), 质感::实色);
-        }
-    }
-    笔.描({{76, 348}, {374, 348}}, 1.6f, 透明度(石墨, 0.45f));
-    笔.描(纸形, 3, 石墨, true, 1, true);
     笔.夜晚 = false;
     画太阳章(笔, {52, 54}, 40);
-    if (!法术) {
-        画攻击章(笔, {58, 572}, 40);
-        画血量章(笔, {392, 572}, 40);
-    }
     return 布.成图(图名);
 }
 
-eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字) {
-    画布 布(kUnitW, kUnitH);
-    画笔 笔(布, 名字哈希(图名));
+eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字,
+                         卡底库& 底) {
     const 卡色 色组 = 取卡色(信息.类别, 卡名);
+    画布 布(kUnitW, kUnitH);
+    布.铺底(底.取({色组.编号, 2, 夜}, [&] { return 画单位底(色组, 夜); }));
+    画笔 笔(布, 名字哈希(图名));
     const 点 心{210, 234};
-    const float r = 176;
-    const 路径 盘 = 撕边(圆形(心, r), 4.5f, 笔.随, 6);
-    笔.影(盘, 8, 0.25f);
-    笔.纸(盘, 页纸(夜, 24, 72));
-    笔.夜晚 = 夜;
-    画框带(笔, 盘, 14, 色组.框);
-    遮罩& 内 = 布.草稿();
-    内.圆(心, r * 0.8f);
-    内.乘(0.55f);
-    布.涂(内, 笔.调(夜 ? 色(0x1E2546) : 色组.图底), 质感::蜡笔, 3);
-    笔.夜晚 = false;
     if (夜) {
-        画夜空(笔, {心.x - r * 0.6f, 心.y - r * 0.6f}, {心.x + r * 0.6f, 心.y + r * 0.2f});
+        画夜空(笔, {心.x - 106, 心.y - 106}, {心.x + 106, 心.y + 35});
     }
-    画徽记与印(布, 字, 卡名, 心 + 点{0, -2}, 112, 信息.法术, 夜, 心 + 点{r * 0.62f, r * 0.6f});
-    笔.夜晚 = 夜;
-    笔.描(盘, 3.2f, 石墨, true, 1, true);
-    笔.夜晚 = false;
-    画攻击章(笔, {74, 478}, 46);
-    画血量章(笔, {346, 478}, 46);
+    画徽记与印(布, 字, 卡名, 心 + 点{0, -2}, 120, 信息.法术, 夜, 心 + 点{109, 106});
     return 布.成图(图名);
 }
 

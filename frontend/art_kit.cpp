@@ -367,4 +367,23 @@ eng::PicturePtr 画布::成图(const std::string& 名) const {
     return std::make_shared<eng::Picture>(名, 宽_, 高_, std::move(像素));
 }
 
+std::vector<uint32_t> 画布::存底() const {
+    std::vector<uint32_t> 底(size_t(宽_) * 高_);
+    auto 字节 = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    for (size_t i = 0; i < 底.size(); ++i) {
+        const float* p = &像素_[i * 4];
+        底[i] = 字节(p[0]) | 字节(p[1]) << 8 | 字节(p[2]) << 16 | 字节(p[3]) << 24;
+    }
+    return 底;
+}
+
+void 画布::铺底(const std::vector<uint32_t>& 底) {
+    const size_t n = std::min(底.size(), size_t(宽_) * 高_);
+    for (size_t i = 0; i < n; ++i) {
+        for (int c = 0; c < 4; ++c) {
+            像素_[i * 4 + size_t(c)] = float((底[i] >> (8 * c)) & 255) / 255.f;
+        }
+    }
+}
+
 } // namespace 美术

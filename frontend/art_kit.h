@@ -151,6 +151,10 @@ class 画布 {
     }
     颜色 取(int x, int y) const; // straight alpha
     eng::PicturePtr 成图(const std::string& 名) const;
+    // The pixels as premultiplied RGBA bytes, and back: a quarter of the memory for layers that are
+    // kept to be painted over again.
+    std::vector<uint32_t> 存底() const;
+    void 铺底(const std::vector<uint32_t>& 底);
 
   private:
     int 宽_, 高_;

@@ -227,6 +227,18 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
         }
     }
 }
+
+// Shoulders in a shabby jacket with a shirt and a crooked tie, so a zombie fills its box like a portrait.
+void 身子(画笔& 笔, const 头& h) {
+    const 点 颈 = h.c + 点{0, h.ry * 0.85f};
+    const float 肩 = h.rx * 1.35f, 底 = 颈.y + h.ry * 0.75f;
+    笔.画({颈 + 点{-h.rx * 0.5f, 0}, 颈 + 点{h.rx * 0.5f, 0}, {颈.x + 肩, 底}, {颈.x - 肩, 底}}, 色(0x7A6652), 3);
+    笔.画({颈 + 点{-h.rx * 0.32f, 0}, 颈 + 点{h.rx * 0.32f, 0}, 颈 + 点{0, h.ry * 0.6f}}, 色(0xF2EEE4), 2.4f);
+    const 路径 带 = 绕({颈 + 点{-h.rx * 0.08f, h.ry * 0.05f}, 颈 + 点{h.rx * 0.08f, h.ry * 0.05f}, 颈 + 点{h.rx * 0.12f, h.ry * 0.5f},
+                        颈 + 点{0, h.ry * 0.62f}, 颈 + 点{-h.rx * 0.1f, h.ry * 0.5f}},
+                       颈, 笔.随.区间(-0.25f, 0.25f));
+    笔.画(带, 色(0xC0392B), 2);
+}
 } // namespace
 
 void 画僵尸(画笔& 笔, 点 心, float 尺, std::string_view 名) {
@@ -240,9 +252,10 @@ void 画僵尸(画笔& 笔, 点 心, float 尺, std::string_view 名) {
         }
         return;
     }
-    const float k = 含(名, "小鬼") || 含(名, "冒牌") ? 0.75f : 1.f;
-    const 头 h{心 + 点{0, 尺 * 0.12f}, 尺 * 0.55f * k, 尺 * 0.62f * k};
+    const float k = 含(名, "小鬼") || 含(名, "冒牌") ? 0.8f : 1.f;
+    const 头 h{心 + 点{0, -尺 * 0.08f}, 尺 * 0.6f * k, 尺 * 0.66f * k};
     后饰(笔, h, 名);
+    身子(笔, h);
     脑袋(笔, h, 皮, 名);
     前饰(笔, h, 名);
 }

@@ -7,8 +7,10 @@
 
 #include "engine/picture.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace 美术 {
@@ -22,9 +24,28 @@ struct 图条目 {
     画法 画;
 };
 
+// What a card's sheet looks like before its emblem goes on: one per colour scheme, kind and time of day.
+// The sheets are drawn once and kept, since hundreds of cards share a handful of them.
+class 卡底库 {
+  public:
+    using 键 = std::tuple<int, int, bool>; // colour scheme, kind (hand unit, hand spell, unit token), night
+    template <class F> const std::vector<uint32_t>& 取(键 k, F&& 画) {
+        auto it = 存_.find(k);
+        if (it == 存_.end()) {
+            it = 存_.emplace(k, 画()).first;
+        }
+        return it->second;
+    }
+
+  private:
+    std::map<键, std::vector<uint32_t>> 存_;
+};
+
 // Cards and units; the emblem is seeded by the card name, so a card and its unit share their doodle.
-eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字);
-eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字);
+eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字,
+                         卡底库& 底);
+eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字,
+                         卡底库& 底);
 void 画卡背(画笔& 笔, 字库& 字, std::string_view 名);
 
 // Keyword icons ("词条/<词>"), portraits ("立绘/<说话者>", any speaker) and bird pictures ("鸟CG/<鸟>").

@@ -2,7 +2,10 @@
 #include "frontend/scene_basics.h"
 
 #include "engine/audio.h"
+#include "engine/collider.h"
 #include "engine/render.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/toast.h"
 
@@ -33,4 +36,23 @@ void 播放音效(eng::World& 世界, const std::string& 音效, float 音量) {
     if (auto* 源 = 音响(世界)) {
         源->play_one_shot(音效, 音量);
     }
+}
+
+标签底板 放置标签底板(eng::GameObject& o, const char* 图片, eng::Vec2 备用尺寸, float 字号,
+                      eng::FontFace 字体, const char* 层) {
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.set_picture(图片);
+    图.sorting_layer = 层;
+    const eng::Vec2 尺寸 = 图.world_size();
+    o.add<eng::BoxCollider>().size = 尺寸.x > 0 ? 尺寸 : 备用尺寸;
+    auto& 字 = o.world().create("文字", &o);
+    字.transform.local_position = {0, 0, -0.01f};
+    auto& 标签 = 字.add<eng::TextLabel>();
+    标签.font_size = 字号;
+    标签.align = eng::TextAlign::Center;
+    标签.face = 字体;
+    标签.color = {0.23f, 0.23f, 0.23f, 1};
+    标签.sorting_layer = 层;
+    标签.order_in_layer = 1;
+    return {图, 标签};
 }

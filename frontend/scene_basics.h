@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "engine/font.h"
+#include "engine/math.h"
+
 namespace eng {
 class World;
 class GameObject;
 class AudioSource;
+class SpriteRenderer;
+class TextLabel;
 } // namespace eng
 
 // Creates whatever of "音响", "画布" and "置顶文字" the scene lacks, and the toast display.
@@ -22,3 +27,12 @@ void 播放音效(eng::World& 世界, const std::string& 音效, float 音量 = 
 inline float 趋近(float 值, float 目标, float 分数) {
     return 值 + (目标 - 值) * 分数;
 }
+
+// A labelled plate: the picture (sized by its own pixels, or `备用尺寸` while it is missing), a box
+// collider of the same size, and a centred label just in front of it.
+struct 标签底板 {
+    eng::SpriteRenderer& 图;
+    eng::TextLabel& 标签;
+};
+标签底板 放置标签底板(eng::GameObject& o, const char* 图片, eng::Vec2 备用尺寸, float 字号,
+                      eng::FontFace 字体 = eng::FontFace::Body, const char* 层 = "Default");

@@ -187,20 +187,10 @@ void 设置::start() {
 namespace {
 void 设置选项模板(eng::GameObject& o) {
     o.transform.local_scale = {10, 10, 1};
-    auto& 图 = o.add<eng::SpriteRenderer>();
-    图.set_picture(图名::设置选项);
-    const eng::Vec2 尺寸 = 图.world_size();
-    o.add<eng::BoxCollider>().size = 尺寸.x > 0 ? 尺寸 : eng::Vec2{0.6f, 0.1f};
-    auto& 字 = o.world().create("文字", &o);
-    字.transform.local_position = {0, 0, -0.01f};
-    auto& 标签 = 字.add<eng::TextLabel>();
-    标签.font_size = 0.45f;
-    标签.align = eng::TextAlign::Center;
-    标签.color = {0.23f, 0.23f, 0.23f, 1};
-    标签.order_in_layer = 1;
+    auto 底板 = 放置标签底板(o, 图名::设置选项, {0.6f, 0.1f}, 0.45f);
     auto& 选项 = o.add<设置选项>();
-    选项.文字 = &标签;
-    选项.精灵渲染器 = &图;
+    选项.文字 = &底板.标签;
+    选项.精灵渲染器 = &底板.图;
 }
 } // namespace
 

@@ -161,22 +161,8 @@ eng::Sequence 标题界面::滑向(float 目标, float 分数) {
 
 namespace {
 void 标题按钮模板(eng::GameObject& o) {
-    auto& 图 = o.add<eng::SpriteRenderer>();
-    图.set_picture(图名::标题按钮);
-    图.sorting_layer = "UI";
-    const eng::Vec2 尺寸 = 图.world_size();
-    o.add<eng::BoxCollider>().size = 尺寸.x > 0 ? 尺寸 : eng::Vec2{0.4f, 0.16f};
-    auto& 字 = o.world().create("文字", &o);
-    字.transform.local_position = {0, 0, -0.01f};
-    auto& 标签 = 字.add<eng::TextLabel>();
-    标签.font_size = 0.9f;
-    标签.align = eng::TextAlign::Center;
-    标签.face = eng::FontFace::Title;
-    标签.color = {0.23f, 0.23f, 0.23f, 1};
-    标签.sorting_layer = "UI";
-    标签.order_in_layer = 1;
-    auto& 按钮 = o.add<标题按钮>();
-    按钮.文字 = &标签;
+    auto 底板 = 放置标签底板(o, 图名::标题按钮, {0.4f, 0.16f}, 0.9f, eng::FontFace::Title, "UI");
+    o.add<标题按钮>().文字 = &底板.标签;
 }
 } // namespace
 

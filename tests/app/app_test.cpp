@@ -5,7 +5,9 @@
 #include "engine/platform.h"
 #include "engine/text_label.h"
 
+#include "tests/support/temp_dir.h"
 #include <SDL_image.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,18 +17,6 @@ using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-    std::string path;
-    TempDir() {
-        path = (fs::temp_directory_path() / ("pd_app_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 AppOptions headless(const TempDir& d) {
     AppOptions o;
     o.headless = true;
@@ -93,7 +83,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
 
 TEST(HeadlessApp, ScreenshotShowsTheChineseText) {
     TempDir d;
-    const std::string with = d.path + "/with.png", without = d.path + "/without.png";
+    const std::string with = d.file("with.png"), without = d.file("without.png");
     {
         AppOptions o = headless(d);
         o.frames = 5;
@@ -120,12 +110,12 @@ TEST(HeadlessApp, ScreenshotShowsTheChineseText) {
 
 TEST(HeadlessApp, ScriptDrivesFramesAndDumpsState) {
     TempDir d;
-    const std::string script = d.path + "/s.txt", dump = d.path + "/mid.json";
+    const std::string script = d.file("s.txt"), dump = d.file("mid.json");
     ASSERT_TRUE(
         write_file_atomic(script, "# a short visit\nwait 3\nmove 0 0\ndump " + dump + "\nwait 2\nquit\n"));
     AppOptions o = headless(d);
     o.script = script;
-    o.dump = d.path + "/end.json";
+    o.dump = d.file("end.json");
     App app(o);
     register_game(app);
     start_game(app);
@@ -144,7 +134,7 @@ TEST(HeadlessApp, ScriptDrivesFramesAndDumpsState) {
 
 TEST(HeadlessApp, BadScriptLineFailsWithExitCode2) {
     TempDir d;
-    const std::string script = d.path + "/s.txt";
+    const std::string script = d.file("s.txt");
     ASSERT_TRUE(write_file_atomic(script, "wait 1\njump\n"));
     AppOptions o = headless(d);
     o.script = script;
@@ -152,5 +142,5 @@ TEST(HeadlessApp, BadScriptLineFailsWithExitCode2) {
     register_game(app);
     start_game(app);
     EXPECT_EQ(app.run(), 2);
-    EXPECT_NE(read_file(d.path + "/log.txt")->find("s.txt:2: unknown command 'jump'"), std::string::npos);
+    EXPECT_NE(read_file(d.file("log.txt"))->find("s.txt:2: unknown command 'jump'"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 #include "engine/platform.h"
 #include "engine/prefs.h"
 
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +11,7 @@
 using namespace eng;
 namespace fs = std::filesystem;
 
-namespace {
-struct TempDir {
-    std::string path;
-    TempDir() {
-        path = (fs::temp_directory_path() / ("pd_prefs_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-} // namespace
+namespace {} // namespace
 
 TEST(Preferences, RoundTripKeepsTypesLineFeedsAndUnicode) {
     TempDir d;
@@ -42,12 +32,12 @@ TEST(Preferences, RoundTripKeepsTypesLineFeedsAndUnicode) {
     EXPECT_TRUE(q.has("空"));
     EXPECT_FALSE(q.has("删掉"));
     EXPECT_EQ(q.get_int("DIY卡牌", 9), 9) << "a string read as an int gives the fallback";
-    EXPECT_FALSE(fs::exists(d.path + "/prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(d.file("prefs.json.tmp")));
 }
 
 TEST(Preferences, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
     TempDir d;
-    ASSERT_TRUE(write_file_atomic(d.path + "/prefs.json", "{\"进度\": 101, oops"));
+    ASSERT_TRUE(write_file_atomic(d.file("prefs.json"), "{\"进度\": 101, oops"));
     std::vector<std::string> errors;
     const int sink = add_log_sink([&](LogLevel l, std::string_view m) {
         if (l == LogLevel::Error) {
@@ -78,5 +68,5 @@ TEST(Preferences, RemoveAllEmptiesTheSavedFile) {
     p.save();
     p.remove_all();
     p.save();
-    EXPECT_EQ(*read_file(d.path + "/prefs.json"), "{}");
+    EXPECT_EQ(*read_file(d.file("prefs.json")), "{}");
 }

@@ -26,8 +26,8 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
 
 TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
     std::optional<ScriptError> err;
-    auto cmds =
-        parse_script("move 1 2\nclick 0 0\nwait 2\nkey Space\ntext \"你好\\n\"\nwait 1\nshot a.png\nquit\nwait 5\n", err);
+    auto cmds = parse_script(
+        "move 1 2\nclick 0 0\nwait 2\nkey Space\ntext \"你好\\n\"\nwait 1\nshot a.png\nquit\nwait 5\n", err);
     ASSERT_FALSE(err);
     std::vector<std::string> shots;
     bool quit = false;

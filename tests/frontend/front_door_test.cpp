@@ -7,6 +7,8 @@
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
 
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,17 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct 临时目录 {
-    std::string 路径;
-    临时目录() {
-        路径 = (fs::temp_directory_path() / ("pd_front_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
-        fs::remove_all(路径);
-        fs::create_directories(路径);
-    }
-    ~临时目录() { fs::remove_all(路径); }
-};
 
 // A headless game on its own data folder, started like the real program.
 struct 游戏 {
@@ -86,8 +77,8 @@ TEST(Title, LevelButtonLabelFollowsProgress) {
 }
 
 TEST(Title, PressReleasedElsewhereStillLeavesForTheButtonsScene) {
-    临时目录 d;
-    游戏 g(d.路径);
+    TempDir d;
+    游戏 g(d.path);
     ASSERT_EQ(g.世界().active_scene(), "开始界面");
     g.帧(30);
     g.移到({0, 标题按钮::纵坐标(-4)});
@@ -99,9 +90,9 @@ TEST(Title, PressReleasedElsewhereStillLeavesForTheButtonsScene) {
 }
 
 TEST(Settings, SwitchesSurviveARestartAndADragTogglesNothing) {
-    临时目录 d;
+    TempDir d;
     {
-        游戏 g(d.路径);
+        游戏 g(d.path);
         g.帧(30);
         g.点击({0, 标题按钮::纵坐标(-4)});
         ASSERT_TRUE(g.等到场景("设置"));
@@ -124,13 +115,13 @@ TEST(Settings, SwitchesSurviveARestartAndADragTogglesNothing) {
         EXPECT_TRUE(背景::异画);
     }
     背景::异画 = false;
-    游戏 again(d.路径);
+    游戏 again(d.path);
     EXPECT_TRUE(背景::异画) << "the flag comes back from the preference store";
 }
 
 TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
-    临时目录 d;
-    游戏 g(d.路径);
+    TempDir d;
+    游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
     ASSERT_EQ(g.世界().find_all<设置选项>().size(), 8u);
@@ -147,8 +138,8 @@ TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
 }
 
 TEST(FullScreen, F11TwiceReturnsToTheWindow) {
-    临时目录 d;
-    游戏 g(d.路径);
+    TempDir d;
+    游戏 g(d.path);
     EXPECT_FALSE(g.app->fullscreen());
     for (bool expected : {true, false}) {
         g.世界().input().push(eng::InputEvent::key_press(eng::Key::F11));
@@ -165,8 +156,8 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
     EXPECT_FALSE(离开按钮::回到标题("商店")) << "a room of the run goes back to the map";
     EXPECT_FALSE(离开按钮::回到标题("新增卡牌"));
 
-    临时目录 d;
-    游戏 g(d.路径);
+    TempDir d;
+    游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
     auto* 按钮 = g.世界().find("离开按钮");
