@@ -4,6 +4,8 @@
 
 #include "frontend/art_painters.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +22,22 @@ inline constexpr std::string_view k鸟表[] = {"小鸟", "大鸟", "高鸟", "�
 
 // The battle, screen and story-scene pictures, in that order.
 const std::vector<图条目>& 美术图表();
+
+// What a picture name asks the painters for.
+struct 图任务 {
+    enum class 类 { 固定, 词条, 立绘, 鸟, 手牌, 单位 };
+    类 种 = 类::固定;
+    std::string 参数; // the keyword, speaker, bird or card of the name
+    const 图条目* 条 = nullptr;
+    卡面信息 信息{};
+    bool 夜 = false;
+};
+
+// The speakers of a dialogue text, each once, in order of appearance: the portraits "立绘/<说话者>" the
+// dialogue will ask for. Entries are "左说话者：…" or "右说话者：…".
+std::vector<std::string> 对话说话者(std::string_view 文字);
+
+// None for a name the art does not draw (and so the generator answers null).
+std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询& 查询);
 
 } // namespace 美术

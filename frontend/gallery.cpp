@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -54,37 +53,6 @@ void 确保卡牌数据(eng::World& 世界) {
     背景::构建卡池();
 }
 
-// The speakers of the dialogue file, each once, in order of appearance.
-std::vector<std::string> 说话者(eng::World& 世界) {
-    std::vector<std::string> 人;
-    const auto 文字 = 世界.resources().text("对话文件");
-    if (!文字) {
-        return 人;
-    }
-    std::set<std::string> 见过;
-    size_t 起 = 0;
-    while (起 < 文字->size()) {
-        const size_t 止 = std::min(文字->find('\n', 起), 文字->size());
-        const std::string 行 = 文字->substr(起, 止 - 起);
-        起 = 止 + 1;
-        const size_t 冒 = 行.find("：");
-        if (冒 == std::string::npos) {
-            continue;
-        }
-        std::string 名 = 行.substr(0, 冒);
-        名.erase(0, 名.find_first_not_of(" \t"));
-        for (const char* 边 : {"左", "右"}) {
-            if (名.rfind(边, 0) == 0) {
-                名 = 名.substr(std::string(边).size());
-            }
-        }
-        if (!名.empty() && 见过.insert(名).second) {
-            人.push_back(名);
-        }
-    }
-    return 人;
-}
-
 std::vector<画廊页> 编页(eng::World& 世界) {
     确保卡牌数据(世界);
     std::vector<展品> 卡牌, 单位, 异画, 词条;
@@ -107,7 +75,7 @@ std::vector<画廊页> 编页(eng::World& 世界) {
         auto& 去处 = i < 战斗数 ? 战斗 : i < 战斗数 + 界面数 ? 界面 : 场景;
         去处.push_back({std::string(表[i].名), 表[i].倍率});
     }
-    for (const std::string& 人 : 说话者(世界)) {
+    for (const std::string& 人 : 美术::对话说话者(世界.resources().text("对话文件").value_or(""))) {
         场景.push_back({"立绘/" + 人, 0.4f});
     }
     for (const std::string_view 鸟 : 美术::k鸟表) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "frontend/sound.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class World;
 class 离开按钮 final : public eng::Component {
   public:
     bool 已点击 = false;
-    std::string 音效 = "点击";
+    std::string 音效 = 音名::点击;
 
     void update() override;
     void on_pointer_up() override;

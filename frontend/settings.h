@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "frontend/sound.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ class 设置选项 final : public eng::Component {
     int 位置 = 0;
     eng::TextLabel* 文字 = nullptr;
     eng::SpriteRenderer* 精灵渲染器 = nullptr;
-    std::string 音效 = "点击";
+    std::string 音效 = 音名::点击;
     eng::Vec3 按下世界位置{};
 
     void start() override;

@@ -174,5 +174,5 @@ void 搭建开始界面(eng::World& 世界) {
     auto& 图 = 标题.add<eng::SpriteRenderer>();
     图.set_picture(图名::标题);
     标题.add<标题界面>();
-    世界.audio().play_music("标题音乐");
+    世界.audio().play_music(音名::标题音乐);
 }

@@ -4,6 +4,7 @@
 #include "core/message_center.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "frontend/sound.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ class World;
 class 标题按钮 final : public eng::Component {
   public:
     eng::TextLabel* 文字 = nullptr;
-    std::string 音效 = "点击";
+    std::string 音效 = 音名::点击;
     float 按钮类型 = 0;
     bool 被点击 = false;
 

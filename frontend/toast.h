@@ -5,6 +5,7 @@
 #include "core/message_center.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "frontend/sound.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ class 显示文字 final : public eng::Component {
     static constexpr double 停留秒数 = 3;
 
     eng::ObjectRef 音源; // the object "音响" whose audio source plays the ticks, looked up for each toast
-    std::string 音效 = "打字";
+    std::string 音效 = 音名::打字;
     eng::TextLabel* 文字 = nullptr; // the label on this object when not set
 
     void awake() override;

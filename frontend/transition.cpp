@@ -6,6 +6,8 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/scene_basics.h"
+#include "frontend/sound.h"
 
 #include <cmath>
 
@@ -17,6 +19,7 @@ constexpr int 幕布层次 = 100;
 void 转场::start() {
     auto& 幕布 = *object().get<eng::SpriteRenderer>();
     幕布.color.a = 0;
+    播放音效(world(), 音名::翻页);
     start_sequence(过场(&幕布));
 }
 

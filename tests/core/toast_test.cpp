@@ -45,7 +45,7 @@ TEST(Toast, TicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
     s.世界.create("音响").add<eng::AudioSource>();
     EXPECT_EQ(s.标签.text, "") << "cleared at creation";
     MessageCenter::Broadcast(消息::提示文字, "<b>粗</b>体");
-    EXPECT_EQ(s.世界.audio().last_clip(), "打字") << "each tick plays on the scene's sound object";
+    EXPECT_EQ(s.世界.audio().last_clip(), 音名::打字) << "each tick plays on the scene's sound object";
     EXPECT_EQ(s.标签.max_visible_characters, 1) << "the first character appears at once";
     const auto 各帧 = s.帧(260);
     EXPECT_EQ(s.标签.text, "<b>粗</b>体");
