@@ -16,6 +16,10 @@ bool 直接打开(const std::string& scene) {
 }
 } // namespace
 
+std::vector<std::string> game_option_names() {
+    return {};
+}
+
 void register_game(eng::App& app) {
     eng::register_check_scene(app.world());
     注册美术资源(app.world().resources());

@@ -5,5 +5,10 @@ namespace eng {
 class App;
 }
 
+#include <string>
+#include <vector>
+
+// The game's own command-line options (each takes one value).
+std::vector<std::string> game_option_names();
 void register_game(eng::App& app);
 void start_game(eng::App& app);

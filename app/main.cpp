@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = eng::parse_options(argc, argv, error);
+    auto options = eng::parse_options(argc, argv, error, game_option_names());
     if (!options) {
         std::fprintf(stderr,
                      "paperduel: %s\n"

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <random>
@@ -80,7 +81,8 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
 }
 } // namespace
 
-std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error) {
+std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
+                                        const std::vector<std::string>& game_options) {
     AppOptions o;
     const std::pair<std::string_view, std::string*> text_options[] = {{"--scene", &o.scene},
                                                                       {"--data-dir", &o.data_dir},
@@ -97,7 +99,8 @@ std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::
         for (auto& [name, field] : text_options) {
             target = name == a ? field : target;
         }
-        if (!target && a != "--frames" && a != "--seed") {
+        const bool game_option = std::find(game_options.begin(), game_options.end(), a) != game_options.end();
+        if (!target && !game_option && a != "--frames" && a != "--seed") {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }
@@ -107,7 +110,9 @@ std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::
         }
         const std::string_view v = argv[++i];
         long long n = 0;
-        if (target) {
+        if (game_option) {
+            o.game[std::string(a)] = v;
+        } else if (target) {
             *target = v;
         } else if (a == "--frames" && parse_count(v, n) && n >= 0) {
             o.frames = n;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -29,10 +30,15 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::string dump;
+    // Options the game declares for itself (developer shortcuts such as a deck to start a battle with),
+    // by their name with the dashes.
+    std::map<std::string, std::string> game;
 };
 
-// Parses the command line; nullopt with a message in `error` for a bad one.
-std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error);
+// Parses the command line; nullopt with a message in `error` for a bad one. `game_options` names the
+// options of the game, each taking one value.
+std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
+                                        const std::vector<std::string>& game_options = {});
 
 class App {
   public:

@@ -68,6 +68,12 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->dump, "d.json");
 
+    const char* with_game[] = {"paperduel", "--deck", "普通僵尸*20", "--scene", "战斗"};
+    o = parse_options(int(std::size(with_game)), with_game, error, {"--deck"});
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->game.at("--deck"), "普通僵尸*20");
+    EXPECT_FALSE(parse_options(int(std::size(with_game)), with_game, error)) << "undeclared game option";
+
     struct Bad {
         std::vector<const char*> args;
         const char* fragment;
