@@ -4,9 +4,11 @@
 #include "engine/app.h"
 #include "engine/check_scene.h"
 #include "frontend/art.h"
+#include "frontend/camera.h"
 #include "frontend/fullscreen_toggle.h"
 #include "frontend/gallery.h"
 #include "frontend/scene_table.h"
+#include "hand/battle_scene.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -25,6 +27,7 @@ void register_game(eng::App& app) {
     注册美术资源(app.world().resources());
     注册画廊(app.world());
     注册前台场景(app.world());
+    注册战斗场景(app.world());
     const auto& scene = app.options().scene;
     if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
         注册启动场景(app.world());
@@ -39,4 +42,5 @@ void start_game(eng::App& app) {
     // The objects that live for the whole program are created once, right after the first scene; the
     // display of the online opponent's hand joins them with online play.
     全屏切换::启动(app.world());
+    摄像机::启动(app.world());
 }

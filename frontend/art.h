@@ -9,10 +9,15 @@
 //   unit token "<名>单位"         420 × 560 px: at the unit scale 0.4 it is 1.68 × 2.24, inside its cell
 //   keyword icon "词条/<词>"      100 × 100 px: 0.4 units beside a unit at icon scale 1
 //   board cell "格子/…"           180 × 250 px: one cell
-//   full-screen sheets            1778 × 1000 px (the 17.78 × 10 view)
+//   full-screen sheets            1778 × 1000 px (the 17.78 × 10 view): desk, curtain, dimmer, White Night
+//   run-map nodes "战斗" …        80 × 80 px, drawn 0.8 × 0.8
+//   pictures sized by their users: bosses 600 × 600, event pictures 800 × 450, portraits "立绘/<说话者>"
+//                                 500 × 800 (shown 10 units tall), bird pictures "鸟CG/<鸟>" 1280 × 720
+//                                 (stretched over the screen), speech bubble 600 × 300 (3 units tall),
+//                                 tooltip plate 400 × 300 (stretched to its text), "纸片" 64 × 64 (inline)
 //   pictures the game scales up (heroes ×10, title buttons ×5–7, settings plates ×10, starter-deck
 //   icons ×7, follow-up sets ×9, leave button ×10, view button ×5, cursor ×10, changelog ×14) are
-//   small at scale 1 (for example 26 × 30 px for a hero) so that the design's scales give the right
+//   small at scale 1 (for example 26 × 30 px for a hero) so that the game's scales give the right
 //   size on screen; they look soft until pictures can carry their own pixels per unit.
 // The full table with every name is 美术图表() in art_catalog.h.
 #pragma once
@@ -44,7 +49,8 @@ std::optional<卡面信息> 按数据库查卡面(const std::string& 名字);
 // every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位").
 void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面);
 
-// Names of the pictures whose name the design leaves to us; the scenes load them through these.
+// Names of the pictures that only the scenes choose (the rest are named by the rules, such as
+// "子弹/豌豆子弹" or "<卡名>手牌"); the scenes load them through these.
 namespace 图名 {
 inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
 inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14

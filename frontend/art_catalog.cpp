@@ -40,7 +40,7 @@ std::optional<卡面信息> 查卡(const 卡牌查询& 查询, const std::string
     if (auto 信息 = 查询 ? 查询(卡名) : std::nullopt) {
         return 信息;
     }
-    // The traitor's picture is named by the design itself, so it is drawn even before the card data
+    // The rules name the traitor's picture themselves, so it is drawn even before the card data
     // knows the card; like a spell it shows no attack or health.
     if (卡名 == "卖主的叛徒") {
         return 卡面信息{卡牌类别::衍生, true};

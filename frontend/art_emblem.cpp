@@ -3,6 +3,7 @@
 
 #include "frontend/art_motifs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -107,12 +108,12 @@ void 画印章(画笔& 笔, 字库& 字, std::string_view 字符, 点 心, float
            心, 角);
     遮罩& m = 笔.布.草稿();
     m.多边形(印);
-    笔.布.涂(m, 笔.调(朱), 质感::铅笔, float(笔.种子() + 11));
+    笔.布.涂(m, 朱, 质感::铅笔, float(笔.种子() + 11));
     const 字形图 g = 字.渲染(字体::楷体, 字符, std::max(4, int(边长 * 0.78f)));
     遮罩& 字面 = 笔.布.副稿();
     盖印(字面, g, 心 + 点{0, 边长 * 0.02f}, 角);
     字面.相交(m);
-    笔.布.涂(字面, 笔.调(色(0xFBF4E6)), 质感::实色);
+    笔.布.涂(字面, 色(0xFBF4E6), 质感::实色);
 }
 
 void 画底纹(画笔& 笔, const 路径& 框, 颜色 底色) {
@@ -147,11 +148,18 @@ void 画底纹(画笔& 笔, const 路径& 框, 颜色 底色) {
         }
         用 = 深;
         break;
-    case 2:
-        for (float t = 左 - 高; t < 右; t += 单 * 0.14f) {
-            图.线({{t, 下}, {t + 高, 上}}, 单 * 0.035f);
+    case 2: {
+        // Broad diagonal stripes, computed per pixel: as strokes they would each cover the whole box.
+        const float 周期 = 单 * 0.14f, 宽度 = 单 * 0.035f;
+        for (int y = 区.y0(); y < 区.y1(); ++y) {
+            for (int x = 区.x0(); x < 区.x1(); ++x) {
+                const float t = float(x + y) / 1.4142f;
+                const float d = std::abs(t - std::round(t / 周期) * 周期);
+                图.设(x, y, std::clamp(宽度 / 2 - d + 0.5f, 0.f, 1.f));
+            }
         }
         break;
+    }
     case 3:
         for (int i = 0; i < 3; ++i) {
             const 点 c{左 + 宽 * 笔.随.区间(0.1f, 0.9f), 上 + 高 * 笔.随.区间(0.1f, 0.35f)};

@@ -1,6 +1,7 @@
 // The drawing kit of the generated art (see art_kit.h).
 #include "frontend/art_kit.h"
 
+#include <array>
 #include <cmath>
 
 namespace 美术 {
@@ -292,23 +293,47 @@ void 遮罩::线(const 路径& 线路, float 宽, bool 闭合, const std::vector
 }
 
 // ---------------------------------------------------------------------------------------------------------
-画布::画布(int 宽, int 高)
-    : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 像素_(size_t(宽_) * 高_ * 4, 0.f), 草稿_(宽_, 高_),
-      副稿_(宽_, 高_) {}
+画布::画布(int 宽, int 高) : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)), 像素_(size_t(宽_) * 高_ * 4, 0.f) {}
+
+画布::画布(int 宽, int 高, const std::vector<uint32_t>& 底) : 宽_(std::max(1, 宽)), 高_(std::max(1, 高)) {
+    static const std::array<float, 256> 级 = [] {
+        std::array<float, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i] = float(i) / 255.f;
+        }
+        return t;
+    }();
+    像素_.resize(size_t(宽_) * 高_ * 4);
+    const size_t n = std::min(底.size(), size_t(宽_) * 高_);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t v = 底[i];
+        float* p = &像素_[i * 4];
+        p[0] = 级[v & 255];
+        p[1] = 级[(v >> 8) & 255];
+        p[2] = 级[(v >> 16) & 255];
+        p[3] = 级[v >> 24];
+    }
+}
 
 遮罩& 画布::草稿() {
-    草稿_.清();
-    return 草稿_;
+    if (!草稿_) {
+        草稿_.emplace(宽_, 高_);
+    }
+    草稿_->清();
+    return *草稿_;
 }
 
 遮罩& 画布::副稿() {
-    副稿_.清();
-    return 副稿_;
+    if (!副稿_) {
+        副稿_.emplace(宽_, 高_);
+    }
+    副稿_->清();
+    return *副稿_;
 }
 
 void 画布::涂(const 遮罩& m, 颜色 c, 质感 q, float 种子) {
     const auto s = uint32_t(种子);
-    const 颜色 暗 = 混合(c, 色(0x000000, c.a), 0.13f);
+    const 颜色 暗 = 混合(c, 色(0x000000, c.a), 0.1f);
     const 颜色 亮 = 混合(c, 色(0xFFFFFF, c.a), 0.25f);
     for (int y = m.y0(); y < m.y1(); ++y) {
         const float 波 = 3.f * std::sin(float(y) * 0.045f + 种子);
@@ -327,7 +352,7 @@ void 画布::涂(const 遮罩& m, 颜色 c, 质感 q, float 种子) {
                 } else if (g > 0.94f) {
                     用 = 亮;
                 }
-                k *= 0.9f + 0.1f * g;
+                k *= 0.94f + 0.06f * g;
             }
             叠(x, y, 用, k);
         }
@@ -356,13 +381,14 @@ void 画布::擦(const 遮罩& m) {
 
 eng::PicturePtr 画布::成图(const std::string& 名) const {
     std::vector<uint32_t> 像素(size_t(宽_) * 高_);
-    auto 字节 = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     for (size_t i = 0; i < 像素.size(); ++i) {
         const float* p = &像素_[i * 4];
         if (p[3] <= 0) {
             continue;
         }
-        像素[i] = 字节(p[0] / p[3]) | 字节(p[1] / p[3]) << 8 | 字节(p[2] / p[3]) << 16 | 字节(p[3]) << 24;
+        const float 倒 = 255.f / p[3];
+        auto 字节 = [](float v) { return uint32_t(std::min(255.f, v) + 0.5f); };
+        像素[i] = 字节(p[0] * 倒) | 字节(p[1] * 倒) << 8 | 字节(p[2] * 倒) << 16 | 字节(p[3] * 255.f) << 24;
     }
     return std::make_shared<eng::Picture>(名, 宽_, 高_, std::move(像素));
 }
@@ -375,15 +401,6 @@ std::vector<uint32_t> 画布::存底() const {
         底[i] = 字节(p[0]) | 字节(p[1]) << 8 | 字节(p[2]) << 16 | 字节(p[3]) << 24;
     }
     return 底;
-}
-
-void 画布::铺底(const std::vector<uint32_t>& 底) {
-    const size_t n = std::min(底.size(), size_t(宽_) * 高_);
-    for (size_t i = 0; i < n; ++i) {
-        for (int c = 0; c < 4; ++c) {
-            像素_[i * 4 + size_t(c)] = float((底[i] >> (8 * c)) & 255) / 255.f;
-        }
-    }
 }
 
 } // namespace 美术

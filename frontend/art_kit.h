@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,8 @@ enum class 质感 {
 class 画布 {
   public:
     画布(int 宽, int 高);
+    // A canvas that starts as a kept layer (see 存底).
+    画布(int 宽, int 高, const std::vector<uint32_t>& 底);
     int 宽() const { return 宽_; }
     int 高() const { return 高_; }
     // Scratch masks of the canvas size, cleared; reused so painters do not allocate per shape. Two,
@@ -151,15 +154,15 @@ class 画布 {
     }
     颜色 取(int x, int y) const; // straight alpha
     eng::PicturePtr 成图(const std::string& 名) const;
-    // The pixels as premultiplied RGBA bytes, and back: a quarter of the memory for layers that are
-    // kept to be painted over again.
+    // The pixels as premultiplied RGBA bytes: a quarter of the memory for layers that are kept to be
+    // painted over again.
     std::vector<uint32_t> 存底() const;
-    void 铺底(const std::vector<uint32_t>& 底);
 
   private:
     int 宽_, 高_;
     std::vector<float> 像素_;
-    遮罩 草稿_, 副稿_;
+    // Made on first use: most canvases of cards are painted over a kept sheet and need few masks.
+    std::optional<遮罩> 草稿_, 副稿_;
 };
 
 // A value in [0, 1) that depends only on the pixel and the seed: the grain of paper, graphite and crayon.

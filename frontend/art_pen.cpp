@@ -142,6 +142,16 @@ void 重采样(const 路径& 原, bool 闭合, float 步长, 路径& 出, std::v
     return p;
 }
 
+路径 月牙(点 心, float 半径) {
+    // The outer arc round the left, then back along a smaller circle through both horns: the horns sit
+    // at ±0.3π on the outer circle, and a circle centred 0.5 R to the right through them has radius 0.813 R.
+    路径 p = 弧(心, 半径, 0.3f * kPi, 1.7f * kPi);
+    const float 角 = std::atan2(0.809f, 0.088f);
+    const 路径 内 = 弧(心 + 点{半径 * 0.5f, 0}, 半径 * 0.813f, 2 * kPi - 角, 角);
+    p.insert(p.end(), 内.begin() + 1, 内.end() - 1);
+    return p;
+}
+
 路径 绕(路径 p, 点 心, float 角, float 缩放) {
     const float c = std::cos(角) * 缩放, s = std::sin(角) * 缩放;
     for (点& q : p) {
@@ -314,7 +324,7 @@ void 画笔::纸(const 路径& 纸形, const 纸样& 样) {
     布.涂(m, [&](int x, int y) {
         const float n = 纸纹(float(x) * 纹尺, float(y) * 纹尺, s) - 0.5f;
         const float g = 颗粒(x, y, s) - 0.5f;
-        const float k = 1 + 样.纤维 * (0.05f * n + 0.03f * g);
+        const float k = 1 + 样.纤维 * (0.05f * n + 0.015f * g);
         颜色 c{底.r * k, 底.g * k, 底.b * k, 底.a};
         if (const float 覆 = 行覆[size_t(y)]; 覆 > 0) {
             c = 混合(c, 透明度(横, c.a), 覆);

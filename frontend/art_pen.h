@@ -18,6 +18,8 @@ namespace 美术 {
 路径 弧(点 心, float 半径, float 起角, float 止角, int 段数 = 0);
 路径 二次曲线(点 甲, 点 控, 点 乙, int 段数 = 12);
 路径 三次曲线(点 甲, 点 控甲, 点 控乙, 点 乙, int 段数 = 16);
+// A crescent opening to the right, 半径 the radius of its outer edge.
+路径 月牙(点 心, float 半径);
 // Rotates by 角 radians about 心, then scales about it.
 路径 绕(路径 p, 点 心, float 角, float 缩放 = 1);
 路径 平移(路径 p, 点 偏移);
@@ -38,10 +40,10 @@ struct 纸样 {
     float 行距 = 26; // ruled lines; 0 for none
     float 页边 = -1; // x of the red margin line; negative for none
     float 顶边 = 0;  // first ruled line starts below this
-    颜色 横线 = 色(0x8FB0D8, 0.55f);
-    颜色 边线 = 色(0xD9686B, 0.75f);
-    float 线宽 = 1.3f;
-    float 纤维 = 1; // strength of the fibre noise
+    颜色 横线 = 色(0x8FB0D8, 0.42f);
+    颜色 边线 = 色(0xD9686B, 0.6f);
+    float 线宽 = 2.4f; // wide and faint, so the lines survive the hand's small scale
+    float 纤维 = 1;    // strength of the fibre noise
 };
 
 class 画笔 {

@@ -47,6 +47,15 @@ void 画树(画笔& 笔, 点 根, float 高度, 颜色 叶色) {
     }
 }
 
+// A soft glow behind something dark, so it stands out from a dark sheet.
+void 光晕(画笔& 笔, 点 心, float 半径, 颜色 c) {
+    for (const float k : {1.f, 0.75f, 0.5f}) {
+        遮罩& m = 笔.布.草稿();
+        m.圆(心, 半径 * k);
+        笔.布.涂(m, 透明度(c, c.a * 0.35f), 质感::实色);
+    }
+}
+
 void 画森林(画笔& 笔, 颜色 叶色, int 棵数) {
     const float w = 宽(笔), h = 高(笔);
     for (int i = 0; i < 棵数; ++i) {
@@ -101,8 +110,9 @@ void 黑森林(画笔& 笔, 字库&, std::string_view) {
     const float w = 宽(笔), h = 高(笔);
     画纸(笔, 色(0x3B2430), 色(0x120A0E));
     光点(笔, 10, 色(0xD0312D, 0.8f));
-    画鸟(笔, {w * 0.52f, h * 0.42f}, w * 0.36f, "终末鸟");
     画森林(笔, 色(0x1F3320), 7);
+    光晕(笔, {w * 0.5f, h * 0.4f}, w * 0.36f, 色(0xB03A48, 0.6f));
+    画鸟(笔, {w * 0.52f, h * 0.4f}, w * 0.4f, "终末鸟");
 }
 
 // ---- random events
@@ -207,7 +217,7 @@ void 白夜(画笔& 笔, 字库&, std::string_view) {
 void 店员(画笔& 笔, 字库&, std::string_view) {
     笔.比例 = 1.4f;
     const float w = 宽(笔), h = 高(笔);
-    画蘑菇(笔, {w * 0.5f, h * 0.45f}, w * 0.4f, "");
+    画蘑菇(笔, {w * 0.5f, h * 0.4f}, w * 0.48f, "");
     笔.画({{w * 0.36f, h * 0.58f}, {w * 0.64f, h * 0.58f}, {w * 0.68f, h * 0.8f}, {w * 0.32f, h * 0.8f}},
           色(0x5B8DD9), 3);
     笔.画(矩形(w * 0.05f, h * 0.78f, w * 0.95f, h * 0.97f), 色(0x9C6B3C), 3);
@@ -274,6 +284,8 @@ eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字�
     const bool 终 = 含(鸟, "终末") || 含(鸟, "入口");
     画纸(笔, 终 ? 色(0x2A1A22) : 色(0x3B2A30), 终 ? 色(0x0B0608) : 色(0x1A1014), 0);
     光点(笔, 终 ? 30 : 12, 色(0xD0312D, 0.85f));
+    画森林(笔, 色(0x1B2A1C), 9);
+    光晕(笔, {640, 320}, 终 ? 330.f : 260.f, 色(0xB03A48, 0.6f));
     if (含(鸟, "入口")) {
         for (int i = 0; i < 3; ++i) {
             画鸟(笔, {320.f + 320.f * float(i), 300}, 140, i == 0 ? "小鸟" : i == 1 ? "大鸟" : "高鸟");
@@ -281,7 +293,6 @@ eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字�
     } else {
         画鸟(笔, {640, 330}, 终 ? 330.f : 260.f, 鸟);
     }
-    画森林(笔, 色(0x1B2A1C), 9);
     return 布.成图(图名);
 }
 

@@ -43,7 +43,7 @@ void 标题(画笔& 笔, 字库& 字, std::string_view) {
     static constexpr 颜色 蜡笔色[] = {色(0x4E8A34), 色(0xE8572A), 色(0x5B8DD9), 色(0x8E44AD)};
     const char* 字们[] = {"纸", "上", "对", "决"};
     for (int i = 0; i < 4; ++i) {
-        const 点 c{w * (0.2f + 0.2f * float(i)), h * 0.46f + 笔.随.区间(-8, 8)};
+        const 点 c{w * (0.23f + 0.18f * float(i)), h * 0.46f + 笔.随.区间(-8, 8)};
         const float 角 = 笔.随.区间(-0.12f, 0.12f);
         // A paler copy behind each letter, the way a crayon goes over a letter twice.
         文字(笔, 字, 字们[i], c + 点{6, 6}, h * 0.62f, 透明度(蜡笔色[i], 0.35f), 字体::标题, 角);
@@ -52,11 +52,11 @@ void 标题(画笔& 笔, 字库& 字, std::string_view) {
     路径 下划线;
     for (int i = 0; i <= 30; ++i) {
         const float t = float(i) / 30.f;
-        下划线.push_back({w * (0.1f + 0.8f * t), h * 0.84f + std::sin(t * 9) * 6});
+        下划线.push_back({w * (0.15f + 0.7f * t), h * 0.84f + std::sin(t * 9) * 6});
     }
     笔.描(下划线, 5, 色(0xF2C230));
-    画向日葵(笔, {w * 0.05f, h * 0.3f}, h * 0.2f, "");
-    画僵尸(笔, {w * 0.95f, h * 0.3f}, h * 0.2f, "");
+    画向日葵(笔, {w * 0.07f, h * 0.4f}, h * 0.24f, "");
+    画僵尸(笔, {w * 0.93f, h * 0.36f}, h * 0.26f, "");
 }
 
 void 标题按钮(画笔& 笔, 字库&, std::string_view) {
@@ -230,18 +230,20 @@ void 更新日志(画笔& 笔, 字库&, std::string_view) {
 void 气泡(画笔& 笔, 字库&, std::string_view) {
     const float w = 宽(笔), h = 高(笔);
     笔.比例 = 1.6f;
-    路径 泡 = 圆角矩形(12, 12, w - 12, h * 0.8f, h * 0.3f);
+    const float 底 = h * 0.8f;
+    路径 泡 = 圆角矩形(12, 12, w - 12, 底, h * 0.3f);
     // The tail points down and left, toward a speaker on the left; right-hand speakers mirror it.
-    const 路径 尾{{w * 0.16f, h * 0.74f}, {w * 0.08f, h - 10}, {w * 0.3f, h * 0.76f}};
+    const 路径 尾{{w * 0.17f, 底 - 3}, {w * 0.08f, h - 10}, {w * 0.29f, 底 - 3}};
     遮罩& m = 笔.布.草稿();
     m.多边形(泡);
     m.多边形(尾);
     笔.布.涂(m, 色(0xFFFDF6), 质感::实色);
     笔.描(泡, 3, 石墨, true, 1, true);
-    笔.描(尾, 3, 石墨, false);
+    // Paper over the bubble's outline where the tail joins, so bubble and tail are one shape.
     遮罩& 缝 = 笔.布.草稿();
-    缝.线({{w * 0.17f, h * 0.8f - 1}, {w * 0.29f, h * 0.8f - 1}}, 6);
+    缝.多边形(矩形(w * 0.17f + 5, 底 - 8, w * 0.29f - 5, 底 + 6));
     笔.布.涂(缝, 色(0xFFFDF6), 质感::实色);
+    笔.描(尾, 3, 石墨, false);
 }
 
 void 白夜特效(画笔& 笔, 字库&, std::string_view) {

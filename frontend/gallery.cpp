@@ -22,17 +22,59 @@ struct 展品 {
     float 倍率 = 1;
 };
 
-struct 画廊页 {
-    std::string 节;
-    std::vector<展品> 展品们;
-    bool 网格 = false; // cards and units: equal cells; everything else flows
+// Where one picture goes on its page: the top left of its cell, the cell's width and its tallest height.
+struct 摆放 {
+    展品 品;
+    eng::Vec2 左上;
+    float 格宽, 最高;
 };
 
-void 分页(std::vector<画廊页>& 页表, const std::string& 节, const std::vector<展品>& 全部, size_t 每页,
-          bool 网格) {
-    for (size_t i = 0; i < 全部.size(); i += 每页) {
-        const auto 末 = 全部.begin() + long(std::min(全部.size(), i + 每页));
-        页表.push_back({节, {全部.begin() + long(i), 末}, 网格});
+struct 画廊页 {
+    std::string 节;
+    std::vector<摆放> 摆放们;
+};
+
+constexpr float kLeft = -kViewW / 2 + 0.2f, kTop = kViewH / 2 - 0.8f, kBottom = -kViewH / 2 + 0.15f;
+
+// Equal cells: hand-size cards six to a row and two rows, board-size units eight to a row and three rows.
+void 排格(std::vector<画廊页>& 页表, const std::string& 节, const std::vector<展品>& 全部, bool 大) {
+    const int 列 = 大 ? 6 : 8, 行 = 大 ? 2 : 3;
+    const float 格宽 = kViewW / float(列), 行高 = 大 ? 4.45f : 2.95f;
+    for (size_t i = 0; i < 全部.size(); ++i) {
+        const size_t 格 = i % size_t(列 * 行);
+        if (格 == 0) {
+            页表.push_back({节, {}});
+        }
+        const float x = -kViewW / 2 + 格宽 * float(格 % size_t(列)),
+                    y = kViewH / 2 - 0.75f - 行高 * float(格 / size_t(列));
+        页表.back().摆放们.push_back({全部[i], {x + 0.08f, y}, 格宽 - 0.16f, 行高 - 0.4f});
+    }
+}
+
+// Left to right in rows, each picture at its game scale unless it would not fit a 4.2 × 2.4 cell; a new
+// page starts when a row would pass the bottom of the view.
+void 排流(std::vector<画廊页>& 页表, const std::string& 节, const std::vector<展品>& 全部, eng::World& 世界) {
+    页表.push_back({节, {}});
+    float x = kLeft, y = kTop, 行高 = 0;
+    for (const 展品& 品 : 全部) {
+        const auto pic = 世界.resources().picture(品.名);
+        const float 原宽 = pic ? pic->world_width() : 2, 原高 = pic ? pic->world_height() : 0.5f;
+        const float s = std::min({品.倍率, 4.2f / 原宽, 2.4f / 原高});
+        const float 格宽 = std::max(原宽 * s, 1.5f), 高 = 原高 * s + 0.45f;
+        if (x + 格宽 > kViewW / 2 - 0.2f) {
+            x = kLeft;
+            y -= 行高;
+            行高 = 0;
+        }
+        if (y - 高 < kBottom && !页表.back().摆放们.empty()) {
+            页表.push_back({节, {}});
+            x = kLeft;
+            y = kTop;
+            行高 = 0;
+        }
+        页表.back().摆放们.push_back({品, {x, y}, 格宽, 2.4f});
+        x += 格宽 + 0.3f;
+        行高 = std::max(行高, 高);
     }
 }
 
@@ -56,15 +98,18 @@ void 确保卡牌数据(eng::World& 世界) {
 std::vector<画廊页> 编页(eng::World& 世界) {
     确保卡牌数据(世界);
     std::vector<展品> 卡牌, 单位, 异画, 词条;
-    for (const std::string& 名 : 背景::名字列表) {
-        卡牌.push_back({名 + "手牌", 0.38f});
-        单位.push_back({名 + "单位", 0.4f});
+    for (size_t i = 0; i < 背景::名字列表.size(); ++i) {
+        const std::string& 名 = 背景::名字列表[i];
+        卡牌.push_back({名 + "手牌", 0.6f});
+        if (背景::血量列表[i] != 0) {
+            单位.push_back({名 + "单位", 0.4f});
+        }
     }
     for (const std::string& 名 : 背景::异画数组) {
-        异画.push_back({名 + "异画手牌", 0.38f});
+        异画.push_back({名 + "异画手牌", 0.6f});
         异画.push_back({名 + "异画单位", 0.4f});
     }
-    异画.push_back({"卖主的叛徒手牌", 0.38f});
+    异画.push_back({"卖主的叛徒手牌", 0.6f});
     for (const std::string_view 词 : 美术::k词条表) {
         词条.push_back({"词条/" + std::string(词), 1.4f});
     }
@@ -82,13 +127,13 @@ std::vector<画廊页> 编页(eng::World& 世界) {
         场景.push_back({"鸟CG/" + std::string(鸟), 0.3f});
     }
     std::vector<画廊页> 页表;
-    分页(页表, "卡牌", 卡牌, 24, true);
-    分页(页表, "异画", 异画, 24, true);
-    分页(页表, "单位", 单位, 24, true);
-    分页(页表, "词条", 词条, 40, false);
-    分页(页表, "战斗", 战斗, 40, false);
-    分页(页表, "界面", 界面, 40, false);
-    分页(页表, "场景", 场景, 40, false);
+    排格(页表, "卡牌", 卡牌, true);
+    排格(页表, "异画", 异画, true);
+    排格(页表, "单位", 单位, false);
+    排流(页表, "词条", 词条, 世界);
+    排流(页表, "战斗", 战斗, 世界);
+    排流(页表, "界面", 界面, 世界);
+    排流(页表, "场景", 场景, 世界);
     return 页表;
 }
 
@@ -128,7 +173,7 @@ class 画廊 final : public eng::Component {
     }
 
     // One picture at its display scale with its name under it; a missing one shows its name in red.
-    eng::Vec2 摆(const 展品& 品, eng::Vec2 左上, float 格宽, float 最高) {
+    void 摆(const 展品& 品, eng::Vec2 左上, float 格宽, float 最高) {
         eng::GameObject& o = world().create(品.名, 根_);
         auto& sr = o.add<eng::SpriteRenderer>();
         eng::Vec2 大小{格宽, 0.6f};
@@ -145,34 +190,6 @@ class 画廊 final : public eng::Component {
         if (!sr.picture) {
             t.color = {0.8f, 0.1f, 0.1f, 1};
         }
-        return 大小;
-    }
-
-    void 网格(const 画廊页& 页) {
-        const int 列 = 8;
-        const float 格宽 = kViewW / 列, 行高 = 2.95f;
-        for (size_t i = 0; i < 页.展品们.size(); ++i) {
-            const float x = -kViewW / 2 + 格宽 * float(i % 列), y = kViewH / 2 - 0.75f - 行高 * float(i / 列);
-            摆(页.展品们[i], {x + 0.08f, y}, 格宽 - 0.16f, 行高 - 0.4f);
-        }
-    }
-
-    void 流(const 画廊页& 页) {
-        float x = -kViewW / 2 + 0.2f, y = kViewH / 2 - 0.8f, 行高 = 0;
-        for (const 展品& 品 : 页.展品们) {
-            const auto pic = world().resources().picture(品.名);
-            const float 原宽 = pic ? pic->world_width() : 2, 原高 = pic ? pic->world_height() : 0.5f;
-            const float s = std::min({品.倍率, 4.2f / 原宽, 2.4f / 原高});
-            const float 格宽 = std::max(原宽 * s, 1.5f);
-            if (x + 格宽 > kViewW / 2 - 0.2f) {
-                x = -kViewW / 2 + 0.2f;
-                y -= 行高 + 0.45f;
-                行高 = 0;
-            }
-            const eng::Vec2 大小 = 摆(品, {x, y}, 格宽, 2.4f);
-            x += 格宽 + 0.3f;
-            行高 = std::max(行高, 大小.y);
-        }
     }
 
     void 展示() {
@@ -188,7 +205,9 @@ class 画廊 final : public eng::Component {
         const std::string 页眉 = "画廊 · " + 页.节 + "　第 " + std::to_string(当前 + 1) + " / " +
                                  std::to_string(页表.size()) + " 页　（空格或 → 翻页）";
         标签(*根_, 页眉, {-kViewW / 2 + 0.2f, kViewH / 2 - 0.12f, 0}, 2.4f, eng::TextAlign::TopLeft);
-        页.网格 ? 网格(页) : 流(页);
+        for (const 摆放& 放 : 页.摆放们) {
+            摆(放.品, 放.左上, 放.格宽, 放.最高);
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "frontend/art.h"
 #include "frontend/scene_basics.h"
 #include "frontend/transition.h"
+#include "hand/battle_body.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void 离开按钮::update() {
 }
 
 void 离开按钮::on_pointer_up() {
-    if (已点击) {
+    if (牌本体::弹窗打开中 || 已点击) {
         return;
     }
     已点击 = true;

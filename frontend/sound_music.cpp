@@ -13,13 +13,13 @@ namespace {
 using namespace 音;
 
 struct 配置 {
-    float 拍速;               // beats per minute
-    int 小节;                 // bars of four beats, a multiple of 8
-    float 根频;               // the scale's root
+    float 拍速;              // beats per minute
+    int 小节;                // bars of four beats, a multiple of 8
+    float 根频;              // the scale's root
     std::array<int, 5> 音阶; // semitones of the pentatonic scale
     uint64_t 种子;
     float 盒响, 芯响, 低响, 嘀响; // music box, chiptune doubling, bass, clock tick
-    float 音长;               // seconds a music-box note rings
+    float 音长;                   // seconds a music-box note rings
 };
 
 配置 取配置(曲目 曲) {
@@ -35,9 +35,9 @@ struct 配置 {
 }
 
 struct 音符 {
-    int 起;  // in eighths from the loop start
-    int 长;  // in eighths
-    int 级;  // scale degree, 0 = root, 5 = the octave above
+    int 起; // in eighths from the loop start
+    int 长; // in eighths
+    int 级; // scale degree, 0 = root, 5 = the octave above
 };
 
 // Two bars of melody: a rhythm from a few patterns and a walk over the scale that ends where asked.

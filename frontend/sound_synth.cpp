@@ -109,7 +109,8 @@ void 敲击(样本& 出, size_t 起, float 频率, float 响度, const std::vect
 }
 
 void 音盒(样本& 出, size_t 起, float 频率, float 响度, float 长秒) {
-    static const std::vector<泛音> 齿{{1, 1, 0.9f}, {2, 0.22f, 0.35f}, {2.76f, 0.16f, 0.2f}, {5.4f, 0.06f, 0.08f}};
+    static const std::vector<泛音> 齿{
+        {1, 1, 0.9f}, {2, 0.22f, 0.35f}, {2.76f, 0.16f, 0.2f}, {5.4f, 0.06f, 0.08f}};
     敲击(出, 起, 频率, 响度, 齿, 长秒);
 }
 
@@ -128,7 +129,8 @@ void 三角(样本& 出, size_t 起, float 频率, float 响度, float 长秒) {
     }
 }
 
-void 沙沙(样本& 出, size_t 起, float 长秒, float 频始, float 频终, float q, float 响度, float 起声秒, uint64_t 种子) {
+void 沙沙(样本& 出, size_t 起, float 长秒, float 频始, float 频终, float q, float 响度, float 起声秒,
+          uint64_t 种子) {
     const size_t n = 秒到样(长秒), 起声 = std::max<size_t>(1, 秒到样(起声秒));
     确保长(出, 起 + n);
     噪声 源(种子);

@@ -53,7 +53,8 @@ void 音盒(样本& 出, size_t 起, float 频率, float 响度, float 长秒 = 
 void 三角(样本& 出, size_t 起, float 频率, float 响度, float 长秒);
 // A band of noise shaped by an envelope that rises over 起声秒 and falls over the rest: rustles,
 // scratches and swishes. The band's centre glides from 频始 to 频终.
-void 沙沙(样本& 出, size_t 起, float 长秒, float 频始, float 频终, float q, float 响度, float 起声秒, uint64_t 种子);
+void 沙沙(样本& 出, size_t 起, float 长秒, float 频始, float 频终, float q, float 响度, float 起声秒,
+          uint64_t 种子);
 // A quick pitch drop: pops, taps and thumps.
 void 扑(样本& 出, size_t 起, float 频始, float 频终, float 长秒, float 响度);
 

@@ -8,6 +8,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/camera.h"
 #include "frontend/scene_basics.h"
 #include "online/online_state.h"
 
@@ -174,5 +175,5 @@ void 搭建开始界面(eng::World& 世界) {
     auto& 图 = 标题.add<eng::SpriteRenderer>();
     图.set_picture(图名::标题);
     标题.add<标题界面>();
-    世界.audio().play_music(音名::标题音乐);
+    摄像机::播放背景音乐(世界, 音名::标题音乐);
 }

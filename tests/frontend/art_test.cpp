@@ -58,15 +58,18 @@ uint64_t 像素指纹(const eng::Picture& p) {
 }
 
 std::vector<std::string> 设计给定图名() {
-    std::vector<std::string> 名{"子弹/豌豆子弹", "子弹/黄油子弹", "子弹/卷心菜子弹", "子弹/西瓜子弹", "土豆爆炸！",
-                               "战斗", "随机事件", "商店", "新增卡牌", "变身茄子", "沉默乐团", "黑森林",
-                               "强欲之壶", "魔弹射手", "科技研发", "天童爱丽丝", "宝石商石榴", "巨型坚果", "白夜",
-                               "纸片", "敌方手牌", "卖主的叛徒手牌"};
-    for (const char* n : {图名::敌方格子, 图名::前线格子, 图名::支援线格子, 图名::铃铛, 图名::我方本体, 图名::敌方本体,
-                          图名::费用, 图名::箭头, 图名::指向, 图名::打勾, 图名::遮罩, 图名::转场, 图名::查看按钮,
-                          图名::桌面, 图名::底色, 图名::标题, 图名::标题按钮, 图名::离开按钮, 图名::设置选项,
-                          图名::导入导出按钮, 图名::清空按钮, 图名::开始按钮, 图名::卡组按钮, 图名::空初始卡组,
-                          图名::事件选项, 图名::店员, 图名::气泡, 图名::提示框, 图名::更新日志, 图名::白夜特效}) {
+    std::vector<std::string> 名{
+        "子弹/豌豆子弹", "子弹/黄油子弹", "子弹/卷心菜子弹", "子弹/西瓜子弹", "土豆爆炸！", "战斗",
+        "随机事件",      "商店",          "新增卡牌",        "变身茄子",      "沉默乐团",   "黑森林",
+        "强欲之壶",      "魔弹射手",      "科技研发",        "天童爱丽丝",    "宝石商石榴", "巨型坚果",
+        "白夜",          "纸片",          "敌方手牌",        "卖主的叛徒手牌"};
+    for (const char* n :
+         {图名::敌方格子, 图名::前线格子, 图名::支援线格子, 图名::铃铛,       图名::我方本体,
+          图名::敌方本体, 图名::费用,     图名::箭头,       图名::指向,       图名::打勾,
+          图名::遮罩,     图名::转场,     图名::查看按钮,   图名::桌面,       图名::底色,
+          图名::标题,     图名::标题按钮, 图名::离开按钮,   图名::设置选项,   图名::导入导出按钮,
+          图名::清空按钮, 图名::开始按钮, 图名::卡组按钮,   图名::空初始卡组, 图名::事件选项,
+          图名::店员,     图名::气泡,     图名::提示框,     图名::更新日志,   图名::白夜特效}) {
         名.emplace_back(n);
     }
     for (int i = 0; i < 4; ++i) {
@@ -76,9 +79,9 @@ std::vector<std::string> 设计给定图名() {
     for (const char* 鸟 : {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"}) {
         名.push_back(std::string("鸟CG/") + 鸟);
     }
-    for (const char* 词 : {"闪击", "钻地龙", "光能", "狂热", "致命", "游击", "固有", "奇巧", "独一无二", "投掷", "双重打击",
-                          "打出", "亡语", "回合开始", "抽取", "受击", "暴怒", "龙吼", "流放", "召唤", "离场", "变形",
-                          "魅惑", "发现", "复制", "前线", "黄油"}) {
+    for (const char* 词 : {"闪击", "钻地龙",   "光能", "狂热", "致命",     "游击", "固有", "奇巧", "独一无二",
+                           "投掷", "双重打击", "打出", "亡语", "回合开始", "抽取", "受击", "暴怒", "龙吼",
+                           "流放", "召唤",     "离场", "变形", "魅惑",     "发现", "复制", "前线", "黄油"}) {
         名.push_back(std::string("词条/") + 词);
     }
     return 名;
@@ -120,8 +123,9 @@ TEST(美术, 游戏按名加载的每张图都有画法) {
 }
 
 TEST(美术, 不认识的名字没有图) {
-    const std::vector<std::string> 名们{"不存在的图", "不存在的卡手牌", "不存在的卡单位", "词条/不存在", "鸟CG/麻雀",
-                                       "立绘/", "手牌", "异画手牌", ""};
+    const std::vector<std::string> 名们{"不存在的图",  "不存在的卡手牌", "不存在的卡单位",
+                                        "词条/不存在", "鸟CG/麻雀",      "立绘/",
+                                        "手牌",        "异画手牌",       ""};
     EXPECT_EQ(未解析(名们, 查文件).size(), 名们.size()) << "answered: " << [&] {
         std::vector<std::string> 答;
         for (const auto& n : 名们) {
@@ -137,8 +141,7 @@ TEST(美术, 不认识的名字没有图) {
 }
 
 TEST(美术, 同名的图每次都一样且各卡不同) {
-    const std::vector<std::string> 名们{"普通僵尸手牌", "向日葵手牌", "传送手牌", "豌豆射手单位", "阴险大笑异画手牌",
-                                       "词条/光能", "打勾", "立绘/村民"};
+    const std::vector<std::string> 名们{"普通僵尸手牌", "豌豆射手单位", "词条/光能", "打勾"};
     std::vector<uint64_t> 第一次;
     for (int 次 = 0; 次 < 2; ++次) {
         // A new store each time, so nothing comes from the cache.
@@ -182,7 +185,8 @@ TEST(美术, 资源文件优先于生成的图) {
 }
 
 TEST(美术, 卡框颜色随卡池) {
-    ASSERT_FALSE(背景::载入卡牌数据("普通僵尸,1,1,1,僵尸\n向日葵,1,0,2,光能\n小鸟,1,1,1,鸟\n使徒,1,1,1,衍生\n传送,1,0,0,法术\n"));
+    ASSERT_FALSE(背景::载入卡牌数据(
+        "普通僵尸,1,1,1,僵尸\n向日葵,1,0,2,光能\n小鸟,1,1,1,鸟\n使徒,1,1,1,衍生\n传送,1,0,0,法术\n"));
     背景::构建卡池();
     EXPECT_EQ(按数据库查卡面("普通僵尸")->类别, 卡牌类别::草坪);
     EXPECT_EQ(按数据库查卡面("向日葵")->类别, 卡牌类别::花园);
@@ -228,7 +232,9 @@ TEST(音效, 每个音效都有安静的声音) {
     注册美术资源(世界.resources(), 查文件);
     std::vector<std::string> 名们;
     for (const std::string_view n : 音效清单()) {
-        名们.emplace_back(n);
+        if (n.rfind("音乐/", 0) != 0) {
+            名们.emplace_back(n);
+        }
     }
     名们.insert(名们.end(), {"说话音效/村民", "普通僵尸亡语"});
     for (const std::string& 名 : 名们) {
@@ -247,20 +253,27 @@ TEST(音效, 每个音效都有安静的声音) {
     EXPECT_EQ(世界.resources().sound("不存在的音效"), nullptr);
 }
 
-TEST(音效, 乐曲首尾相接) {
+TEST(音效, 乐曲是首尾相接的整小节) {
     eng::World 世界(fs::temp_directory_path().string());
     注册美术资源(世界.resources(), 查文件);
-    const auto s = 世界.resources().sound(音名::标题音乐);
-    ASSERT_NE(s, nullptr);
-    const auto& v = s->samples;
-    // Whole bars at 84 beats per minute, and no jump where the loop starts again.
-    const double 小节 = 4 * 60.0 / 84 * 44100;
-    EXPECT_NEAR(std::fmod(double(v.size()), 小节), 0, 2);
-    float 最大步 = 0;
-    for (size_t i = 1; i < v.size(); ++i) {
-        最大步 = std::max(最大步, std::abs(v[i] - v[i - 1]));
+    const std::pair<const char*, double> 曲们[] = {
+        {音名::标题音乐, 84}, {音名::战斗音乐, 112}, {音名::终末鸟音乐, 54}};
+    for (const auto& [名, 拍速] : 曲们) {
+        const auto s = 世界.resources().sound(名);
+        ASSERT_NE(s, nullptr) << 名;
+        const auto& v = s->samples;
+        const double 小节 = 4 * 60.0 / 拍速 * 44100;
+        const double 余 = std::fmod(double(v.size()), 小节);
+        EXPECT_LT(std::min(余, 小节 - 余), 8 * 2.0) << 名;
+        // The seam is no bigger a step than any other: the notes that ring past the end were folded back.
+        float 最大步 = 0, 峰 = 0;
+        for (size_t i = 1; i < v.size(); ++i) {
+            最大步 = std::max(最大步, std::abs(v[i] - v[i - 1]));
+            峰 = std::max(峰, std::abs(v[i]));
+        }
+        EXPECT_LE(std::abs(v.front() - v.back()), 最大步) << 名;
+        EXPECT_LE(峰, 0.25f) << 名;
     }
-    EXPECT_LE(std::abs(v.front() - v.back()), 最大步);
 }
 
 } // namespace

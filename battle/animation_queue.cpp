@@ -1,0 +1,45 @@
+// 队列令牌: tokens of the animation queues and the waits built on them.
+#include "battle/animation_queue.h"
+
+#include "core/background.h"
+#include "core/text_tools.h"
+
+#include <algorithm>
+
+namespace 队列令牌 {
+
+std::string ID文字(float ID) {
+    return 小数文字(ID);
+}
+
+int 新编号() {
+    return ++背景::ID数;
+}
+
+bool 在队首(const 令牌队列& 队列, std::string_view 令牌) {
+    return !队列.empty() && 队列.front() == 令牌;
+}
+
+void 移除(令牌队列& 队列, std::string_view 令牌) {
+    if (const auto it = std::ranges::find(队列, 令牌); it != 队列.end()) {
+        队列.erase(it);
+    }
+}
+
+void 移除含有(令牌队列& 队列, std::string_view 片段) {
+    std::erase_if(队列, [&](const std::string& t) { return t.find(片段) != std::string::npos; });
+}
+
+eng::Until 等到队首(const 令牌队列& 队列, std::string 令牌) {
+    return {[&队列, 令牌 = std::move(令牌)] { return 在队首(队列, 令牌); }};
+}
+
+eng::Until 等到队首(const 令牌队列& 甲, std::string 甲令牌, const 令牌队列& 乙, std::string 乙令牌) {
+    return {[&甲, &乙, a = std::move(甲令牌), b = std::move(乙令牌)] { return 在队首(甲, a) && 在队首(乙, b); }};
+}
+
+eng::Until 等到清空(const 令牌队列& 队列) {
+    return {[&队列] { return 队列.empty(); }};
+}
+
+} // namespace 队列令牌

@@ -1,0 +1,36 @@
+// 队列令牌: the animation-queue protocol. Every board animation appends a token to the battle-wide queue
+// 动画队列 and/or to its unit's own queue, waits until its token is first in each, plays, and removes it.
+// A token that is never removed therefore holds back every later animation.
+#pragma once
+
+#include "engine/sequence.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using 令牌队列 = std::vector<std::string>;
+
+namespace 队列令牌 {
+
+// Put at the head of 动画队列 at the end of a battle: every waiter stays frozen for good.
+inline constexpr const char* 冻结 = "游戏作者：岚站@Tarn_Moth";
+
+// A unit's id as tokens spell it: the shortest decimal text (12 gives "12").
+std::string ID文字(float ID);
+// A fresh number from the run counter ID数 (incremented first), for tokens that must not repeat.
+int 新编号();
+
+bool 在队首(const 令牌队列& 队列, std::string_view 令牌);
+// Removes the first equal entry.
+void 移除(令牌队列& 队列, std::string_view 令牌);
+// Removes every entry that contains the piece (a destroyed unit's tokens contain its id text).
+void 移除含有(令牌队列& 队列, std::string_view 片段);
+
+// Awaitables: resume once the token is first in the queue, or first in both queues.
+eng::Until 等到队首(const 令牌队列& 队列, std::string 令牌);
+eng::Until 等到队首(const 令牌队列& 甲, std::string 甲令牌, const 令牌队列& 乙, std::string 乙令牌);
+// Resumes once the queue is empty (the board is at rest).
+eng::Until 等到清空(const 令牌队列& 队列);
+
+} // namespace 队列令牌

@@ -1,0 +1,17 @@
+// 战斗接口: sending online and running DIY labels, both silent while their subsystem is missing.
+#include "battle/outside_links.h"
+
+#include "core/background.h"
+
+void 战斗接口::发联机消息(const std::string& 文本) {
+    if (联机中() && 联机发送) {
+        联机发送(文本);
+    }
+}
+
+void 战斗接口::运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单) {
+    const std::string 文本 = 背景::获取卡牌属性(卡名, 标签);
+    if (!文本.empty() && 执行DIY效果) {
+        执行DIY效果(文本, 牌, 单);
+    }
+}

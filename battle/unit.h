@@ -1,0 +1,129 @@
+// 单位: a creature on the board, keyed by the card name it was played as. Its fields follow the record of
+// the battle rules; the message handlers it subscribes at creation are filled by the unit-action,
+// turn-flow and per-card rules.
+#pragma once
+
+#include "core/message_center.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Canvas;
+class SpriteRenderer;
+class TextLabel;
+class World;
+} // namespace eng
+
+namespace 数值色 {
+inline constexpr eng::Color 深红{0.7f, 0, 0, 1};
+inline constexpr eng::Color 深绿{0, 0.5f, 0, 1};
+} // namespace 数值色
+
+class 单位 final : public eng::Component {
+  public:
+    static constexpr float 场上缩放 = 0.4f;
+
+    eng::TextLabel* 攻击力文字 = nullptr;
+    eng::TextLabel* 血量文字 = nullptr;
+    std::string 名字;
+    int 费用 = 0;
+    int 攻击力 = 0;
+    int 血量 = 0;
+    // 1 player, 2 computer or online opponent; 7 / 8 marked to leave / to return to the hand; 114514 dead.
+    int 阵营 = 1;
+    int 位置 = 0;
+    int 剩余行动次数 = 1;
+    int 存活回合数 = 0;
+    std::vector<std::string> 词条;
+    std::vector<std::string> BUFF;
+    float ID = 0; // whole numbers only
+    bool 操作 = true;
+    int 选择类型 = 0;
+    int 计数器 = 0;
+    bool 幽灵 = false;
+    bool 静默出场 = false;
+    // Imposed by online sync; replaces the computed keywords when non-empty.
+    std::optional<std::vector<std::string>> 联机词条覆盖;
+    bool 幽灵攻击中 = false;
+    std::vector<std::string> 个体动画队列;
+    eng::ObjectRef 音源;
+    // [0] move / burrow, [1] default hurt, [2] melee strike, [3] and [4] number pop.
+    std::array<std::string, 5> 音效;
+    eng::SpriteRenderer* SR = nullptr;
+    eng::Canvas* textSR = nullptr;
+    eng::SequenceHandle 协程;
+    // The picture the unit shows, by resource name; kept even when the picture itself is missing.
+    std::string 图名;
+
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+    void on_pointer_enter() override;
+    void on_pointer_exit() override;
+
+    void 应用对手数值颜色();
+    eng::Sequence 入场();
+    void 战吼();
+    // Plays the clip named by the unit name and the moment ("打出", "回合开始", "亡语", "暴怒"), if any.
+    void 单位独有音效(std::string_view 时机);
+    // The keywords of the resync table for a name; a DIY card's own "词条" attribute.
+    static std::vector<std::string> 计算默认词条(std::string_view 名);
+    // Null: nothing; empty: the resync table's keywords; otherwise these keywords, icons rebuilt.
+    void 同步词条(const std::optional<std::vector<std::string>>& 新词条);
+    // The topmost collider under the pointer is this unit's.
+    bool 碰到鼠标() const;
+    // Opens the enlarged view of this unit's card (right click, long press).
+    void 展示();
+
+    // Number display: the label shows the new value, red when health fell or attack dropped, green
+    // otherwise; opponent colours go on top.
+    void 显示血量(int 新血量);
+    void 显示攻击力(int 新攻击力);
+    // The label doubles its size and shrinks back, with a pop sound.
+    eng::Sequence 单位贴膜(eng::TextLabel* 标签);
+    // Sorting orders of the picture and of the number canvas.
+    void 设排序(int 图序, int 字序);
+
+    // ---- message handlers (ids in core/message_ids.h)
+    void 行动(const 消息数据& 数据);     // 200
+    void 受击(const 消息数据& 数据);     // 300
+    void 受击效果(const 消息数据& 数据); // 301
+    void 回合开始(const 消息数据& 数据); // 400
+    void 敌人行动(const 消息数据& 数据); // 401
+    void 选择单位(const 消息数据& 数据); // 1200
+    void 钻地龙(const 消息数据& 数据);   // 1300
+    void 魅惑离场(const 消息数据& 数据); // 1400
+    void 变形(const 消息数据& 数据);     // 1500
+    void 龙吼(const 消息数据& 数据);     // 2300
+    void 敌方抽牌(const 消息数据& 数据); // 2301
+
+  private:
+    void 订阅消息();
+    void 创建词条图标();
+    void 选择图片();
+    eng::Sequence 悬浮提示弹窗();
+    float 数字字号_ = 0; // the labels' size when not popping
+};
+
+struct 单位参数 {
+    std::string 名字;
+    int 位置 = 0;
+    int 阵营 = 1;
+    int 费用 = 0;
+    int 攻击力 = 0;
+    int 血量 = 0;
+    float ID = 0;
+};
+
+// A unit from the template "单位"; its creation runs before its first frame. The caller has put the cell
+// into 牌桌. Null (logged) without the template.
+单位* 生成单位(eng::World& 世界, const 单位参数& 参数);
+// Keywords of a DIY card: its "词条" attribute split at "、", empty pieces dropped.
+std::vector<std::string> DIY词条(std::string_view 卡名);
+bool 是DIY卡牌(std::string_view 名);

@@ -1,0 +1,120 @@
+// 牌本体: the battle body, the one state holder of the battle scene. Its statics are the battle-wide state
+// every battle rule reads and writes; they live for the whole process and are partly reset here when a
+// battle scene starts and partly by the turn flow's battle setup. The instance builds the board, heroes and
+// draw pile, draws cards, moves the hand, handles the battle keys, and draws the floating texts, the
+// quick-message window and the debug window.
+#pragma once
+
+#include "battle/animation_queue.h"
+#include "core/message_center.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A screen rectangle in pixels, origin top-left.
+struct 屏幕矩形 {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool 包含(eng::Vec2 点) const { return 点.x >= x && 点.x <= x + w && 点.y >= y && 点.y <= y + h; }
+};
+
+struct 飘字项 {
+    std::string 文本;
+    float 出生时间 = 0; // game clock in seconds
+    bool 对方 = false;  // shown in the opponent's corner
+    float 当前上移 = 0; // stacking offset in pixels
+};
+
+enum class 生成模式 { 手牌 = 0, 场上 = 1, 牌库 = 2 };
+
+class 牌本体 final : public eng::Component {
+  public:
+    // ---- battle-wide state (value at process start)
+    static inline int 手牌数 = 0;
+    static inline float 坐标 = -4.0f;
+    // Hand index under the pointer; 114514 while a card is held; 0 when neither.
+    static inline int 选牌 = 0;
+    static inline std::vector<int> 牌桌;
+    static inline int 回合数 = 0;
+    // 1 the player's turn, 2 the other side's turn or setup, 0 battle over.
+    static inline int 回合阶段 = 0;
+    static inline float 回合剩余时间 = 60;
+    static inline int 已报秒数 = 99;
+    static inline int 敌方本体血量 = 0;
+    static inline int 我方费用 = 0;
+    static inline int 敌方费用 = 0;
+    static inline std::vector<std::string> 敌方卡组;
+    static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
+    static inline std::string 选择手牌要求 = 无人选择手牌;
+    static inline bool 收起手牌 = false;
+    static inline bool 指向选择中 = false;
+    static inline int 西塔尔待执行次数 = 0;
+    static inline bool 西塔尔运行中 = false;
+    // The opponent's hand for an exchange: one [name, cost, attack, health] per card.
+    static inline std::optional<std::vector<std::array<std::string, 4>>> 西塔尔对方手牌;
+    static inline bool 西塔尔选牌中 = false;
+    static inline std::optional<std::string> 西塔尔选中名;
+    static inline int 西塔尔选中索引 = -1;
+    static inline std::string 西塔尔选卡预制体;
+    static inline 令牌队列 动画队列;
+    static inline std::vector<std::string> 场上单位;
+    static inline std::vector<std::string> 永久效果;
+    static inline const std::array<std::string, 7> 随机事件名列表 = {
+        "强欲之壶", "白夜", "巨型坚果", "科技研发", "宝石商石榴", "魔弹射手", "天童爱丽丝"};
+    static inline bool 鼠标在作弊窗口内 = false;
+    static inline bool 弹窗打开中 = false;
+    static inline bool 消息窗口 = false;
+    static inline const std::array<std::string, 7> 预设消息 = {
+        "欢迎，我的朋友", "抱歉", "谢谢", "七转八起！", "后生可畏", "天下无不散之筵席", "主播甲开播了？"};
+    static inline std::vector<飘字项> 飘字列表;
+
+    static constexpr int 消息窗口ID = 87216;
+    static constexpr float 飘字寿命 = 4;
+
+    // ---- instance fields
+    std::string 随机事件场景名 = "随机事件";
+    屏幕矩形 消息窗口矩形;
+    std::string 消息输入;
+    // The debug window and its two side windows.
+    bool 显示窗口 = false;
+    屏幕矩形 窗口矩形, 牌库预览矩形, 场上单位预览矩形;
+    int 当前页 = 1;
+    生成模式 当前生成模式 = 生成模式::手牌;
+
+    void start() override;
+    void update() override;
+    void on_gui() override;
+    void on_destroy() override;
+
+    // Message 123: draws that many cards one at a time; each draw from an empty pile shows a toast.
+    void 抽牌(const 消息数据& 数据);
+    // Moves the pile card at index a into the hand; nothing for an index outside the pile.
+    void 抽指定牌(int a);
+    // Message 100.
+    void 移除手牌(const 消息数据& 数据);
+    static void 显示飘字(const std::string& 文本, bool 对方);
+    void 发送快捷消息(const std::string& 文本);
+    // Queues one card exchange; the exchanges run one after another on the battle body.
+    static void 西塔尔入队();
+
+  private:
+    void 建造棋盘();
+    void 建造本体();
+    void 建造牌库();
+    void 布置窗口();
+    void 处理按键();
+    void 更新飘字();
+    bool 指针在窗口内() const;
+    void 点击空处();
+    void 滚动手牌();
+    void 联机回合计时();
+    void 绘制快捷消息窗口();
+    void 绘制作弊窗口();
+    eng::Sequence 西塔尔队列();
+    eng::Sequence 西塔尔交换();
+    bool 上次空格_ = false;
+};

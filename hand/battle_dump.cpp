@@ -1,0 +1,47 @@
+// 战斗导出: battle state, the hand in index order and every unit object.
+#include "hand/battle_dump.h"
+
+#include "battle/unit.h"
+#include "core/background.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
+#include "hand/card.h"
+
+#include <cmath>
+
+nlohmann::json 战斗导出(const eng::World& 世界) {
+    nlohmann::json d;
+    d["回合数"] = 牌本体::回合数;
+    d["回合阶段"] = 牌本体::回合阶段;
+    d["我方费用"] = 牌本体::我方费用;
+    d["敌方费用"] = 牌本体::敌方费用;
+    d["我方本体血量"] = 背景::我方本体血量;
+    d["敌方本体血量"] = 牌本体::敌方本体血量;
+    d["手牌"] = nlohmann::json::array();
+    for (const 牌克隆体* 牌 : 角色卡牌(世界, 牌克隆体::手牌)) {
+        d["手牌"].push_back({{"我是第几张牌", 牌->我是第几张牌},
+                             {"名字", 牌->名字},
+                             {"费用", 牌->费用},
+                             {"攻击力", 牌->攻击力},
+                             {"血量", 牌->血量},
+                             {"操作", 牌->操作}});
+    }
+    d["单位"] = nlohmann::json::array();
+    for (const 单位* u : 世界.find_all<单位>()) {
+        d["单位"].push_back({{"ID", std::llround(u->ID)},
+                             {"名字", u->名字},
+                             {"阵营", u->阵营},
+                             {"位置", u->位置},
+                             {"费用", u->费用},
+                             {"攻击力", u->攻击力},
+                             {"血量", u->血量},
+                             {"词条", u->词条},
+                             {"BUFF", u->BUFF}});
+    }
+    d["牌桌"] = 牌本体::牌桌;
+    d["场上单位"] = 牌本体::场上单位;
+    d["永久效果"] = 牌本体::永久效果;
+    d["动画队列"] = 牌本体::动画队列;
+    d["玩家卡组"] = 背景::玩家卡组;
+    return d;
+}

@@ -1,0 +1,145 @@
+// 战斗场景: the desk, the objects other screens find by name ("音响", "画布", "置顶文字"), the toast display
+// and the battle body; the templates of cards, units, cells, heroes and keyword icons.
+#include "hand/battle_scene.h"
+
+#include "battle/board_cell.h"
+#include "battle/hero.h"
+#include "battle/keyword_icon.h"
+#include "battle/template_names.h"
+#include "battle/unit.h"
+#include "battle/visibility.h"
+#include "engine/audio.h"
+#include "engine/collider.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "frontend/toast.h"
+#include "hand/battle_body.h"
+#include "hand/card.h"
+
+namespace {
+
+constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
+
+eng::TextLabel& 加标签(eng::GameObject& 父, const char* 名, eng::Vec2 位置, float 字号, eng::FontFace 字体) {
+    eng::GameObject& o = 父.world().create(名, &父);
+    o.transform.local_position = {位置.x, 位置.y, -0.01f};
+    auto& 标签 = o.add<eng::TextLabel>();
+    标签.font_size = 字号;
+    标签.align = eng::TextAlign::Center;
+    标签.color = k墨色;
+    标签.face = 字体;
+    return 标签;
+}
+
+eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
+    auto& 画布 = 父.world().create(名, &父).add<eng::Canvas>();
+    画布.screen_space = false;
+    画布.sorting_layer = 层;
+    return 画布;
+}
+
+// Shown at scale 0.4 on the board; the entrance flips it in from edge-on.
+void 单位模板(eng::GameObject& o) {
+    o.transform.local_scale = {0.5f, 0.5f, 0.5f};
+    o.transform.local_euler = {0, 90, 0};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.sorting_layer = "单位";
+    图.size = {4.2f, 5.6f};
+    o.add<eng::BoxCollider>().size = 图.size;
+    auto& 单 = o.add<单位>();
+    单.音效 = {"单位移动", "单位受击", "近战攻击", "数值弹出1", "数值弹出2"};
+    auto& 数值 = 加画布(o, "数值", "单位");
+    单.攻击力文字 = &加标签(数值.object(), "攻", 单位布局::攻击力, 7, eng::FontFace::Title);
+    单.血量文字 = &加标签(数值.object(), "血", 单位布局::血量, 7, eng::FontFace::Title);
+    auto& 粒子 = o.world().create("Particle System", &o).add<eng::ParticleBurst>();
+    粒子.sorting_layer = "单位";
+    粒子.color = {0.96f, 0.92f, 0.85f, 1};
+}
+
+// Drawn cards slide into the fan from the pile's corner, lower right.
+void 卡牌模板(eng::GameObject& o) {
+    o.transform.local_position = {7.8f, -3.8f, 0};
+    o.transform.local_scale = {牌克隆体::手中缩放, 牌克隆体::手中缩放, 牌克隆体::手中缩放};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.sorting_layer = "kards";
+    图.size = {4.5f, 6.25f};
+    o.add<eng::BoxCollider>().size = 图.size;
+    auto& 牌 = o.add<牌克隆体>();
+    牌.音效 = {"卡牌入手", "拿起卡牌", "出牌1", "出牌2", "出牌3", "购买", "数值弹出1", "数值弹出2"};
+    auto& 画布 = 加画布(o, "Canvas", "kards");
+    eng::GameObject& 层 = 画布.object();
+    牌.费用文字 = &加标签(层, "费", 卡面布局::费用, 6, eng::FontFace::Title);
+    牌.攻击力文字 = &加标签(层, "攻", 卡面布局::攻击力, 6, eng::FontFace::Title);
+    牌.血量文字 = &加标签(层, "血", 卡面布局::血量, 6, eng::FontFace::Title);
+    auto& 名 = 加标签(层, "名字", 卡面布局::名字, 4.2f, eng::FontFace::Body);
+    名.rect = {3.9f, 0.6f};
+    名.auto_size = true;
+    名.min_size = 2;
+    名.max_size = 4.2f;
+    牌.名字文字 = &名;
+    auto& 技能 = 加标签(层, "技能", 卡面布局::技能, 3.2f, eng::FontFace::Body);
+    技能.rect = 卡面布局::技能区尺寸;
+    技能.auto_size = true;
+    技能.min_size = 1.6f;
+    技能.max_size = 3.2f;
+    牌.技能文字 = &技能;
+    eng::GameObject& 勾 = o.world().create("打勾", &o);
+    勾.transform.local_position = {1.45f, 2.3f, -0.02f};
+    勾.transform.local_scale = {1.3f, 1.3f, 1};
+    auto& 勾图 = 勾.add<eng::SpriteRenderer>();
+    勾图.sorting_layer = "kards";
+    勾图.set_picture(图名::打勾);
+    设可见(勾图, false);
+    牌.打勾 = &勾图;
+}
+
+// The scene places the template on cell 0; each cell moves itself from there.
+void 地图模板(eng::GameObject& o) {
+    o.tag = "格子";
+    o.transform.local_position = {-3.6f, 3.75f, 0};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.order_in_layer = 1;
+    图.size = {1.8f, 2.5f};
+    o.add<eng::BoxCollider>().size = 图.size;
+    o.add<地图格子>().贴图数组 = {图名::敌方格子, 图名::前线格子, 图名::支援线格子};
+}
+
+void 本体模板(eng::GameObject& o) {
+    o.transform.local_scale = {10, 10, 10};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.sorting_layer = "单位";
+    auto& 英雄 = o.add<本体>();
+    auto& 血 = 加标签(o, "血量", {0, -0.19f}, 0.6f, eng::FontFace::Title);
+    血.color = {0.75f, 0.1f, 0.1f, 1};
+    英雄.血量文字 = &血;
+}
+
+void 词条图标模板(eng::GameObject& o) {
+    o.transform.local_scale = {0, 0, 0};
+    o.add<eng::SpriteRenderer>();
+    o.add<词条图标>();
+}
+
+void 建造战斗场景(eng::World& 世界) {
+    世界.create("音响").add<eng::AudioSource>();
+    世界.create("画布").add<eng::Canvas>();
+    世界.create("置顶文字").add<eng::Canvas>().order = 10;
+    放置显示文字(世界);
+    auto& 桌 = 世界.create("桌面").add<eng::SpriteRenderer>();
+    桌.set_picture(图名::桌面);
+    桌.order_in_layer = -100;
+    世界.create("牌本体").add<牌本体>();
+}
+
+} // namespace
+
+void 注册战斗场景(eng::World& 世界) {
+    世界.register_template(模板名::单位, 单位模板);
+    世界.register_template(模板名::卡牌, 卡牌模板);
+    世界.register_template(模板名::地图, 地图模板);
+    世界.register_template(模板名::本体血量, 本体模板);
+    世界.register_template(模板名::词条图标, 词条图标模板);
+    世界.register_scene(战斗场景名, 建造战斗场景);
+}

@@ -1,0 +1,336 @@
+// 牌克隆体: creation (picture, numbers, jitter text, codex) and the role set-up, the factories, pointer
+// hover and the per-frame dispatch by role.
+#include "hand/card.h"
+
+#include "battle/animation_queue.h"
+#include "battle/board.h"
+#include "battle/outside_links.h"
+#include "battle/scene_sound.h"
+#include "battle/template_names.h"
+#include "battle/unit.h"
+#include "battle/visibility.h"
+#include "core/background.h"
+#include "core/message_ids.h"
+#include "core/pref_keys.h"
+#include "core/text_tools.h"
+#include "engine/app.h"
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/rich_text.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
+#include "hand/card_text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view k抖动开 = "<抖动>", k抖动关 = "</抖动>";
+// Each jittering character moves by up to this share of the label's em in x and y.
+constexpr float k抖动幅度 = 0.08f;
+
+std::string 去掉全部(std::string 文字, std::string_view 片段) {
+    for (size_t p; (p = 文字.find(片段)) != std::string::npos;) {
+        文字.erase(p, 片段.size());
+    }
+    return 文字;
+}
+
+} // namespace
+
+std::string 去掉抖动标记(std::string 文字) {
+    return 去掉全部(去掉全部(std::move(文字), k抖动开), k抖动关);
+}
+
+int 可见字数(std::string_view 文字) {
+    return eng::visible_count(eng::parse_rich_text(文字));
+}
+
+牌克隆体* 新建卡牌(eng::World& 世界, const std::string& 名字, int 阵营) {
+    eng::GameObject* o = 世界.has_template(模板名::卡牌) ? 世界.instantiate(模板名::卡牌) : nullptr;
+    牌克隆体* 牌 = o ? o->get<牌克隆体>() : nullptr;
+    if (!牌) {
+        eng::log_error("找不到手牌预制件");
+        return nullptr;
+    }
+    牌->名字 = 名字;
+    牌->阵营 = 阵营;
+    return 牌;
+}
+
+牌克隆体* 新手牌(eng::World& 世界, const std::string& 名字) {
+    牌克隆体* 牌 = 新建卡牌(世界, 名字, 牌克隆体::手牌);
+    if (牌) {
+        牌本体::手牌数 += 1;
+        牌->我是第几张牌 = 牌本体::手牌数;
+    }
+    return 牌;
+}
+
+std::vector<牌克隆体*> 角色卡牌(const eng::World& 世界, int 阵营) {
+    std::vector<牌克隆体*> 牌;
+    for (牌克隆体* c : 世界.find_all<牌克隆体>()) {
+        if (c->阵营 == 阵营) {
+            牌.push_back(c);
+        }
+    }
+    std::ranges::stable_sort(牌, {}, [](const 牌克隆体* c) { return c->我是第几张牌; });
+    return 牌;
+}
+
+bool 牌克隆体::是法术() const {
+    return std::ranges::find(背景::法术, 名字) != 背景::法术.end();
+}
+
+// The creator has set name, role and numbers by now.
+void 牌克隆体::start() {
+    SR = object().get<eng::SpriteRenderer>();
+    if (eng::GameObject* 画布 = object().child(0)) {
+        textSR = 画布->get<eng::Canvas>();
+    }
+    音源 = 找音响(world());
+    数字字号_ = 费用文字 ? 费用文字->font_size : 0;
+    技能字号_ = 技能文字 ? 技能文字->font_size : 0;
+    选择图片();
+    填写数值();
+    准备抖动();
+    if (名字文字) {
+        名字文字->object().set_active(false);
+    }
+    显示打勾(false);
+    登记图鉴(名字);
+    角色设置();
+}
+
+void 牌克隆体::选择图片() {
+    if (!SR) {
+        return;
+    }
+    const bool 用异画 =
+        背景::异画 && std::ranges::find(背景::异画数组, 名字) != 背景::异画数组.end();
+    if (用异画) {
+        图名 = 名字 + "异画手牌";
+    } else if (auto 图 = 是DIY卡牌(名字) ? 背景::获取DIY手牌图片(名字) : nullptr) {
+        SR->picture = 图;
+        图名 = 图->name();
+        return;
+    } else {
+        图名 = 名字 + "手牌";
+    }
+    SR->set_picture(图名);
+}
+
+// Cards that the pile or a unit changed keep their numbers; 114514 and an empty text take the print.
+void 牌克隆体::填写数值() {
+    const 卡牌数值 印 = 背景::查卡牌数值(名字);
+    if (费用 == 取印刷值) {
+        费用 = 印.费用;
+    }
+    if (技能.empty()) {
+        技能 = 背景::查技能(名字);
+    }
+    if (名字文字) {
+        名字文字->text = 名字;
+    }
+    if (是法术()) {
+        移除攻血标签();
+    } else {
+        攻击力 = 攻击力 == 取印刷值 ? 印.攻击力 : 攻击力;
+        血量 = 血量 == 取印刷值 ? 印.血量 : 血量;
+        if (攻击力文字) {
+            攻击力文字->text = std::to_string(攻击力);
+        }
+        if (血量文字) {
+            血量文字->text = std::to_string(血量);
+        }
+    }
+    if (费用文字) {
+        费用文字->text = std::to_string(背景::费用25倍 ? 费用 * 25LL : 费用);
+    }
+    对手着色();
+}
+
+// Online, a computer card shows where its numbers differ from the print: dearer or stronger in one
+// colour, cheaper or weaker in the other.
+void 牌克隆体::对手着色() {
+    if (阵营 != 人机出牌 || !战斗接口::联机中()) {
+        return;
+    }
+    const 卡牌数值 印 = 背景::查卡牌数值(名字);
+    const auto 着色 = [](eng::TextLabel* 标签, int 值, int 印刷, eng::Color 高, eng::Color 低) {
+        if (标签 && 值 != 印刷) {
+            标签->color = 值 > 印刷 ? 高 : 低;
+        }
+    };
+    着色(费用文字, 费用, 印.费用, 卡牌色::深红, 卡牌色::深绿);
+    着色(攻击力文字, 攻击力, 印.攻击力, 卡牌色::深绿, 卡牌色::深红);
+    着色(血量文字, 血量, 印.血量, 卡牌色::深绿, 卡牌色::深红);
+}
+
+// Marks the characters between the first "<抖动>" and the first "</抖动>" of the skill text.
+void 牌克隆体::准备抖动() {
+    const std::string 显示 = 去掉抖动标记(技能);
+    if (技能文字) {
+        技能文字->text = 显示;
+    }
+    抖动原文_ = 显示;
+    const size_t 开 = 技能.find(k抖动开);
+    有抖动文字 = 开 != std::string::npos;
+    是否抖动字符.assign(size_t(可见字数(显示)), false);
+    if (!有抖动文字) {
+        return;
+    }
+    const size_t 关 = 技能.find(k抖动关);
+    const size_t 内起 = 开 + k抖动开.size();
+    const size_t 内长 = 关 == std::string::npos ? std::string::npos : 关 < 内起 ? 0 : 关 - 内起;
+    const int 起 = 可见字数(去掉抖动标记(技能.substr(0, 开)));
+    const int 长 = 可见字数(去掉抖动标记(技能.substr(内起, 内长)));
+    for (int i = 起; i < 起 + 长 && i < int(是否抖动字符.size()); ++i) {
+        是否抖动字符[size_t(i)] = true;
+    }
+}
+
+// Every frame a marked character sits at a fresh random offset from its place, the same for its corners.
+void 牌克隆体::抖动() {
+    if (!有抖动文字 || !技能文字 || 技能文字->text != 抖动原文_) {
+        return;
+    }
+    const float 幅 = 技能文字->effective_font_size() / 10 * k抖动幅度;
+    auto& 随机 = world().random();
+    for (eng::CharQuad& 字 : 技能文字->characters_mut()) {
+        if (字.index >= 0 && size_t(字.index) < 是否抖动字符.size() && 是否抖动字符[size_t(字.index)]) {
+            字.offset = {随机.range(-幅, 幅), 随机.range(-幅, 幅)};
+        }
+    }
+}
+
+// Spells show no attack or health: the labels "Canvas/攻" and "Canvas/血" go.
+void 牌克隆体::移除攻血标签() {
+    for (eng::TextLabel** 标签 : {&攻击力文字, &血量文字}) {
+        if (*标签) {
+            (*标签)->object().destroy();
+            *标签 = nullptr;
+        }
+    }
+}
+
+void 牌克隆体::登记图鉴(const std::string& 牌名) const {
+    if (阵营 == 6 || !eng::App::exists()) {
+        return;
+    }
+    auto& 偏好 = eng::App::current().prefs();
+    const std::string 旧 = 偏好.get_string(偏好键::图鉴, "");
+    const auto 已收录 = 分割(旧, "&");
+    if (std::ranges::find(已收录, 牌名) != 已收录.end()) {
+        return;
+    }
+    偏好.set_string(偏好键::图鉴, 牌名 + "&" + 旧);
+    偏好.save();
+}
+
+// Roles of the list screens and of the choices set themselves up with those screens.
+void 牌克隆体::角色设置() {
+    if (阵营 == 手牌) {
+        ID = 队列令牌::新编号();
+        抽取();
+        音响播放(音源, 音效[0]);
+    } else if (阵营 == 人机出牌) {
+        人机放置();
+    } else if (阵营 == 送走 || 阵营 == 回手) {
+        操作 = false;
+        start_sequence(回手动画());
+    } else if (阵营 == 放大查看) {
+        放大设置();
+    } else if (阵营 > 召唤牌 && 阵营 < 召唤牌 + 1000) {
+        召唤放置();
+    }
+}
+
+void 牌克隆体::获取手牌(const std::string& 牌名) {
+    if (牌克隆体* 牌 = 新手牌(world(), 牌名)) {
+        牌->object().transform.local_position = object().transform.local_position;
+        牌->object().transform.local_euler = object().transform.local_euler;
+    }
+}
+
+void 牌克隆体::召唤(const std::string& 牌名, int 角色) {
+    if (牌克隆体* 牌 = 新建卡牌(world(), 牌名, 角色)) {
+        牌->object().transform.local_position = object().transform.local_position;
+    }
+}
+
+bool 牌克隆体::碰到鼠标() const {
+    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
+    return 顶 && &顶->object() == &object();
+}
+
+int 牌克隆体::目标格子() const {
+    return 棋盘::目标格子(world());
+}
+
+void 牌克隆体::update() {
+    if (牌本体::弹窗打开中) {
+        return;
+    }
+    抖动();
+    if (阵营 == 手牌) {
+        手牌每帧();
+    }
+    if (world().input().button_down(1) && 背景::展示卡牌 && 碰到鼠标()) {
+        新建卡牌(world(), 名字, 放大查看);
+    }
+}
+
+void 牌克隆体::on_pointer_enter() {
+    if (名字文字) {
+        名字文字->object().set_active(true);
+    }
+    stop_sequence(协程);
+    协程 = start_sequence(悬浮提示计时());
+}
+
+void 牌克隆体::on_pointer_exit() {
+    if (名字文字) {
+        名字文字->object().set_active(false);
+    }
+    stop_sequence(协程);
+    MessageCenter::Broadcast(消息::关闭悬停提示);
+}
+
+eng::Sequence 牌克隆体::悬浮提示计时() {
+    co_await eng::Seconds{1};
+    if (碰到鼠标() && 战斗接口::打开悬浮提示) {
+        战斗接口::打开悬浮提示(技能);
+    }
+}
+
+void 牌克隆体::设排序(int 图序, int 字序) {
+    if (SR) {
+        SR->order_in_layer = 图序;
+    }
+    if (textSR) {
+        textSR->order = 字序;
+    }
+    if (打勾) {
+        打勾->order_in_layer = 图序 + 2;
+    }
+}
+
+void 牌克隆体::设排序层(const std::string& 层) {
+    for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾)}) {
+        if (r) {
+            r->sorting_layer = 层;
+        }
+    }
+    if (textSR) {
+        textSR->sorting_layer = 层;
+    }
+}
+
+void 牌克隆体::显示打勾(bool 显示) {
+    if (打勾) {
+        设可见(*打勾, 显示);
+    }
+}

@@ -1,0 +1,171 @@
+// 牌克隆体: the one card object of the game. Its role 阵营 selects what it is: a card in the player's hand,
+// a computer card or a summon that places itself on the board, a unit sent away or returned to the hand,
+// the enlarged view of a card, and the list and choice roles of the other screens.
+#pragma once
+
+#include "core/message_center.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Canvas;
+class SpriteRenderer;
+class TextLabel;
+class World;
+} // namespace eng
+
+namespace 卡牌色 {
+inline constexpr eng::Color 深红{0.5f, 0, 0, 1};
+inline constexpr eng::Color 深绿{0, 0.5f, 0, 1};
+} // namespace 卡牌色
+
+class 单位;
+
+class 牌克隆体 final : public eng::Component {
+  public:
+    // ---- roles
+    static constexpr int 手牌 = 1;
+    static constexpr int 人机出牌 = 2;
+    static constexpr int 送走 = 7;
+    static constexpr int 回手 = 8;
+    static constexpr int 发现选项 = 10;
+    static constexpr int 放大查看 = 100;
+    static constexpr int 召唤牌 = 1000; // + the side
+    static constexpr int 离开 = 114514;
+    // A cost, attack or health of 114514 means: take the printed value.
+    static constexpr int 取印刷值 = 114514;
+    static constexpr float 手中缩放 = 0.6f;
+
+    eng::TextLabel* 名字文字 = nullptr;
+    eng::TextLabel* 费用文字 = nullptr;
+    eng::TextLabel* 攻击力文字 = nullptr;
+    eng::TextLabel* 血量文字 = nullptr;
+    eng::TextLabel* 技能文字 = nullptr;
+    int 我是第几张牌 = 0; // the hand index in role 1 (1 = leftmost)
+    bool 被点击 = false;  // role 1: held by the pointer
+    bool 操作 = true;     // still accepts input and can be played or discarded
+    eng::Vec3 角度{};     // where the card was picked up
+    int 攻击力 = 取印刷值;
+    int 血量 = 取印刷值;
+    int 费用 = 取印刷值;
+    std::string 名字;
+    std::string 技能; // empty: the printed text
+    int 阵营 = 手牌;
+    int ID = 0;
+    eng::SpriteRenderer* 打勾 = nullptr;
+    eng::SpriteRenderer* SR = nullptr;
+    eng::Canvas* textSR = nullptr;
+    eng::SequenceHandle 协程;
+    eng::Vec3 按下世界位置{};
+    bool 我被悬停 = false;
+    bool 有抖动文字 = false;
+    std::vector<bool> 是否抖动字符; // by visible character of the skill label
+    eng::ObjectRef 音源;
+    // [0] joins the hand / returns / discard, [1] pick up, select, enlarge, [2]–[4] play, [5] buy, [6]–[7] pop.
+    std::array<std::string, 8> 音效;
+    // The picture the card shows, by resource name; kept even when the picture itself is missing.
+    std::string 图名;
+
+    // Horizontal scroll of the hand.
+    static inline float 手牌滚动X = 0;
+
+    void start() override;
+    void update() override;
+    void on_pointer_enter() override;
+    void on_pointer_exit() override;
+    void on_pointer_down() override;
+
+    // Joining the hand: subscriptions, message 2300, then the when-it-joins effects.
+    void 抽取();
+    // A new hand card of that name at this card's position and rotation.
+    void 获取手牌(const std::string& 牌名);
+    // A card of that name and role at this card's position (roles 1001 and 1002 summon).
+    void 召唤(const std::string& 牌名, int 角色);
+    // The spell's effect by its name, on the card being played.
+    void 法术();
+    // Release of the pointer: the play checks, then playing or gliding back (role 1 only).
+    void 松开鼠标();
+    // The click that ends a press (picks a hand card up; the other roles' clicks belong to their screens).
+    void 点击();
+    bool 碰到鼠标() const;
+    int 目标格子() const;
+    bool 是法术() const;
+
+    // ---- message handlers
+    void 移除手牌(const 消息数据& 数据);     // 100
+    void 手牌更新(const 消息数据& 数据);     // 101
+    void 回合开始(const 消息数据& 数据);     // 400
+    void 弃掉手牌(const 消息数据& 数据);     // 1900
+    void 打开选择手牌(const 消息数据& 数据); // 2000
+    void 关闭选择手牌(const 消息数据& 数据); // 2101
+    void 龙吼(const 消息数据& 数据);         // 2300
+
+    // ---- animations
+    eng::Sequence 出牌(int 格子);
+    eng::Sequence 买下();
+
+    // Sorting orders of the picture and of the labels; the tick stays two above the picture.
+    void 设排序(int 图序, int 字序);
+    void 设排序层(const std::string& 层);
+    void 显示打勾(bool 显示);
+    // A twelfth 使徒 in the hand turns into this card.
+    void 变为卖主的叛徒();
+
+  private:
+    // creation
+    void 选择图片();
+    void 填写数值();
+    void 对手着色();
+    void 准备抖动();
+    void 登记图鉴(const std::string& 牌名) const;
+    void 移除攻血标签();
+    void 角色设置();
+    void 抖动();
+    // in the hand
+    void 加入时效果();
+    void 白夜换位();
+    void 刷新标签();
+    void 写标签(eng::TextLabel* 标签, long long 值, bool 低了为红);
+    eng::Sequence 手牌贴膜(eng::TextLabel* 标签, float 原字号);
+    eng::Sequence 弃牌动画();
+    // input
+    void 对齐(float 高度);
+    void 手牌每帧();
+    void 拿起();
+    eng::Sequence 长按();
+    eng::Sequence 拖动滚动();
+    eng::Sequence 跟随指针();
+    eng::Sequence 数字键拖动();
+    void 跟随一步();
+    eng::Sequence 悬浮提示计时();
+    // playing
+    void 失败回手(const char* 提示);
+    void 打出单位(int 格子);
+    void 打出法术();
+    void 离开手牌();
+    void 支付(bool 法术牌);
+    eng::Sequence 回手动画();
+    单位* 自行放置(int 格子, int 单位阵营);
+    void 人机放置();
+    void 召唤放置();
+    // the enlarged view
+    void 放大设置();
+    eng::Sequence 放大动画();
+
+    float 数字字号_ = 0, 技能字号_ = 0; // label sizes when not popping
+    std::string 抖动原文_;              // the skill label's text the marks were computed for
+    eng::SequenceHandle 按压_;
+};
+
+// A card object of that name and role from the template "牌"; its creation runs before its first frame.
+// Null (logged) without the template.
+牌克隆体* 新建卡牌(eng::World& 世界, const std::string& 名字, int 阵营);
+// A new card at the right end of the player's hand: 手牌数 + 1 and the new 手牌数 as its index.
+牌克隆体* 新手牌(eng::World& 世界, const std::string& 名字);
+// Every card object of the given role, in hand-index order.
+std::vector<牌克隆体*> 角色卡牌(const eng::World& 世界, int 阵营);

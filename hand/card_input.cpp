@@ -1,0 +1,222 @@
+// 牌克隆体 under the player's hand: the fan layout, hover raise and digit keys every frame, and the press
+// that becomes a tick, a long press, a scroll of the hand, a click or a drag.
+#include "battle/motion.h"
+#include "battle/outside_links.h"
+#include "battle/scene_sound.h"
+#include "core/background.h"
+#include "core/message_ids.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
+#include "hand/card.h"
+#include "hand/hand_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int k拿着 = 114514;
+constexpr float k移动阈值 = 0.15f;
+
+// The digit keys 1–9 pick up the first nine cards.
+std::optional<eng::Key> 数字键(int 序号) {
+    if (序号 < 1 || 序号 > 9) {
+        return std::nullopt;
+    }
+    return eng::Key(int(eng::Key::Num0) + 序号);
+}
+
+float 距离(eng::Vec2 a, eng::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+void 牌克隆体::手牌每帧() {
+    const auto& 输入 = world().input();
+    if (!被点击) {
+        const auto 键 = 数字键(我是第几张牌);
+        if (键 && 输入.key_down(*键) && 牌本体::选牌 != k拿着) {
+            拿起();
+            start_sequence(数字键拖动());
+        } else if (牌本体::选牌 != k拿着 && 碰到鼠标()) {
+            牌本体::选牌 = 我是第几张牌;
+            对齐(-2.5f);
+            设排序(0, 1);
+        } else {
+            对齐(-4);
+            const int 序 = (我是第几张牌 - 牌本体::手牌数) * 2 - 2;
+            设排序(序, 序 + 1);
+        }
+    }
+    if (战斗接口::联机中()) {
+        const bool 悬停 = !被点击 && 操作 && 碰到鼠标();
+        if (悬停 != 我被悬停) {
+            我被悬停 = 悬停;
+            战斗接口::发联机消息("H|" + std::to_string(我是第几张牌) + "|" + (悬停 ? "1" : "0"));
+        }
+    }
+}
+
+void 牌克隆体::对齐(float 高度) {
+    const int n = 牌本体::手牌数;
+    auto& t = object().transform;
+    const float x = 手牌布局::目标x(我是第几张牌, n, 手牌滚动X);
+    const float y = 牌本体::坐标 + 高度;
+    t.local_position.x = 缓动::趋近(t.local_position.x, x, 0.1f);
+    t.local_position.y = 缓动::趋近(t.local_position.y, y, 0.1f);
+    t.local_position.z = float(-我是第几张牌);
+    t.local_euler = 缓动::趋近角度(t.local_euler, {0, 0, 手牌布局::扇形角(我是第几张牌, n)}, 0.1f);
+}
+
+void 牌克隆体::拿起() {
+    角度 = object().transform.local_position;
+    被点击 = true;
+    牌本体::选牌 = k拿着;
+    音响播放(音源, 音效[1]);
+    设排序(0, 1);
+}
+
+void 牌克隆体::on_pointer_down() {
+    if (战斗接口::对话进行中 || 牌本体::弹窗打开中 || 牌本体::鼠标在作弊窗口内 || 被点击) {
+        return;
+    }
+    const eng::Vec2 p = world().pointer_world();
+    按下世界位置 = {p.x, p.y, 0};
+    stop_sequence(按压_);
+    按压_ = start_sequence(长按());
+}
+
+eng::Sequence 牌克隆体::长按() {
+    const auto& 输入 = world().input();
+    int 帧 = 0;
+    while (帧 < 60 && 碰到鼠标() && 输入.button_held(0)) {
+        co_await eng::NextFrame{};
+        ++帧;
+    }
+    const bool 按住 = 输入.button_held(0);
+    const bool 有勾 = 打勾 && 打勾->enabled;
+    const float 滚动线 = 背景::二次确认 ? -0.5f : -2.6f;
+    if (阵营 == 手牌 && 按住 && !碰到鼠标() && !有勾 && world().pointer_world().y < 滚动线) {
+        co_await 拖动滚动();
+        co_return;
+    }
+    if (帧 == 60 && 按住 && 碰到鼠标() && 背景::展示卡牌) {
+        新建卡牌(world(), 名字, 放大查看);
+        co_return;
+    }
+    const bool 选手牌中 = 阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" &&
+                          牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    const bool 交换选牌中 = 阵营 == 发现选项 && 牌本体::西塔尔选牌中;
+    const auto 移动了 = [this] {
+        return 距离(world().pointer_world(), {按下世界位置.x, 按下世界位置.y}) > k移动阈值;
+    };
+    if (选手牌中 || 交换选牌中) {
+        co_await eng::Until{[&输入] { return !输入.button_held(0); }};
+        if (移动了()) {
+            co_return;
+        }
+        if (!背景::二次确认 || 有勾) {
+            点击();
+        } else {
+            for (牌克隆体* 其他 : 角色卡牌(world(), 阵营)) {
+                if (阵营 == 发现选项 || (其他->SR && 其他->SR->sorting_layer == "卡组选卡")) {
+                    其他->显示打勾(false);
+                }
+            }
+            显示打勾(true);
+            音响播放(音源, 音效[1]);
+        }
+        co_return;
+    }
+    const bool 列表拖动 = 阵营 == 11 && 移动了();
+    const bool 只打勾 = 背景::二次确认 && 阵营 == 手牌 && SR && SR->sorting_layer != "卡组选卡" && !有勾;
+    if (只打勾 && !列表拖动) {
+        for (牌克隆体* 其他 : 角色卡牌(world(), 手牌)) {
+            其他->显示打勾(false);
+        }
+        显示打勾(true);
+        音响播放(音源, 音效[1]);
+        co_return;
+    }
+    if (!列表拖动) {
+        点击();
+    }
+    if (阵营 == 手牌 && 操作) {
+        co_await 跟随指针();
+        co_return;
+    }
+    co_await eng::Until{[&输入] { return !输入.button_held(0); }};
+    松开鼠标();
+}
+
+// The hand follows the pointer sideways while the button is held below the fan's top.
+eng::Sequence 牌克隆体::拖动滚动() {
+    const float 上限 = 手牌布局::滚动上限(牌本体::手牌数);
+    float 上次x = world().pointer_world().x;
+    while (world().input().button_held(0)) {
+        const float x = world().pointer_world().x;
+        手牌滚动X = std::clamp(手牌滚动X + x - 上次x, -上限, 上限);
+        上次x = x;
+        co_await eng::NextFrame{};
+    }
+}
+
+eng::Sequence 牌克隆体::跟随指针() {
+    const auto& 输入 = world().input();
+    while (阵营 == 手牌 && 操作 && 输入.button_held(0)) {
+        跟随一步();
+        co_await eng::NextFrame{};
+    }
+    if (!输入.button_held(0)) {
+        松开鼠标();
+    }
+}
+
+// Pressing the same digit again drops the card; releasing the primary button plays it.
+eng::Sequence 牌克隆体::数字键拖动() {
+    const auto 键 = 数字键(我是第几张牌);
+    const auto& 输入 = world().input();
+    for (;;) {
+        co_await eng::NextFrame{};
+        if (!被点击) {
+            co_return;
+        }
+        if (键 && 输入.key_down(*键)) {
+            牌本体::选牌 = 0;
+            被点击 = false;
+            音响播放(音源, 音效[0]);
+            co_return;
+        }
+        if (输入.button_up(0)) {
+            松开鼠标();
+            co_return;
+        }
+        跟随一步();
+    }
+}
+
+// The held card trails the pointer and tilts toward where it is being pulled.
+void 牌克隆体::跟随一步() {
+    auto& t = object().transform;
+    const eng::Vec2 p = world().pointer_world();
+    t.local_position.x = 缓动::趋近(t.local_position.x, p.x, 0.2f);
+    t.local_position.y = 缓动::趋近(t.local_position.y, p.y, 0.2f);
+    const eng::Vec3 倾斜{(t.local_position.y - 角度.y) * 6, (t.local_position.x - 角度.x) * -6, 0};
+    t.local_euler = 缓动::趋近角度(t.local_euler, 倾斜, 1 / 15.f);
+}
+
+// Clicks of the list and choice roles, and on a card chosen from the hand, belong to those screens and
+// choices; a hand card outside a choice is picked up.
+void 牌克隆体::点击() {
+    const bool 选手牌中 = SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    if (阵营 != 手牌 || !操作 || 选手牌中) {
+        return;
+    }
+    拿起();
+    stop_sequence(协程);
+    MessageCenter::Broadcast(消息::关闭悬停提示);
+}

@@ -1,0 +1,48 @@
+// 牌克隆体 as the enlarged view of a card (role 100): it unfolds from a flat line in the middle of the
+// screen and folds away on a press. Only one exists at a time (背景::展示卡牌).
+#include "battle/scene_sound.h"
+#include "core/background.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "hand/card.h"
+
+#include <cmath>
+
+void 牌克隆体::放大设置() {
+    音响播放(音源, 音效[1]);
+    auto& t = object().transform;
+    t.local_euler = {};
+    t.local_scale = {2, 0, 0};
+    t.local_position = {0, 0, -400};
+    背景::展示卡牌 = false;
+    const eng::Color 黑{0, 0, 0, 1};
+    for (eng::TextLabel* 标签 : {费用文字, 技能文字, 攻击力文字, 血量文字}) {
+        if (标签) {
+            标签->color = 黑;
+        }
+    }
+    if (技能文字) {
+        技能文字->auto_size = true;
+    }
+    设排序层("卡组选卡");
+    设排序(400, 401);
+    object().keep_across_scenes();
+    start_sequence(放大动画());
+}
+
+eng::Sequence 牌克隆体::放大动画() {
+    auto& t = object().transform;
+    while (!(碰到鼠标() && world().input().button_down(0))) {
+        t.local_scale.x += (1 - t.local_scale.x) / 10;
+        t.local_scale.y += (1 - t.local_scale.y) / 10;
+        co_await eng::NextFrame{};
+    }
+    音响播放(音源, 音效[1]);
+    while (std::floor(t.local_scale.y * 1000) > 0) {
+        t.local_scale.x += (2 - t.local_scale.x) / 5;
+        t.local_scale.y -= t.local_scale.y / 5;
+        co_await eng::NextFrame{};
+    }
+    背景::展示卡牌 = true;
+    object().destroy();
+}

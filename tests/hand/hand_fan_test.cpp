@@ -1,0 +1,132 @@
+// The hand fan: spacing, angles and scroll limit by hand size, cards settling on their targets, the hover
+// raise, digit keys, and the wheel and drag scroll with their limit.
+#include "tests/support/battle_fixture.h"
+
+#include "hand/hand_layout.h"
+
+#include <cmath>
+
+namespace {
+
+struct 扇形例 {
+    int 张数;
+    float 间距, 滚动上限;
+    std::vector<float> 角度; // of the first, second and last card
+};
+
+TEST(手牌布局, SpacingAnglesAndScrollLimitBySize) {
+    const 扇形例 例[] = {
+        {3, 14.f / 3, 0, {20, 0, -20}},
+        {8, 1.75f, 0, {26.25f, 18.75f, -26.25f}},
+        {20, 1.5f, 8, {28.5f, 25.5f, -28.5f}},
+    };
+    for (const auto& c : 例) {
+        SCOPED_TRACE(c.张数);
+        EXPECT_FLOAT_EQ(手牌布局::间距(c.张数), c.间距);
+        EXPECT_FLOAT_EQ(手牌布局::滚动上限(c.张数), c.滚动上限);
+        EXPECT_FLOAT_EQ(手牌布局::扇形角(1, c.张数), c.角度[0]);
+        EXPECT_FLOAT_EQ(手牌布局::扇形角(2, c.张数), c.角度[1]);
+        EXPECT_FLOAT_EQ(手牌布局::扇形角(c.张数, c.张数), c.角度[2]);
+        // The fan is centred: the first and last cards stand symmetric about the scroll offset.
+        EXPECT_NEAR(手牌布局::目标x(1, c.张数, 0.5f) - 0.5f, -(手牌布局::目标x(c.张数, c.张数, 0.5f) - 0.5f), 1e-4);
+    }
+    EXPECT_FLOAT_EQ(手牌布局::间距(0), 14) << "an empty hand counts as one card";
+}
+
+class 手牌扇形 : public 测试::战斗夹具 {
+  protected:
+    void 给(int n) {
+        for (int i = 0; i < n; ++i) {
+            新手牌(世界(), "普通僵尸");
+        }
+        帧();
+    }
+};
+
+TEST_F(手牌扇形, CardsSettleOnTheirPlacesInTheFan) {
+    开战();
+    给(3);
+    移到({-8, 4});
+    帧(120);
+    const auto 手 = 手牌();
+    ASSERT_EQ(手.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& t = 手[i]->object().transform;
+        EXPECT_NEAR(t.local_position.x, 手牌布局::目标x(int(i) + 1, 3, 0), 0.01);
+        EXPECT_NEAR(t.local_position.y, 牌本体::坐标 - 4, 0.05);
+        EXPECT_EQ(t.local_position.z, -float(i + 1));
+        EXPECT_NEAR(t.local_euler.z, 20 - 20 * float(i), 0.01);
+    }
+    EXPECT_LT(手[0]->SR->order_in_layer, 手[2]->SR->order_in_layer) << "cards further right lie on top";
+}
+
+TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
+    开战();
+    给(3);
+    帧(120);
+    牌克隆体* 中 = 手牌()[1];
+    移到(牌位置(*中));
+    帧(60);
+    EXPECT_EQ(牌本体::选牌, 2);
+    EXPECT_NEAR(牌位置(*中).y, 牌本体::坐标 - 2.5f, 0.05);
+    EXPECT_NEAR(牌位置(*手牌()[0]).y, 牌本体::坐标 - 4, 0.05);
+}
+
+TEST_F(手牌扇形, ADigitKeyPicksUpThatCardAndTheSameKeyDropsIt) {
+    开战();
+    给(3);
+    牌克隆体* 第二 = 手牌()[1];
+    按键(eng::Key::Num2);
+    EXPECT_TRUE(第二->被点击);
+    EXPECT_FALSE(手牌()[0]->被点击);
+    移到({-2, 1});
+    帧(30);
+    EXPECT_NEAR(牌位置(*第二).x, -2, 0.05) << "the held card follows the pointer";
+    按键(eng::Key::Num2);
+    EXPECT_FALSE(第二->被点击);
+    EXPECT_TRUE(第二->操作) << "dropped, not played";
+}
+
+TEST_F(手牌扇形, ADigitKeyCardIsPlayedByAClickWhereItIsHeld) {
+    开战();
+    给(2);
+    按键(eng::Key::Num1);
+    移到(棋盘::格子中心(15).xy());
+    帧(30);
+    点击(棋盘::格子中心(15).xy());
+    EXPECT_EQ(牌本体::手牌数, 1);
+    EXPECT_EQ(牌本体::牌桌, std::vector<int>{15});
+}
+
+TEST_F(手牌扇形, TheWheelScrollsALongHandWithinItsLimit) {
+    开战();
+    给(20);
+    移到({0, 2});
+    滚轮(3);
+    EXPECT_EQ(牌克隆体::手牌滚动X, 0) << "only with the pointer over the hand";
+    移到({0, -3});
+    滚轮(0.4f);
+    EXPECT_FLOAT_EQ(牌克隆体::手牌滚动X, 4);
+    滚轮(3);
+    EXPECT_FLOAT_EQ(牌克隆体::手牌滚动X, 8);
+    滚轮(-30);
+    EXPECT_FLOAT_EQ(牌克隆体::手牌滚动X, -8);
+}
+
+TEST_F(手牌扇形, ASidewaysPullInsideTheHandScrollsItInsteadOfPickingACardUp) {
+    开战();
+    给(20);
+    帧(120);
+    const eng::Vec2 起 = 牌位置(*手牌()[9]);
+    拖放({起, {起.x + 3, 起.y}, {起.x + 6, 起.y}});
+    // The pull counts from where the pointer left the pressed card.
+    EXPECT_GT(牌克隆体::手牌滚动X, 3);
+    EXPECT_LT(牌克隆体::手牌滚动X, 6);
+    for (auto* c : 手牌()) {
+        EXPECT_FALSE(c->被点击);
+    }
+    拖放({{0, -4.5f}, {15, -4.5f}});
+    EXPECT_FLOAT_EQ(牌克隆体::手牌滚动X, 8) << "clamped to the limit";
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// 战斗夹具: the battle test harness. It boots the game headless against the fixture card file
+// (tests/support/fixtures/assets) on a fresh data folder, opens "战斗" with a given deck, and lets a test
+// place units, give cards to the hand, send messages, press / drag / release at world points and run
+// frames until the board is at rest. Every battle-wide static starts from its process-start value.
+//
+//   class 我的测试 : public 测试::战斗夹具 {};
+//   TEST_F(我的测试, 例子) {
+//       开战({.卡组 = {"普通僵尸", "路障僵尸"}});
+//       单位& u = 放置单位("普通僵尸", 12, 2);
+//       牌克隆体& 牌 = 给手牌("路障僵尸");
+//       拖放({牌位置(牌), {0, 0}, 棋盘::格子中心(17).xy()});
+//       ASSERT_TRUE(等动画());
+//   }
+#pragma once
+
+#include "battle/board.h"
+#include "battle/outside_links.h"
+#include "battle/unit.h"
+#include "core/message_ids.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "hand/battle_body.h"
+#include "hand/battle_scene.h"
+#include "hand/card.h"
+#include "tests/core/core_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace 测试 {
+
+inline std::string 战斗夹具资源() {
+    return std::string(PD_SOURCE_DIR) + "/tests/support/fixtures/assets";
+}
+
+// What the turn flow's battle setup would have left; the defaults give the player a turn with cost.
+struct 开战选项 {
+    std::vector<std::string> 卡组 = {}; // 构筑, the deck list the draw pile is built from
+    int 回合阶段 = 1;
+    int 回合数 = 1;
+    int 我方费用 = 10;
+    int 我方本体血量 = 30;
+    int 敌方本体血量 = 30;
+    int 联机模式 = 0;
+    std::optional<std::string> boss名 = {};
+    bool 美术 = false; // register the generated pictures (screenshots); off keeps tests fast
+    uint64_t 种子 = 1;
+    std::string 资源目录 = 战斗夹具资源();
+};
+
+// Back to what a new process would see.
+inline void 重置战斗静态() {
+    清空背景();
+    using B = 牌本体;
+    B::手牌数 = 0, B::坐标 = -4, B::选牌 = 0, B::牌桌.clear(), B::回合数 = 0, B::回合阶段 = 0;
+    B::回合剩余时间 = 60, B::已报秒数 = 99, B::敌方本体血量 = 0, B::我方费用 = 0, B::敌方费用 = 0;
+    B::敌方卡组.clear(), B::选择手牌要求 = B::无人选择手牌, B::收起手牌 = false, B::指向选择中 = false;
+    B::西塔尔待执行次数 = 0, B::西塔尔运行中 = false, B::西塔尔对方手牌.reset(), B::西塔尔选牌中 = false;
+    B::西塔尔选中名.reset(), B::西塔尔选中索引 = -1, B::西塔尔选卡预制体.clear();
+    B::动画队列.clear(), B::场上单位.clear(), B::永久效果.clear(), B::鼠标在作弊窗口内 = false;
+    B::弹窗打开中 = false, B::消息窗口 = false, B::飘字列表.clear();
+    牌克隆体::手牌滚动X = 0;
+    战斗接口::联机模式 = 0, 战斗接口::联机发送 = nullptr, 战斗接口::对话进行中 = false;
+    战斗接口::执行DIY效果 = nullptr, 战斗接口::打开悬浮提示 = nullptr;
+}
+
+class 战斗夹具 : public ::testing::Test {
+  protected:
+    static constexpr const char* 等待场景 = "夹具等待";
+
+    void SetUp() override {
+        提示记录().clear();
+        MessageCenter::Subscribe(消息::提示文字, 消息处理(&记下提示));
+    }
+    void TearDown() override {
+        MessageCenter::Unsubscribe(消息::提示文字, 消息处理(&记下提示));
+        游戏.reset();
+        重置战斗静态();
+    }
+
+    // Boots the game, loads the fixture cards (and the DIY blocks), then opens the battle with 卡组 as
+    // the deck list. When it returns, the battle body has started: cells, heroes and the draw pile exist.
+    void 开战(开战选项 选项 = {}, const std::string& DIY块 = {}) {
+        游戏.reset();
+        重置战斗静态();
+        目录 = std::make_unique<临时目录>();
+        if (!DIY块.empty()) {
+            eng::Preferences 偏好(目录->路径);
+            偏好.set_string("DIY卡牌", DIY块);
+            偏好.save();
+        }
+        游戏 = std::make_unique<无头游戏>(目录->路径, 选项.资源目录);
+        世界().random().seed(选项.种子);
+        if (选项.美术) {
+            注册美术资源(世界().resources());
+        }
+        注册战斗场景(世界());
+        世界().register_scene(等待场景, [](eng::World&) {});
+        注册启动场景(世界(), 等待场景);
+        世界().load_scene(启动场景名);
+        帧();
+        背景::构筑 = 选项.卡组;
+        背景::我方本体血量 = 选项.我方本体血量;
+        牌本体::敌方本体血量 = 选项.敌方本体血量;
+        战斗接口::联机模式 = 选项.联机模式;
+        背景::boss名 = 选项.boss名;
+        世界().load_scene(战斗场景名);
+        帧();
+        牌本体::回合阶段 = 选项.回合阶段;
+        牌本体::回合数 = 选项.回合数;
+        牌本体::我方费用 = 选项.我方费用;
+    }
+
+    eng::World& 世界() { return 游戏->世界(); }
+    eng::App& 应用() { return *游戏->app; }
+    void 帧(int n = 1) { 游戏->帧(n); }
+
+    // Runs frames until the predicate holds; false when it still fails after 上限 frames.
+    bool 等到(const std::function<bool()>& 条件, int 上限 = 600) {
+        for (int i = 0; i < 上限; ++i) {
+            if (条件()) {
+                return true;
+            }
+            帧();
+        }
+        return 条件();
+    }
+    // Until the battle-wide queue and every unit's own queue are empty, and no card is still flying.
+    bool 等动画(int 上限 = 600) {
+        return 等到([this] { return 棋盘静止(); }, 上限);
+    }
+    bool 棋盘静止() {
+        if (!牌本体::动画队列.empty()) {
+            return false;
+        }
+        for (const 单位* u : 世界().find_all<单位>()) {
+            if (!u->个体动画队列.empty()) {
+                return false;
+            }
+        }
+        for (const 牌克隆体* c : 世界().find_all<牌克隆体>()) {
+            if (c->阵营 != 牌克隆体::手牌 || !c->操作) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A unit with its printed numbers, as a card would create it; its creation runs in the frame this
+    // runs. The cell joins 牌桌.
+    单位& 放置单位(const std::string& 名字, int 格子, int 阵营 = 1) {
+        const 卡牌数值 印 = 背景::查卡牌数值(名字);
+        牌本体::牌桌.push_back(格子);
+        单位* u = 生成单位(世界(), {名字, 格子, 阵营, 印.费用, 印.攻击力, 印.血量, float(++背景::ID数)});
+        EXPECT_NE(u, nullptr);
+        帧();
+        return *u;
+    }
+    // A new card at the right end of the hand; it has joined the hand when this returns.
+    牌克隆体& 给手牌(const std::string& 名字) {
+        牌克隆体* 牌 = 新手牌(世界(), 名字);
+        EXPECT_NE(牌, nullptr);
+        帧();
+        return *牌;
+    }
+    void 发送(int 消息号, const 消息数据& 数据 = {}) { MessageCenter::Broadcast(消息号, 数据); }
+
+    // ---- the pointer and keys, in world units; each call runs one frame
+    void 移到(eng::Vec2 点) {
+        世界().input().push(eng::InputEvent::move(世界().camera().world_to_screen(点)));
+        帧();
+    }
+    void 按下(eng::Vec2 点) {
+        世界().input().push(eng::InputEvent::move(世界().camera().world_to_screen(点)));
+        世界().input().push(eng::InputEvent::press(0));
+        帧();
+    }
+    void 松开() {
+        世界().input().push(eng::InputEvent::release(0));
+        帧();
+    }
+    void 点击(eng::Vec2 点) {
+        按下(点);
+        松开();
+    }
+    // Press at the first point, glide through the others (每段 frames from one to the next), release at
+    // the last.
+    void 拖放(const std::vector<eng::Vec2>& 路径, int 每段 = 15) {
+        按下(路径.front());
+        for (size_t k = 1; k < 路径.size(); ++k) {
+            for (int i = 1; i <= 每段; ++i) {
+                移到(路径[k - 1] + (路径[k] - 路径[k - 1]) * (float(i) / float(每段)));
+            }
+        }
+        松开();
+    }
+    void 按键(eng::Key 键) {
+        世界().input().push(eng::InputEvent::key_press(键));
+        帧();
+        世界().input().push(eng::InputEvent::key_release(键));
+        帧();
+    }
+    void 滚轮(float 量) {
+        世界().input().push(eng::InputEvent::scroll(量));
+        帧();
+    }
+
+    // ---- reading the battle
+    std::vector<牌克隆体*> 手牌() { return 角色卡牌(世界(), 牌克隆体::手牌); }
+    单位* 格上单位(int 格子) {
+        for (单位* u : 世界().find_all<单位>()) {
+            if (u->位置 == 格子 && u->阵营 != 114514) {
+                return u;
+            }
+        }
+        return nullptr;
+    }
+    static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
+    // Every toast since the test began, in order.
+    const std::vector<std::string>& 提示() const { return 提示记录(); }
+
+    std::unique_ptr<临时目录> 目录;
+    std::unique_ptr<无头游戏> 游戏;
+
+  private:
+    static std::vector<std::string>& 提示记录() {
+        static std::vector<std::string> 记录;
+        return 记录;
+    }
+    static void 记下提示(const 消息数据& 数据) { 提示记录().push_back(转文字(数据)); }
+};
+
+} // namespace 测试
