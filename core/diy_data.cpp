@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace {
 std::vector<std::string> 读图片列表(const eng::Preferences& 偏好, const char* 键) {
@@ -19,8 +20,15 @@ std::vector<std::string> 读图片列表(const eng::Preferences& 偏好, const c
     return 列表;
 }
 
-std::string 数据文件(const std::string& 文件名) {
-    return (std::filesystem::path(eng::App::current().data_dir()) / 文件名).string();
+// The lists come from the preference store and the names from player-made cards: only a plain file name
+// inside the data folder is ever read or deleted, never a path that climbs out of it.
+std::optional<std::string> 数据文件(const std::string& 文件名) {
+    const std::filesystem::path p(文件名);
+    if (文件名.empty() || p.has_parent_path() || p.filename() != p || 文件名 == "." || 文件名 == ".." ||
+        文件名.find('\\') != std::string::npos) {
+        return std::nullopt;
+    }
+    return (std::filesystem::path(eng::App::current().data_dir()) / p).string();
 }
 
 // Decoded from the file on every call: pictures change in the editor and there are few of them.
@@ -30,7 +38,8 @@ eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 
     if (it == 背景::DIY卡牌.end() || i >= 列表.size() || 列表[i].empty()) {
         return nullptr;
     }
-    const auto 字节 = eng::read_file(数据文件(列表[i]));
+    const auto 路径 = 数据文件(列表[i]);
+    const auto 字节 = 路径 ? eng::read_file(*路径) : std::nullopt;
     if (!字节) {
         return nullptr;
     }
@@ -39,8 +48,8 @@ eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 
 
 void 删除图片文件(const std::vector<std::string>& 列表) {
     for (const auto& 文件名 : 列表) {
-        if (!文件名.empty()) {
-            eng::remove_file(数据文件(文件名));
+        if (const auto 路径 = 数据文件(文件名)) {
+            eng::remove_file(*路径);
         }
     }
 }

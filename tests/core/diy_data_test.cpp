@@ -62,7 +62,7 @@ TEST(DiyPictures, EraseRemovesFilesKeysAndCodexNamesKeepingTheRestInOrder) {
         eng::Preferences 偏好(数据.路径);
         偏好.set_string(偏好键::DIY卡牌, 块("甲") + "," + 块("乙"));
         偏好.set_string(偏好键::DIY手牌图片, "甲_手牌_1.png,");
-        偏好.set_string(偏好键::DIY单位图片, "甲_单位_1.png,乙_单位_2.png");
+        偏好.set_string(偏好键::DIY单位图片, "甲_单位_1.png,../外面.png");
         偏好.set_string(偏好键::图鉴, "普通僵尸&甲&路障僵尸&&乙&传送&");
         偏好.set_string(偏好键::存档, "1,0,0,0,5,30,甲,乙,丙");
         ASSERT_TRUE(偏好.save());
@@ -70,12 +70,18 @@ TEST(DiyPictures, EraseRemovesFilesKeysAndCodexNamesKeepingTheRestInOrder) {
     for (const char* f : {"甲_手牌_1.png", "甲_单位_1.png"}) {
         存图(数据, f, 1, 1);
     }
-    // 乙's unit picture is listed but its file is already gone: skipped.
+    // 乙's unit picture names a file outside the data folder (a damaged or hand-edited store): it is never
+    // read or deleted.
+    const std::string 外面 = 数据.路径 + "/../外面.png";
+    ASSERT_TRUE(eng::write_file_atomic(外面, "外面的文件"));
     测试::无头游戏 游戏(数据.路径);
     游戏.启动();
     ASSERT_EQ(背景::DIY卡牌, (列表{"甲", "乙"}));
 
+    EXPECT_EQ(背景::获取DIY单位图片("乙"), nullptr);
     背景::删除所有DIY数据();
+    EXPECT_TRUE(eng::file_exists(外面)) << "a path out of the data folder is not followed";
+    eng::remove_file(外面);
     EXPECT_FALSE(eng::file_exists(数据.文件("甲_手牌_1.png")));
     EXPECT_FALSE(eng::file_exists(数据.文件("甲_单位_1.png")));
     EXPECT_TRUE(背景::DIY卡牌.empty());
