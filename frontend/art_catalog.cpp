@@ -116,12 +116,15 @@ std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询
 }
 
 eng::PicturePtr 画条目(const 图条目& 条, 字库& 字) {
-    const int w = std::max(1, int(std::lround(条.宽 * 100))), h = std::max(1, int(std::lround(条.高 * 100)));
+    // A picture the game shows enlarged carries as many more pixels, so it stays sharp at that size.
+    const float 每单位像素 = 100 * std::clamp(条.倍率, 1.f, 14.f);
+    const int w = std::max(1, int(std::lround(条.宽 * 每单位像素)));
+    const int h = std::max(1, int(std::lround(条.高 * 每单位像素)));
     画布 布(w, h);
     // Line widths are given for a picture about 250 pixels across and follow the picture's size.
     画笔 笔(布, 名字哈希(条.名), std::clamp(float(std::min(w, h)) / 250.f, 0.08f, 4.f));
     条.画(笔, 字, 条.名);
-    return 布.成图(std::string(条.名));
+    return 布.成图(std::string(条.名), 每单位像素);
 }
 
 } // namespace 美术

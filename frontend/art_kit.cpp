@@ -379,7 +379,7 @@ void 画布::擦(const 遮罩& m) {
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
-eng::PicturePtr 画布::成图(const std::string& 名) const {
+eng::PicturePtr 画布::成图(const std::string& 名, float 每单位像素) const {
     std::vector<uint32_t> 像素(size_t(宽_) * 高_);
     for (size_t i = 0; i < 像素.size(); ++i) {
         const float* p = &像素_[i * 4];
@@ -390,7 +390,7 @@ eng::PicturePtr 画布::成图(const std::string& 名) const {
         auto 字节 = [](float v) { return uint32_t(std::min(255.f, v) + 0.5f); };
         像素[i] = 字节(p[0] * 倒) | 字节(p[1] * 倒) << 8 | 字节(p[2] * 倒) << 16 | 字节(p[3] * 255.f) << 24;
     }
-    return std::make_shared<eng::Picture>(名, 宽_, 高_, std::move(像素));
+    return std::make_shared<eng::Picture>(名, 宽_, 高_, std::move(像素), 每单位像素);
 }
 
 std::vector<uint32_t> 画布::存底() const {

@@ -15,6 +15,8 @@
 
 namespace 美术 {
 
+inline constexpr float kPi = 3.14159265f;
+
 struct 颜色 {
     float r = 0, g = 0, b = 0, a = 1;
 };
@@ -153,7 +155,8 @@ class 画布 {
         p[3] = sa + p[3] * (1 - sa);
     }
     颜色 取(int x, int y) const; // straight alpha
-    eng::PicturePtr 成图(const std::string& 名) const;
+    // `每单位像素` sets the picture's world size: pictures the game enlarges carry more pixels.
+    eng::PicturePtr 成图(const std::string& 名, float 每单位像素 = 100) const;
     // The pixels as premultiplied RGBA bytes: a quarter of the memory for layers that are kept to be
     // painted over again.
     std::vector<uint32_t> 存底() const;

@@ -39,7 +39,7 @@ void 离开按钮::on_pointer_up() {
 
 void 放置离开按钮(eng::World& 世界) {
     auto& o = 世界.create("离开按钮");
-    o.transform.local_position = {-7.9f, 4.3f, 0};
+    o.transform.local_position = {-7.7f, 4.1f, 0};
     o.transform.local_scale = {10, 10, 1};
     auto& 图 = o.add<eng::SpriteRenderer>();
     图.set_picture(图名::离开按钮);
