@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -35,34 +36,89 @@ Picture::Picture(std::string name, int w, int h, std::vector<uint32_t> rgba, flo
       pixels_(std::move(rgba)) {}
 
 Picture::~Picture() {
-    if (tex_ && tex_epoch_ == renderer_epoch()) {
-        SDL_DestroyTexture(tex_);
+    drop_textures();
+}
+
+void Picture::drop_textures() const {
+    for (auto& l : levels_) {
+        if (l.tex && tex_epoch_ == renderer_epoch()) {
+            SDL_DestroyTexture(l.tex);
+        }
+        l.tex = nullptr;
     }
 }
 
-SDL_Texture* Picture::texture_for(SDL_Renderer* r) const {
+namespace {
+// Halves a picture with a 2 x 2 box, weighting colours by alpha so transparent edges stay clean.
+std::vector<uint32_t> halve(const std::vector<uint32_t>& src, int w, int h, int& ow, int& oh) {
+    ow = std::max(1, w / 2);
+    oh = std::max(1, h / 2);
+    std::vector<uint32_t> out(size_t(ow) * oh);
+    for (int y = 0; y < oh; ++y) {
+        for (int x = 0; x < ow; ++x) {
+            float sum[4] = {};
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint32_t p =
+                        src[size_t(std::min(y * 2 + dy, h - 1)) * w + std::min(x * 2 + dx, w - 1)];
+                    const float a = float(p >> 24);
+                    for (int c = 0; c < 3; ++c) {
+                        sum[c] += float((p >> (8 * c)) & 0xFF) * a;
+                    }
+                    sum[3] += a;
+                }
+            }
+            uint32_t q = uint32_t(sum[3] / 4 + 0.5f) << 24;
+            for (int c = 0; c < 3 && sum[3] > 0; ++c) {
+                q |= uint32_t(sum[c] / sum[3] + 0.5f) << (8 * c);
+            }
+            out[size_t(y) * ow + x] = q;
+        }
+    }
+    return out;
+}
+} // namespace
+
+const Picture::Level& Picture::level(int i) const {
+    if (levels_.empty()) {
+        levels_.push_back({w_, h_, {}, nullptr});
+    }
+    while (int(levels_.size()) <= i) {
+        const Level& prev = levels_.back();
+        const auto& src = prev.pixels.empty() ? pixels_ : prev.pixels;
+        Level next;
+        next.pixels = halve(src, prev.w, prev.h, next.w, next.h);
+        levels_.push_back(std::move(next));
+    }
+    return levels_[size_t(i)];
+}
+
+SDL_Texture* Picture::texture_for(SDL_Renderer* r, float minification) const {
     if (!r || w_ <= 0 || h_ <= 0) {
         return nullptr;
     }
-    if (tex_ && (tex_owner_ != r || tex_epoch_ != renderer_epoch())) {
-        if (tex_epoch_ == renderer_epoch()) {
-            SDL_DestroyTexture(tex_);
-        }
-        tex_ = nullptr;
-    }
-    if (!tex_) {
-        tex_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
-        if (!tex_) {
-            log_error(std::string("无法创建贴图：") + name_ + " " + SDL_GetError());
-            return nullptr;
-        }
-        SDL_UpdateTexture(tex_, nullptr, pixels_.data(), w_ * 4);
-        SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex_, SDL_ScaleModeLinear);
+    if (tex_owner_ != r || tex_epoch_ != renderer_epoch()) {
+        drop_textures();
         tex_owner_ = r;
         tex_epoch_ = renderer_epoch();
     }
-    return tex_;
+    int want = 0;
+    for (float m = minification; m >= 2 && want + 1 < kLevels && (w_ >> (want + 1)) > 0; m /= 2) {
+        ++want;
+    }
+    const Level& l = level(want);
+    if (!l.tex) {
+        SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, l.w, l.h);
+        if (!tex) {
+            log_error(std::string("无法创建贴图：") + name_ + " " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(tex, nullptr, l.pixels.empty() ? pixels_.data() : l.pixels.data(), l.w * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        levels_[size_t(want)].tex = tex;
+    }
+    return levels_[size_t(want)].tex;
 }
 
 PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size) {

@@ -30,15 +30,26 @@ class Picture {
     float world_width() const { return w_ / ppu_; }
     float world_height() const { return h_ / ppu_; }
 
-    SDL_Texture* texture_for(SDL_Renderer* r) const;
+    // The texture for drawing `minification` times smaller than the picture's own pixels: from 2 on, a
+    // copy halved once per factor of two (made on first use), so thin lines do not shimmer.
+    SDL_Texture* texture_for(SDL_Renderer* r, float minification = 1) const;
 
   private:
+    static constexpr int kLevels = 5;
+    struct Level {
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels; // empty for level 0, which uses pixels_
+        SDL_Texture* tex = nullptr;
+    };
+    const Level& level(int i) const;
+    void drop_textures() const;
+
     std::string name_;
     int w_, h_;
     float ppu_;
     std::vector<uint32_t> pixels_;
+    mutable std::vector<Level> levels_;
     mutable SDL_Renderer* tex_owner_ = nullptr;
-    mutable SDL_Texture* tex_ = nullptr;
     mutable unsigned tex_epoch_ = 0;
 };
 

@@ -78,8 +78,15 @@ Mat4 Camera::view_matrix(bool fixed) const {
            Mat4::scale({ppu, -ppu, 1});
 }
 
-SDL_Texture* DrawContext::texture(const Picture& p) {
-    return p.texture_for(sdl);
+SDL_Texture* DrawContext::texture(const Picture& p, const Vec2 corners[4]) {
+    float minification = 1;
+    if (corners) {
+        const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+        const float sw = std::hypot(across.x, across.y), sh = std::hypot(up.x, up.y);
+        // The less shrunk axis decides, so a card turned edge-on keeps its detail.
+        minification = std::min(sw > 0 ? p.width() / sw : 1.f, sh > 0 ? p.height() / sh : 1.f);
+    }
+    return p.texture_for(sdl, minification);
 }
 
 void DrawContext::quad(SDL_Texture* tex, const Vec2 corners[4], Color c, float u0, float v0, float u1,

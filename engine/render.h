@@ -47,7 +47,8 @@ struct DrawContext {
     SDL_Renderer* sdl = nullptr;
     Mat4 view;                  // world (or canvas) units to output pixels
     float pixels_per_unit = 72; // output pixels per unit, for choosing a raster size
-    SDL_Texture* texture(const Picture& p);
+    // The picture's texture for a quad drawn with these corners (a smaller copy when drawn much smaller).
+    SDL_Texture* texture(const Picture& p, const Vec2 corners[4] = nullptr);
     // Draws a textured (or, with a null texture, flat) quad given its four corners in output pixels,
     // ordered bottom-left, bottom-right, top-right, top-left.
     void quad(SDL_Texture* tex, const Vec2 corners[4], Color c, float u0 = 0, float v0 = 0, float u1 = 1,

@@ -37,7 +37,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     }
     const float u0 = flip_x ? 1.f : 0.f, u1 = 1 - u0;
     const float v0 = flip_y ? 1.f : 0.f, v1 = 1 - v0;
-    ctx.quad(ctx.texture(*picture), corners, color, u0, v0, u1, v1);
+    ctx.quad(ctx.texture(*picture, corners), corners, color, u0, v0, u1, v1);
 }
 
 void LineRenderer::draw(DrawContext& ctx) {

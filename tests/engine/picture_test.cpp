@@ -1,0 +1,40 @@
+#include "engine/picture.h"
+#include "engine/render.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+TEST(Picture, ShrunkDrawsUseHalvedCopiesThatAverageFinePatterns) {
+    // One-pixel black and white stripes: drawn four times smaller they must read as grey, not as noise.
+    std::vector<uint32_t> px(64 * 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            px[size_t(y) * 64 + x] = (x % 2 ? 0xFFFFFFFFu : 0xFF000000u);
+        }
+    }
+    Picture pic("条纹", 64, 64, std::move(px), 200);
+    EXPECT_FLOAT_EQ(pic.world_width(), 0.32f) << "pixels per unit set the world size";
+
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    struct Case {
+        float minification;
+        int width;
+    };
+    for (Case c : {Case{1, 64}, Case{1.9f, 64}, Case{2, 32}, Case{4.5f, 16}, Case{1000, 4}}) {
+        int w = 0, h = 0;
+        ASSERT_EQ(SDL_QueryTexture(pic.texture_for(r, c.minification), nullptr, nullptr, &w, &h), 0);
+        EXPECT_EQ(w, c.width) << c.minification;
+    }
+    // Draw the quarter-size copy one texel per pixel and read back a grey.
+    SDL_Texture* quarter = pic.texture_for(r, 4);
+    SDL_Rect dst{0, 0, 16, 16};
+    SDL_RenderCopy(r, quarter, nullptr, &dst);
+    SDL_RenderFlush(r);
+    const uint32_t p = static_cast<uint32_t*>(s->pixels)[5 * (s->pitch / 4) + 5];
+    EXPECT_NEAR(int(p & 0xFF), 128, 2);
+    retire_renderer(r);
+    SDL_FreeSurface(s);
+}
