@@ -15,8 +15,13 @@ namespace fs = std::filesystem;
 Resources::Resources(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
 
 PicturePtr Resources::picture(const std::string& name) {
+    if (missing_pictures_.contains(name)) {
+        return nullptr;
+    }
     if (auto it = pictures_.find(name); it != pictures_.end()) {
-        return it->second;
+        if (PicturePtr p = it->second.lock()) {
+            return p;
+        }
     }
     PicturePtr p;
     // Names come from game data; a ".." piece must not reach outside the asset folder.
@@ -30,8 +35,22 @@ PicturePtr Resources::picture(const std::string& name) {
     for (size_t i = 0; !p && i < picture_generators_.size(); ++i) {
         p = picture_generators_[i](name);
     }
+    if (!p) {
+        missing_pictures_.insert(name);
+        return nullptr;
+    }
     pictures_[name] = p;
+    keep_recent(p);
     return p;
+}
+
+void Resources::keep_recent(const PicturePtr& p) {
+    recent_.push_back(p);
+    recent_bytes_ += p->pixels().size() * 4;
+    while (recent_bytes_ > picture_budget_bytes && recent_.size() > 1) {
+        recent_bytes_ -= recent_.front()->pixels().size() * 4;
+        recent_.pop_front();
+    }
 }
 
 SoundPtr Resources::sound(const std::string& name) {
@@ -67,6 +86,9 @@ std::optional<std::string> Resources::text(const std::string& name) const {
 
 void Resources::clear_cache() {
     pictures_.clear();
+    missing_pictures_.clear();
+    recent_.clear();
+    recent_bytes_ = 0;
     sounds_.clear();
 }
 

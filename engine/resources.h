@@ -5,9 +5,11 @@
 
 #include "engine/picture.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,17 @@ class Resources {
 
     const std::string& asset_dir() const { return asset_dir_; }
 
-    // Null when the picture is missing. Results are cached, so a name is drawn at most once.
+    // Null when the picture is missing. A picture stays cached while anything shows it, and the most
+    // recently used ones stay within a memory budget after that, so a name is rarely drawn twice and a
+    // screen that showed every card does not keep them all.
     PicturePtr picture(const std::string& name);
+    size_t picture_budget_bytes = size_t(160) << 20;
     bool has_picture(const std::string& name) { return picture(name) != nullptr; }
     // A generator answers for the names it knows and returns null for the rest; tried in order.
-    void add_picture_generator(PictureGenerator g) { picture_generators_.push_back(std::move(g)); }
+    void add_picture_generator(PictureGenerator g) {
+        picture_generators_.push_back(std::move(g));
+        missing_pictures_.clear();
+    }
 
     SoundPtr sound(const std::string& name);
     void add_sound_generator(SoundGenerator g) { sound_generators_.push_back(std::move(g)); }
@@ -46,7 +54,11 @@ class Resources {
     std::string asset_dir_;
     std::vector<PictureGenerator> picture_generators_;
     std::vector<SoundGenerator> sound_generators_;
-    std::map<std::string, PicturePtr> pictures_;
+    void keep_recent(const PicturePtr& p);
+    std::map<std::string, std::weak_ptr<const Picture>> pictures_;
+    std::set<std::string> missing_pictures_;
+    std::deque<PicturePtr> recent_;
+    size_t recent_bytes_ = 0;
     std::map<std::string, SoundPtr> sounds_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/picture.h"
 #include "engine/render.h"
+#include "engine/resources.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -37,4 +38,29 @@ TEST(Picture, ShrunkDrawsUseHalvedCopiesThatAverageFinePatterns) {
     EXPECT_NEAR(int(p & 0xFF), 128, 2);
     retire_renderer(r);
     SDL_FreeSurface(s);
+}
+
+TEST(Resources, PicturesNobodyShowsLeaveTheCacheBeyondTheBudget) {
+    Resources res("/nonexistent");
+    int drawn = 0;
+    res.add_picture_generator([&](const std::string& name) -> PicturePtr {
+        if (name.starts_with("无")) {
+            return nullptr;
+        }
+        ++drawn;
+        return std::make_shared<Picture>(name, 16, 16, std::vector<uint32_t>(256)); // 1 KiB
+    });
+    res.picture_budget_bytes = 2500;
+    PicturePtr shown = res.picture("甲");
+    res.picture("乙");
+    res.picture("丙");
+    res.picture("丁");
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(res.picture("甲"), shown) << "still shown, so still cached";
+    res.picture("丁");
+    EXPECT_EQ(drawn, 4) << "recent pictures stay within the budget";
+    res.picture("乙");
+    EXPECT_EQ(drawn, 5) << "the oldest unshown picture was dropped and is drawn again";
+    EXPECT_EQ(res.picture("无"), nullptr);
+    EXPECT_FALSE(res.has_picture("无"));
 }
