@@ -16,6 +16,14 @@ int 新编号() {
     return ++背景::ID数;
 }
 
+std::string 战场令牌(float ID, std::string_view 动作) {
+    return ID文字(ID) + std::string(动作);
+}
+
+std::string 编号令牌(std::string_view 动作) {
+    return std::string(动作) + std::to_string(新编号());
+}
+
 bool 在队首(const 令牌队列& 队列, std::string_view 令牌) {
     return !队列.empty() && 队列.front() == 令牌;
 }
@@ -35,7 +43,8 @@ eng::Until 等到队首(const 令牌队列& 队列, std::string 令牌) {
 }
 
 eng::Until 等到队首(const 令牌队列& 甲, std::string 甲令牌, const 令牌队列& 乙, std::string 乙令牌) {
-    return {[&甲, &乙, a = std::move(甲令牌), b = std::move(乙令牌)] { return 在队首(甲, a) && 在队首(乙, b); }};
+    return {
+        [&甲, &乙, a = std::move(甲令牌), b = std::move(乙令牌)] { return 在队首(甲, a) && 在队首(乙, b); }};
 }
 
 eng::Until 等到清空(const 令牌队列& 队列) {

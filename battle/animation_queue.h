@@ -21,6 +21,14 @@ std::string ID文字(float ID);
 // A fresh number from the run counter ID数 (incremented first), for tokens that must not repeat.
 int 新编号();
 
+// Battle-wide tokens name the unit and the animation: 战场令牌(12, "攻击") is "12攻击" ("攻击", "移动",
+// "离场"; a targeting cursor's id with "指向").
+std::string 战场令牌(float ID, std::string_view 动作);
+// A unit's own tokens for animations that may queue up several times carry a fresh number:
+// 编号令牌("攻击") is "攻击" + n ("攻击", "移动", "变形"). The others are the plain words "入场", "离场",
+// "数值更新", "萎掉了" and "钻地龙".
+std::string 编号令牌(std::string_view 动作);
+
 bool 在队首(const 令牌队列& 队列, std::string_view 令牌);
 // Removes the first equal entry.
 void 移除(令牌队列& 队列, std::string_view 令牌);

@@ -30,4 +30,10 @@ int 目标格子(const eng::World& 世界) {
     return -1;
 }
 
+bool 指针最上层是(const eng::GameObject& 对象) {
+    const eng::World& 世界 = 对象.world();
+    const eng::BoxCollider* 顶 = 世界.collider_at(世界.pointer_world());
+    return 顶 && &顶->object() == &对象;
+}
+
 } // namespace 棋盘

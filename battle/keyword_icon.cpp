@@ -14,9 +14,9 @@ void 词条图标::start() {
         图->set_picture("词条/" + 哪个图标);
     }
     const int n = 词条数;
-    object().transform.local_position = 背景::更大词条图标
-                                            ? eng::Vec3{0.9f - float(n / 2) * 1.8f, float(n % 2) * 1.8f, -0.2f}
-                                            : eng::Vec3{1.2f - float(n / 3) * 1.2f, float(n % 3) * 1.2f - 0.4f, -0.2f};
+    object().transform.local_position =
+        背景::更大词条图标 ? eng::Vec3{0.9f - float(n / 2) * 1.8f, float(n % 2) * 1.8f, -0.2f}
+                           : eng::Vec3{1.2f - float(n / 3) * 1.2f, float(n % 3) * 1.2f - 0.4f, -0.2f};
     start_sequence(出现());
 }
 

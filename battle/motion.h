@@ -8,8 +8,12 @@
 
 namespace 缓动 {
 
-inline float 趋近(float 值, float 目标, float 分数) { return 值 + (目标 - 值) * 分数; }
-inline eng::Vec3 趋近(eng::Vec3 值, eng::Vec3 目标, float 分数) { return 值 + (目标 - 值) * 分数; }
+inline float 趋近(float 值, float 目标, float 分数) {
+    return 值 + (目标 - 值) * 分数;
+}
+inline eng::Vec3 趋近(eng::Vec3 值, eng::Vec3 目标, float 分数) {
+    return 值 + (目标 - 值) * 分数;
+}
 
 // The signed difference to turn from 从 to 到 the short way round, in (−180, 180].
 inline float 角度差(float 从, float 到) {
@@ -21,7 +25,9 @@ inline float 角度差(float 从, float 到) {
     }
     return d;
 }
-inline float 趋近角度(float 值, float 目标, float 分数) { return 值 + 角度差(值, 目标) * 分数; }
+inline float 趋近角度(float 值, float 目标, float 分数) {
+    return 值 + 角度差(值, 目标) * 分数;
+}
 inline eng::Vec3 趋近角度(eng::Vec3 值, eng::Vec3 目标, float 分数) {
     return {趋近角度(值.x, 目标.x, 分数), 趋近角度(值.y, 目标.y, 分数), 趋近角度(值.z, 目标.z, 分数)};
 }

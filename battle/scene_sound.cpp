@@ -17,7 +17,8 @@ void 音响播放(const eng::ObjectRef& 音源, const std::string& 音效, float
     }
 }
 
-void 音响随机播放(eng::World& 世界, const eng::ObjectRef& 音源, std::span<const std::string> 音效, float 音量) {
+void 音响随机播放(eng::World& 世界, const eng::ObjectRef& 音源, std::span<const std::string> 音效,
+                  float 音量) {
     if (!音效.empty()) {
         音响播放(音源, 音效[size_t(世界.random().range(0, int(音效.size())))], 音量);
     }

@@ -3,10 +3,11 @@
 #pragma once
 
 namespace 模板名 {
-inline constexpr const char* 卡牌 = "牌";         // 牌克隆体, every card object
-inline constexpr const char* 单位 = "单位";       // 单位
-inline constexpr const char* 地图 = "地图";       // 地图格子, one board cell
+inline constexpr const char* 卡牌 = "牌";           // 牌克隆体, every card object
+inline constexpr const char* 单位 = "单位";         // 单位
+inline constexpr const char* 地图 = "地图";         // 地图格子, one board cell
 inline constexpr const char* 本体血量 = "本体血量"; // 本体, a hero
 inline constexpr const char* 词条图标 = "词条图标"; // 词条图标, one keyword icon of a unit
-inline constexpr const char* 显示信息 = "显示信息"; // the information display, registered by whoever shows one
+inline constexpr const char* 显示信息 =
+    "显示信息"; // the information display, registered by whoever shows one
 } // namespace 模板名

@@ -30,8 +30,8 @@ std::string 单位信息文字(const 单位& 单) {
                                             : std::to_string(单.阵营);
     const long long 费用 = 背景::费用25倍 ? 单.费用 * 25LL : 单.费用;
     std::string 文 = "单位信息<b>" + 单.名字 + "</b><br>阵营：" + 阵营 + "<br>费用：" + std::to_string(费用) +
-                    "<br>攻击力：" + std::to_string(单.攻击力) + "<br>血量：" + std::to_string(单.血量) +
-                    "<br><br>词条：<br>" + 分组列出(单.词条);
+                     "<br>攻击力：" + std::to_string(单.攻击力) + "<br>血量：" + std::to_string(单.血量) +
+                     "<br><br>词条：<br>" + 分组列出(单.词条);
     if (!单.BUFF.empty()) {
         文 += "<br><br>BUFF：<br>" + 分组列出(单.BUFF);
     }

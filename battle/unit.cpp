@@ -8,6 +8,7 @@
 #include "battle/keyword_icon.h"
 #include "battle/motion.h"
 #include "battle/outside_links.h"
+#include "battle/picture_choice.h"
 #include "battle/scene_sound.h"
 #include "battle/template_names.h"
 #include "battle/tooltip_text.h"
@@ -15,7 +16,6 @@
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "core/text_tools.h"
-#include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -121,11 +121,11 @@ void 单位::start() {
 void 单位::订阅消息() {
     using 处理 = void (单位::*)(const 消息数据&);
     const std::pair<int, 处理> 表[] = {
-        {消息::箭头松开, &单位::行动},         {消息::单位数值更新, &单位::受击},
-        {消息::单位受击, &单位::受击效果},     {消息::回合开始, &单位::回合开始},
-        {消息::敌人行动, &单位::敌人行动},     {消息::单位选择确认, &单位::选择单位},
-        {消息::钻地龙跳跃, &单位::钻地龙},     {消息::标记单位离场, &单位::魅惑离场},
-        {消息::单位变形, &单位::变形},         {消息::龙吼, &单位::龙吼},
+        {消息::箭头松开, &单位::行动},       {消息::单位数值更新, &单位::受击},
+        {消息::单位受击, &单位::受击效果},   {消息::回合开始, &单位::回合开始},
+        {消息::敌人行动, &单位::敌人行动},   {消息::单位选择确认, &单位::选择单位},
+        {消息::钻地龙跳跃, &单位::钻地龙},   {消息::标记单位离场, &单位::魅惑离场},
+        {消息::单位变形, &单位::变形},       {消息::龙吼, &单位::龙吼},
         {消息::玩家抽到牌, &单位::敌方抽牌},
     };
     for (const auto& [id, 方法] : 表) {
@@ -168,21 +168,9 @@ void 单位::同步词条(const std::optional<std::vector<std::string>>& 新词�
 }
 
 void 单位::选择图片() {
-    if (!SR) {
-        return;
+    if (SR) {
+        图名 = 显示卡图(*SR, 名字, "单位", &背景::获取DIY单位图片);
     }
-    const bool 用异画 =
-        背景::异画 && std::ranges::find(背景::异画数组, 名字) != 背景::异画数组.end();
-    if (用异画) {
-        图名 = 名字 + "异画单位";
-    } else if (auto 图 = 是DIY卡牌(名字) ? 背景::获取DIY单位图片(名字) : nullptr) {
-        SR->picture = 图;
-        图名 = 图->name();
-        return;
-    } else {
-        图名 = 名字 + "单位";
-    }
-    SR->set_picture(图名);
 }
 
 eng::Sequence 单位::入场() {
@@ -285,8 +273,7 @@ void 单位::展示() {
 }
 
 bool 单位::碰到鼠标() const {
-    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
-    return 顶 && &顶->object() == &object();
+    return 棋盘::指针最上层是(object());
 }
 
 void 单位::on_pointer_enter() {

@@ -52,8 +52,9 @@ bool 是符号(char c) {
 解析结果<int> 计算表达式(std::string_view 表达式, const 局面数值& 局面) {
     const std::string_view 整体 = 去除空白(表达式);
     std::string_view 余下 = 整体;
-    // 64 bits with an overflow check: the sum of many 32-bit terms may pass through any value on its way.
+    // Only the whole sum must fit 32 bits; on its way it may pass through any value.
     int64_t 和 = 0;
+    bool 超出 = false;
     bool 为负 = false;
     while (!(余下 = 去除空白(余下)).empty()) {
         if (是符号(余下.front())) {
@@ -70,11 +71,9 @@ bool 是符号(char c) {
         if (!值.成功()) {
             return 值.错误();
         }
-        if (__builtin_add_overflow(和, 为负 ? -int64_t(值.值()) : int64_t(值.值()), &和)) {
-            return 解析错误{"数值超出范围：" + std::string(整体)};
-        }
+        超出 |= __builtin_add_overflow(和, 为负 ? -int64_t(值.值()) : int64_t(值.值()), &和);
     }
-    if (和 < std::numeric_limits<int>::min() || 和 > std::numeric_limits<int>::max()) {
+    if (超出 || 和 < std::numeric_limits<int>::min() || 和 > std::numeric_limits<int>::max()) {
         return 解析错误{"数值超出范围：" + std::string(整体)};
     }
     return int(和);

@@ -9,15 +9,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
-float 宽(const 画笔& 笔) {
-    return float(笔.布.宽());
-}
-float 高(const 画笔& 笔) {
-    return float(笔.布.高());
-}
-
 // A strip of masking tape across a corner.
 void 胶带(画笔& 笔, 点 p, float 长, float 角) {
     遮罩& m = 笔.布.草稿();

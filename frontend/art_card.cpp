@@ -131,7 +131,7 @@ std::vector<uint32_t> 画单位底(const 卡色& 色组, bool 夜) {
 
 void 画太阳章(画笔& 笔, 点 心, float 半径) {
     for (int i = 0; i < 12; ++i) {
-        const float a = 2 * 3.14159265f * float(i) / 12.f + 0.13f;
+        const float a = 2 * kPi * float(i) / 12.f + 0.13f;
         const 点 d{std::cos(a), std::sin(a)}, 横{-d.y, d.x};
         笔.画({心 + d * (半径 * 0.8f) + 横 * (半径 * 0.16f), 心 + d * (半径 * 1.16f),
                心 + d * (半径 * 0.8f) - 横 * (半径 * 0.16f)},

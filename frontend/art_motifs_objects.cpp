@@ -5,10 +5,6 @@
 
 namespace 美术 {
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
-
 void 画剑(画笔& 笔, 点 心, float 尺, std::string_view 名) {
     auto 一把 = [&](float 角) {
         const 路径 刃{{-尺 * 0.09f, 尺 * 0.25f},

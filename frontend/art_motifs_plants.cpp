@@ -6,7 +6,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr 颜色 叶绿 = 色(0x7CC04B), 深绿 = 色(0x4E8A34), 葵黄 = 色(0xF5C431), 棕 = 色(0x8A5A2B);
 
 // A pointed leaf from 根 toward 尖, bulging 宽 to each side, with its midrib.

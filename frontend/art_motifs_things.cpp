@@ -6,8 +6,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
 void 眼(画笔& 笔, 点 c, float r, 颜色 瞳 = 石墨) {
     笔.圆(c, r, 色(0xFFFDF5), 2);
     笔.点点(c + 点{r * 0.2f, 0}, r * 0.5f, 瞳);

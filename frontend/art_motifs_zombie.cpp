@@ -6,8 +6,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
 struct 头 {
     点 c;
     float rx, ry;
@@ -232,14 +230,16 @@ void 前饰(画笔& 笔, const 头& h, std::string_view 名) {
 void 身子(画笔& 笔, const 头& h) {
     const 点 颈 = h.c + 点{0, h.ry * 0.85f};
     const float 肩 = h.rx * 1.35f, 底 = 颈.y + h.ry * 0.75f;
-    笔.画({颈 + 点{-h.rx * 0.5f, 0}, 颈 + 点{h.rx * 0.5f, 0}, {颈.x + 肩, 底}, {颈.x - 肩, 底}}, 色(0x7A6652),
-          3);
+    static constexpr 颜色 衣[] = {色(0x7A6652), 色(0x5E6B7A), 色(0x6B5A7A), 色(0x5F7256)};
+    static constexpr 颜色 领带[] = {色(0xC0392B), 色(0x2F6FB0), 色(0x8E44AD), 色(0xD68A1E)};
+    笔.画({颈 + 点{-h.rx * 0.5f, 0}, 颈 + 点{h.rx * 0.5f, 0}, {颈.x + 肩, 底}, {颈.x - 肩, 底}},
+          衣[笔.随.整数(0, 4)], 3);
     笔.画({颈 + 点{-h.rx * 0.32f, 0}, 颈 + 点{h.rx * 0.32f, 0}, 颈 + 点{0, h.ry * 0.6f}}, 色(0xF2EEE4), 2.4f);
     const 路径 带 =
         绕({颈 + 点{-h.rx * 0.08f, h.ry * 0.05f}, 颈 + 点{h.rx * 0.08f, h.ry * 0.05f},
             颈 + 点{h.rx * 0.12f, h.ry * 0.5f}, 颈 + 点{0, h.ry * 0.62f}, 颈 + 点{-h.rx * 0.1f, h.ry * 0.5f}},
            颈, 笔.随.区间(-0.25f, 0.25f));
-    笔.画(带, 色(0xC0392B), 2);
+    笔.画(带, 领带[笔.随.整数(0, 4)], 2);
 }
 } // namespace
 

@@ -53,6 +53,14 @@ eng::PicturePtr 画词条图标(const std::string& 图名, std::string_view 词,
 eng::PicturePtr 画立绘(const std::string& 图名, std::string_view 说话者, 字库& 字);
 eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字库& 字);
 
+// The size of the picture a pen draws on.
+inline float 宽(const 画笔& 笔) {
+    return float(笔.布.宽());
+}
+inline float 高(const 画笔& 笔) {
+    return float(笔.布.高());
+}
+
 // Draws a table entry at its natural size.
 eng::PicturePtr 画条目(const 图条目& 条, 字库& 字);
 

@@ -6,8 +6,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
 float 长度(点 v) {
     return std::hypot(v.x, v.y);
 }

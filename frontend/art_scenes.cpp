@@ -9,15 +9,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
-float 宽(const 画笔& 笔) {
-    return float(笔.布.宽());
-}
-float 高(const 画笔& 笔) {
-    return float(笔.布.高());
-}
-
 // The drawing sheet: torn paper washed with a colour, light at the top and darker below.
 void 画纸(画笔& 笔, 颜色 上色, 颜色 下色, float 撕 = 10) {
     const float w = 宽(笔), h = 高(笔);

@@ -9,15 +9,6 @@
 namespace 美术 {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
-float 宽(const 画笔& 笔) {
-    return float(笔.布.宽());
-}
-float 高(const 画笔& 笔) {
-    return float(笔.布.高());
-}
-
 // A strip of paper torn from a notebook, filling the picture with a small margin; plates and buttons.
 void 纸条(画笔& 笔, 颜色 底, float 行距 = 0) {
     const float w = 宽(笔), h = 高(笔), 边 = std::max(1.f, std::min(w, h) * 0.08f);

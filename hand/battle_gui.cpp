@@ -9,6 +9,7 @@
 #include "hand/battle_body.h"
 #include "hand/floating_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -73,9 +74,12 @@ void 牌本体::绘制快捷消息窗口() {
     const 屏幕矩形& r = 消息窗口矩形;
     ImGui::SetNextWindowPos({r.x, r.y}, ImGuiCond_Always);
     ImGui::SetNextWindowSize({r.w, r.h}, ImGuiCond_Always);
-    const ImGuiWindowFlags 样式 = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                 ImGuiWindowFlags_NoSavedSettings;
+    const ImGuiWindowFlags 样式 = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                  ImGuiWindowFlags_NoScrollbar;
     if (ImGui::Begin(("快捷消息###" + std::to_string(消息窗口ID)).c_str(), nullptr, 样式)) {
+        // The 28-pixel buttons hold a line of this size.
+        ImGui::SetWindowFontScale(0.8f);
         ImGui::Dummy({0, 10});
         for (const auto& 句 : 预设消息) {
             if (ImGui::Button(句.c_str(), {-1, 28})) {
@@ -89,9 +93,9 @@ void 牌本体::绘制快捷消息窗口() {
         if (!ImGui::IsAnyItemActive()) {
             ImGui::SetKeyboardFocusHere();
         }
-        const bool 回车 = ImGui::InputText("##快捷消息输入", 缓冲, sizeof 缓冲,
-                                           ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCharFilter,
-                                           只收ASCII);
+        const bool 回车 = ImGui::InputText(
+            "##快捷消息输入", 缓冲, sizeof 缓冲,
+            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCharFilter, 只收ASCII);
         消息输入 = 背景::滤掉非ASCII(缓冲);
         ImGui::SameLine();
         const bool 发送 = ImGui::Button("发送", {56, 24});

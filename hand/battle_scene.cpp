@@ -1,5 +1,5 @@
-// 战斗场景: the desk, the objects other screens find by name ("音响", "画布", "置顶文字"), the toast display
-// and the battle body; the templates of cards, units, cells, heroes and keyword icons.
+// 战斗场景: the desk, the objects every screen has ("音响", "画布", "置顶文字", the toast display) and the
+// battle body; the templates of cards, units, cells, heroes and keyword icons.
 #include "hand/battle_scene.h"
 
 #include "battle/board_cell.h"
@@ -8,13 +8,13 @@
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "battle/visibility.h"
-#include "engine/audio.h"
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
-#include "frontend/toast.h"
+#include "frontend/sound.h"
+#include "frontend/scene_basics.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
@@ -49,7 +49,7 @@ void 单位模板(eng::GameObject& o) {
     图.size = {4.2f, 5.6f};
     o.add<eng::BoxCollider>().size = 图.size;
     auto& 单 = o.add<单位>();
-    单.音效 = {"单位移动", "单位受击", "近战攻击", "数值弹出1", "数值弹出2"};
+    单.音效 = {音名::移动, 音名::受击, 音名::近战, 音名::数字[0], 音名::数字[1]};
     auto& 数值 = 加画布(o, "数值", "单位");
     单.攻击力文字 = &加标签(数值.object(), "攻", 单位布局::攻击力, 7, eng::FontFace::Title);
     单.血量文字 = &加标签(数值.object(), "血", 单位布局::血量, 7, eng::FontFace::Title);
@@ -67,7 +67,8 @@ void 卡牌模板(eng::GameObject& o) {
     图.size = {4.5f, 6.25f};
     o.add<eng::BoxCollider>().size = 图.size;
     auto& 牌 = o.add<牌克隆体>();
-    牌.音效 = {"卡牌入手", "拿起卡牌", "出牌1", "出牌2", "出牌3", "购买", "数值弹出1", "数值弹出2"};
+    牌.音效 = {音名::抽牌,    音名::拿起, 音名::出牌[0], 音名::出牌[1],
+               音名::出牌[2], 音名::购买, 音名::数字[0], 音名::数字[1]};
     auto& 画布 = 加画布(o, "Canvas", "kards");
     eng::GameObject& 层 = 画布.object();
     牌.费用文字 = &加标签(层, "费", 卡面布局::费用, 6, eng::FontFace::Title);
@@ -111,8 +112,11 @@ void 本体模板(eng::GameObject& o) {
     auto& 图 = o.add<eng::SpriteRenderer>();
     图.sorting_layer = "单位";
     auto& 英雄 = o.add<本体>();
-    auto& 血 = 加标签(o, "血量", {0, -0.19f}, 0.6f, eng::FontFace::Title);
+    // A badge on the hero's chin, clear of the hand that covers the ground below the player's hero.
+    auto& 血 = 加标签(o, "血量", {0, -0.1f}, 0.6f, eng::FontFace::Title);
     血.color = {0.75f, 0.1f, 0.1f, 1};
+    血.sorting_layer = "单位";
+    血.order_in_layer = 1;
     英雄.血量文字 = &血;
 }
 
@@ -123,10 +127,7 @@ void 词条图标模板(eng::GameObject& o) {
 }
 
 void 建造战斗场景(eng::World& 世界) {
-    世界.create("音响").add<eng::AudioSource>();
-    世界.create("画布").add<eng::Canvas>();
-    世界.create("置顶文字").add<eng::Canvas>().order = 10;
-    放置显示文字(世界);
+    放置场景基础(世界);
     auto& 桌 = 世界.create("桌面").add<eng::SpriteRenderer>();
     桌.set_picture(图名::桌面);
     桌.order_in_layer = -100;

@@ -5,6 +5,7 @@
 #include "battle/animation_queue.h"
 #include "battle/board.h"
 #include "battle/outside_links.h"
+#include "battle/picture_choice.h"
 #include "battle/scene_sound.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
@@ -14,7 +15,6 @@
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/app.h"
-#include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/rich_text.h"
 #include "engine/sprite.h"
@@ -105,21 +105,9 @@ void 牌克隆体::start() {
 }
 
 void 牌克隆体::选择图片() {
-    if (!SR) {
-        return;
+    if (SR) {
+        图名 = 显示卡图(*SR, 名字, "手牌", &背景::获取DIY手牌图片);
     }
-    const bool 用异画 =
-        背景::异画 && std::ranges::find(背景::异画数组, 名字) != 背景::异画数组.end();
-    if (用异画) {
-        图名 = 名字 + "异画手牌";
-    } else if (auto 图 = 是DIY卡牌(名字) ? 背景::获取DIY手牌图片(名字) : nullptr) {
-        SR->picture = 图;
-        图名 = 图->name();
-        return;
-    } else {
-        图名 = 名字 + "手牌";
-    }
-    SR->set_picture(图名);
 }
 
 // Cards that the pile or a unit changed keep their numbers; 114514 and an empty text take the print.
@@ -262,8 +250,7 @@ void 牌克隆体::召唤(const std::string& 牌名, int 角色) {
 }
 
 bool 牌克隆体::碰到鼠标() const {
-    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
-    return 顶 && &顶->object() == &object();
+    return 棋盘::指针最上层是(object());
 }
 
 int 牌克隆体::目标格子() const {

@@ -66,7 +66,8 @@ class 牌克隆体 final : public eng::Component {
     bool 有抖动文字 = false;
     std::vector<bool> 是否抖动字符; // by visible character of the skill label
     eng::ObjectRef 音源;
-    // [0] joins the hand / returns / discard, [1] pick up, select, enlarge, [2]–[4] play, [5] buy, [6]–[7] pop.
+    // [0] joins the hand / returns / discard, [1] pick up, select, enlarge, [2]–[4] play, [5] buy, [6]–[7]
+    // pop.
     std::array<std::string, 8> 音效;
     // The picture the card shows, by resource name; kept even when the picture itself is missing.
     std::string 图名;

@@ -108,8 +108,8 @@ eng::Sequence 牌克隆体::长按() {
         新建卡牌(world(), 名字, 放大查看);
         co_return;
     }
-    const bool 选手牌中 = 阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" &&
-                          牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    const bool 选手牌中 =
+        阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
     const bool 交换选牌中 = 阵营 == 发现选项 && 牌本体::西塔尔选牌中;
     const auto 移动了 = [this] {
         return 距离(world().pointer_world(), {按下世界位置.x, 按下世界位置.y}) > k移动阈值;
@@ -212,7 +212,8 @@ void 牌克隆体::跟随一步() {
 // Clicks of the list and choice roles, and on a card chosen from the hand, belong to those screens and
 // choices; a hand card outside a choice is picked up.
 void 牌克隆体::点击() {
-    const bool 选手牌中 = SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    const bool 选手牌中 =
+        SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
     if (阵营 != 手牌 || !操作 || 选手牌中) {
         return;
     }

@@ -18,7 +18,7 @@ void 推进飘字(std::vector<飘字项>& 列表, float 现在) {
     std::erase_if(列表, [现在](const 飘字项& 项) { return 现在 - 项.出生时间 > 牌本体::飘字寿命; });
     for (size_t k = 0; k < 列表.size(); ++k) {
         const auto 更早同侧 = std::count_if(列表.begin(), 列表.begin() + long(k),
-                                           [&](const 飘字项& 项) { return 项.对方 == 列表[k].对方; });
+                                            [&](const 飘字项& 项) { return 项.对方 == 列表[k].对方; });
         列表[k].当前上移 += (float(更早同侧) * k上移 - 列表[k].当前上移) / 10;
     }
 }
@@ -50,7 +50,8 @@ void 绘制飘字(const std::vector<飘字项>& 列表, float 现在) {
         for (int dx = -2; dx <= 2; dx += 2) {
             for (int dy = -2; dy <= 2; dy += 2) {
                 if (dx != 0 || dy != 0) {
-                    画->AddText(字体, k字号, {左上.x + float(dx), 左上.y + float(dy)}, 黑, 文, nullptr, k框.x);
+                    画->AddText(字体, k字号, {左上.x + float(dx), 左上.y + float(dy)}, 黑, 文, nullptr,
+                                k框.x);
                 }
             }
         }

@@ -100,14 +100,16 @@ TEST_F(单位测试, NumberDisplayColoursByDirection) {
 TEST_F(单位测试, TooltipTextGroupsKeywordsAndBuffs) {
     开战();
     单位& u = 放置单位("三胞向日葵", 15);
-    EXPECT_EQ(单位信息文字(u), "单位信息<b>三胞向日葵</b><br>阵营：<color=green>己方</color><br>费用：5<br>攻击力：0"
-                               "<br>血量：5<br><br>词条：<br>光能3");
+    EXPECT_EQ(单位信息文字(u),
+              "单位信息<b>三胞向日葵</b><br>阵营：<color=green>己方</color><br>费用：5<br>攻击力：0"
+              "<br>血量：5<br><br>词条：<br>光能3");
     u.词条.push_back("致命");
     u.BUFF = {"黄油", "无法攻击", "黄油"};
     u.阵营 = 2;
     背景::费用25倍 = true;
-    EXPECT_EQ(单位信息文字(u), "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：125<br>攻击力：0"
-                               "<br>血量：5<br><br>词条：<br>光能3<br>致命<br><br>BUFF：<br>黄油2<br>无法攻击");
+    EXPECT_EQ(单位信息文字(u),
+              "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：125<br>攻击力：0"
+              "<br>血量：5<br><br>词条：<br>光能3<br>致命<br><br>BUFF：<br>黄油2<br>无法攻击");
     u.阵营 = 8;
     EXPECT_NE(单位信息文字(u).find("阵营：8<br>"), std::string::npos);
 }
@@ -181,7 +183,9 @@ TEST_F(单位测试, WaitersResumeOnlyOnceTheirTokenIsFirstInBothQueues) {
     EXPECT_TRUE(等.condition());
     乙.insert(乙.begin(), "插队");
     EXPECT_FALSE(等.condition());
-    EXPECT_EQ(队列令牌::ID文字(12), "12");
+    EXPECT_EQ(队列令牌::战场令牌(12, "攻击"), "12攻击");
+    背景::ID数 = 40;
+    EXPECT_EQ(队列令牌::编号令牌("移动"), "移动41") << "the counter moves first";
 }
 
 } // namespace

@@ -73,6 +73,7 @@ TEST(EffectValues, SumsOfLiteralsAndObjectNames) {
         {"2147483647+1-1", "2147483647"}, // only the sum counts, not the way there
         {"2147483647+1", "错误：数值超出范围：2147483647+1"},
         {" -2147483647-2 ", "错误：数值超出范围：-2147483647-2"},
+        {"2147483647+1+未知", "错误：不认识这个对象：未知"}, // the sum is checked once all terms are known
         {"-2147483648", "错误：不认识这个对象：2147483648"}, // the term has no sign, and 2^31 is no int
         {"99999999999", "错误：不认识这个对象：99999999999"},
         {"5 3", "错误：不认识这个对象：5 3"},

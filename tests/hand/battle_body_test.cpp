@@ -208,8 +208,8 @@ TEST_F(牌本体测试, TheDumpSectionUsesTheBattlesOwnNames) {
     const auto 全 = 应用().dump();
     ASSERT_TRUE(全.contains("战斗"));
     const auto& d = 全["战斗"];
-    for (const char* 键 : {"回合数", "回合阶段", "我方费用", "敌方费用", "我方本体血量", "敌方本体血量", "手牌", "单位",
-                           "牌桌", "场上单位", "永久效果", "动画队列", "玩家卡组"}) {
+    for (const char* 键 : {"回合数", "回合阶段", "我方费用", "敌方费用", "我方本体血量", "敌方本体血量",
+                           "手牌", "单位", "牌桌", "场上单位", "永久效果", "动画队列", "玩家卡组"}) {
         EXPECT_TRUE(d.contains(键)) << 键;
     }
     ASSERT_EQ(d["手牌"].size(), 1u);

@@ -33,7 +33,7 @@ class 抽牌 : public 测试::战斗夹具 {
 
 const std::vector<std::string> k固有 = {"小种子", "疫医", "废墟中的机器人"};
 const std::vector<std::string> k其余 = {"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "向日葵",
-                                       "坚果",     "三倍体",   "众筹复生", "使徒",     "伴舞僵尸"};
+                                        "坚果",     "三倍体",   "众筹复生", "使徒",     "伴舞僵尸"};
 
 TEST_F(抽牌, InnateCardsAreDrawnFirstInAnOrderOfTheirOwn) {
     std::set<std::vector<std::string>> 固有顺序;

@@ -28,7 +28,8 @@ TEST(手牌布局, SpacingAnglesAndScrollLimitBySize) {
         EXPECT_FLOAT_EQ(手牌布局::扇形角(2, c.张数), c.角度[1]);
         EXPECT_FLOAT_EQ(手牌布局::扇形角(c.张数, c.张数), c.角度[2]);
         // The fan is centred: the first and last cards stand symmetric about the scroll offset.
-        EXPECT_NEAR(手牌布局::目标x(1, c.张数, 0.5f) - 0.5f, -(手牌布局::目标x(c.张数, c.张数, 0.5f) - 0.5f), 1e-4);
+        EXPECT_NEAR(手牌布局::目标x(1, c.张数, 0.5f) - 0.5f, -(手牌布局::目标x(c.张数, c.张数, 0.5f) - 0.5f),
+                    1e-4);
     }
     EXPECT_FLOAT_EQ(手牌布局::间距(0), 14) << "an empty hand counts as one card";
 }

@@ -55,7 +55,8 @@ TEST_F(入手, TheTwelfthApostleInTheHandBecomesTheTraitor) {
     EXPECT_TRUE(第十二->有抖动文字);
     帧();
     EXPECT_EQ(第十二->攻击力文字, nullptr);
-    EXPECT_EQ(第十二->object().find_child("Canvas")->find_child("攻"), nullptr) << "attack and health labels go";
+    EXPECT_EQ(第十二->object().find_child("Canvas")->find_child("攻"), nullptr)
+        << "attack and health labels go";
     const auto 图鉴 = 应用().prefs().get_string(偏好键::图鉴);
     EXPECT_NE(图鉴.find("卖主的叛徒&"), std::string::npos);
     EXPECT_EQ(std::ranges::count_if(手牌(), [](auto* c) { return c->名字 == "使徒"; }), 11);

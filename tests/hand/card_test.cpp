@@ -1,0 +1,126 @@
+// A card object's creation (printed numbers for 114514, spell labels removed, the jitter marks, codex
+// registration, the enlarged view of a long press) and the roles that place or return themselves.
+#include "tests/support/battle_fixture.h"
+
+#include "core/pref_keys.h"
+
+#include <algorithm>
+
+namespace {
+
+class 卡牌 : public 测试::战斗夹具 {};
+
+TEST_F(卡牌, NumbersLeftAt114514TakeThePrintAndSpellsLoseTheirAttackAndHealth) {
+    开战();
+    牌克隆体* 改过 = 新建卡牌(世界(), "路障僵尸", 牌克隆体::放大查看);
+    改过->攻击力 = 7;
+    牌克隆体* 法术 = 新建卡牌(世界(), "众筹复生", 牌克隆体::放大查看);
+    帧();
+    EXPECT_EQ(改过->费用, 2);
+    EXPECT_EQ(改过->攻击力文字->text, "7") << "a number the creator set stays";
+    EXPECT_EQ(改过->血量文字->text, "4");
+    EXPECT_EQ(改过->技能, "头顶路障，比同伴耐打一些。");
+    EXPECT_EQ(改过->图名, "路障僵尸手牌");
+    EXPECT_FALSE(改过->名字文字->object().active_self()) << "the name shows only under the pointer";
+    帧();
+    EXPECT_EQ(法术->攻击力文字, nullptr);
+    EXPECT_EQ(法术->object().find_child("Canvas")->find_child("血"), nullptr);
+    EXPECT_NE(法术->object().find_child("Canvas")->find_child("费"), nullptr);
+}
+
+TEST_F(卡牌, OnlyTheMarkedPartOfASkillTextJitters) {
+    开战();
+    牌克隆体& 牌 = 给手牌("普通僵尸");
+    牌.技能 = "<b>注意</b>：<抖动>快跑</抖动>吧";
+    发送(消息::手牌数值变化);
+    EXPECT_EQ(牌.技能文字->text, "<b>注意</b>：快跑吧");
+    EXPECT_EQ(牌.是否抖动字符, (std::vector<bool>{false, false, false, true, true, false}));
+    帧();
+    for (const eng::CharQuad& 字 : 牌.技能文字->characters()) {
+        EXPECT_EQ(字.offset == eng::Vec2{}, !牌.是否抖动字符[size_t(字.index)]) << 字.index;
+    }
+}
+
+TEST_F(卡牌, EveryNewNameIsWrittenToTheCodexOnce) {
+    开战();
+    给手牌("普通僵尸");
+    给手牌("路障僵尸");
+    给手牌("普通僵尸");
+    EXPECT_EQ(应用().prefs().get_string(偏好键::图鉴), "路障僵尸&普通僵尸&");
+}
+
+TEST_F(卡牌, HoldingACardASecondOpensItsEnlargedView) {
+    开战();
+    牌克隆体& 牌 = 给手牌("铁桶僵尸");
+    帧(60);
+    按下(牌位置(牌));
+    帧(62);
+    const auto 放大 = 角色卡牌(世界(), 牌克隆体::放大查看);
+    ASSERT_EQ(放大.size(), 1u);
+    EXPECT_EQ(放大[0]->名字, "铁桶僵尸");
+    松开();
+    EXPECT_FALSE(牌.被点击) << "a long press does not pick the card up";
+}
+
+TEST_F(卡牌, AComputerCardTakesAFreeCellOfRowZeroOrVanishes) {
+    开战();
+    for (int 格 : {0, 1, 3, 4}) {
+        放置单位("普通僵尸", 格, 2);
+    }
+    新建卡牌(世界(), "铁桶僵尸", 牌克隆体::人机出牌);
+    ASSERT_TRUE(等动画());
+    ASSERT_NE(格上单位(2), nullptr);
+    EXPECT_EQ(格上单位(2)->名字, "铁桶僵尸");
+    EXPECT_EQ(格上单位(2)->阵营, 2);
+    新建卡牌(世界(), "铁桶僵尸", 牌克隆体::人机出牌);
+    帧(2);
+    EXPECT_TRUE(世界().find_all<牌克隆体>().empty()) << "row 0 is full";
+    EXPECT_EQ(牌本体::牌桌.size(), 5u);
+}
+
+TEST_F(卡牌, SummonsFillFromTheirOwnEndAndDoNothingOnAFullHalf) {
+    开战();
+    放置单位("普通僵尸", 19);
+    新建卡牌(世界(), "坚果", 牌克隆体::召唤牌 + 1);
+    新建卡牌(世界(), "坚果", 牌克隆体::召唤牌 + 2);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(格上单位(18)->名字, "坚果");
+    EXPECT_EQ(格上单位(0)->阵营, 2);
+    for (int 格 = 10; 格 < 18; ++格) {
+        放置单位("普通僵尸", 格);
+    }
+    新建卡牌(世界(), "坚果", 牌克隆体::召唤牌 + 1);
+    帧(2);
+    EXPECT_TRUE(世界().find_all<牌克隆体>().empty());
+}
+
+TEST_F(卡牌, AUnitReturnedToTheHandKeepsItsNumbersAndOneSentAwayFliesOff) {
+    开战();
+    给手牌("普通僵尸");
+    牌克隆体* 回 = 新建卡牌(世界(), "路障僵尸", 牌克隆体::回手);
+    回->费用 = 1;
+    回->攻击力 = 6;
+    回->血量 = 1;
+    const eng::ObjectRef 走 = 新建卡牌(世界(), "路障僵尸", 牌克隆体::送走)->object().ref();
+    帧();
+    EXPECT_FALSE(回->操作);
+    ASSERT_TRUE(等到([&] { return 回->阵营 == 牌克隆体::手牌; }));
+    EXPECT_TRUE(回->操作);
+    EXPECT_EQ(回->我是第几张牌, 2);
+    EXPECT_EQ(牌本体::手牌数, 2);
+    EXPECT_EQ(回->攻击力文字->text, "6");
+    EXPECT_TRUE(等到([&] { return !eng::alive(走); })) << "tossed off the bottom of the screen";
+    EXPECT_EQ(牌本体::手牌数, 2);
+}
+
+TEST_F(卡牌, ExchangesRunOneAfterAnother) {
+    开战();
+    牌本体::西塔尔入队();
+    牌本体::西塔尔入队();
+    EXPECT_TRUE(牌本体::西塔尔运行中);
+    EXPECT_EQ(牌本体::西塔尔待执行次数, 1) << "the first exchange is under way, one waits";
+    EXPECT_TRUE(等到([] { return !牌本体::西塔尔运行中; }, 10));
+    EXPECT_EQ(牌本体::西塔尔待执行次数, 0);
+}
+
+} // namespace
