@@ -1,0 +1,92 @@
+// 查看按钮.
+#include "frontend/view_button.h"
+
+#include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
+#include "engine/collider.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "frontend/scene_basics.h"
+#include "hand/battle_body.h"
+
+#include <cmath>
+
+std::string 查看按钮::读数() {
+    return "纸片：" + std::to_string(背景::纸片) + "<br>牌库剩余：" + std::to_string(背景::玩家卡组.size()) +
+           "<br>回合数：" + std::to_string(牌本体::回合数) + "<br>手牌数：" + std::to_string(牌本体::手牌数);
+}
+
+void 查看按钮::start() {
+    if (文字) {
+        文字->object().set_active(false);
+    }
+    object().transform.local_scale = {0, 0, 1};
+}
+
+void 查看按钮::update() {
+    auto& s = object().transform.local_scale;
+    if (std::ceil(s.x * 1000) < 5000) {
+        s.x = 趋近(s.x, 5, 1.f / 15);
+        s.y = 趋近(s.y, 5, 1.f / 15);
+    } else {
+        s = {5, 5, 1};
+    }
+    if (显示中_ && 文字) {
+        文字->text = 读数();
+    }
+}
+
+void 查看按钮::on_pointer_enter() {
+    显示中_ = true;
+    if (文字) {
+        文字->text = 读数();
+        文字->object().set_active(true);
+    }
+}
+
+void 查看按钮::on_pointer_exit() {
+    显示中_ = false;
+    if (文字) {
+        文字->object().set_active(false);
+    }
+}
+
+void 查看按钮::on_pointer_down() {
+    if (牌本体::弹窗打开中) {
+        return;
+    }
+    播放音效(world(), 音效);
+    const double 现在 = world().time().time;
+    if (现在 - 首次点击时刻 < 投降确认秒数) {
+        首次点击时刻 = -999;
+        背景::我方本体血量 = 0;
+        MessageCenter::Broadcast(消息::本体血量变化, true);
+        return;
+    }
+    首次点击时刻 = 现在;
+    MessageCenter::Broadcast(消息::提示文字, std::string("3秒内再次点击查看按钮即确认投降！"));
+}
+
+void 放置查看按钮(eng::World& 世界) {
+    auto& o = 世界.create("查看按钮");
+    o.transform.local_position = {-7.6f, -4.2f, 0};
+    auto 底板 = 放置标签底板(o, 图名::查看按钮, {0.16f, 0.16f}, 0.5f, eng::FontFace::Body, "UI");
+    // The read-out sits beside the button, above the hand.
+    auto& 读 = 底板.标签.object();
+    读.transform.local_position = {0.62f, 0.42f, -0.01f};
+    底板.标签.rect = {0.92f, 0.5f};
+    底板.标签.font_size = 0.5f;
+    底板.标签.align = eng::TextAlign::Left;
+    底板.标签.order_in_layer = 3;
+    auto& 底 = 世界.create("读数底", &读);
+    底.transform.local_position = {0, 0, 0.005f};
+    auto& 板 = 底.add<eng::SpriteRenderer>();
+    板.set_picture(图名::提示框);
+    板.size = {1, 0.56f};
+    板.sorting_layer = "UI";
+    板.order_in_layer = 2;
+    o.add<查看按钮>().文字 = &底板.标签;
+}
