@@ -7,13 +7,16 @@
 namespace eng {
 
 bool SpriteRenderer::set_picture(const std::string& name) {
+    picture_name_ = name;
     picture = world().resources().picture(name);
     return picture != nullptr;
 }
 
 const std::string& SpriteRenderer::picture_name() const {
-    static const std::string none;
-    return picture ? picture->name() : none;
+    if (picture && picture->name() != picture_name_) {
+        return picture->name(); // assigned directly rather than by name
+    }
+    return picture_name_;
 }
 
 Vec2 SpriteRenderer::world_size() const {

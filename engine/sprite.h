@@ -16,11 +16,16 @@ class SpriteRenderer final : public Renderer {
     // World size; zero means the picture's own size at 100 pixels per unit.
     Vec2 size{};
 
-    // Looks the picture up by name; false (and no picture) when it is missing.
+    // Looks the picture up by name; false (and no picture) when it is missing. The name is kept either
+    // way, because rules compare the names of what units show.
     bool set_picture(const std::string& name);
+    // The name given to set_picture, else the picture's own name.
     const std::string& picture_name() const;
     Vec2 world_size() const;
     void draw(DrawContext& ctx) override;
+
+  private:
+    std::string picture_name_;
 };
 
 class LineRenderer final : public Renderer {

@@ -422,6 +422,9 @@ void World::render(SDL_Renderer* r, int out_w, int out_h) {
 
     std::vector<std::pair<DrawKey, Renderer*>> items;
     for (auto* rd : find_all<Renderer>()) {
+        if (!rd->enabled) {
+            continue;
+        }
         items.emplace_back(draw_key(rd->object()), rd);
     }
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -94,6 +94,10 @@ class World {
     // The pointer in the screen-space top layer's units.
     Vec2 pointer_canvas() const;
 
+    // The object whose collider is topmost under the pointer this frame (found once per frame, before the
+    // updates); null when the pointer is over nothing.
+    GameObject* pointer_target() const { return hovered_.lock().get(); }
+
     // Colliders under a world point, topmost (last drawn) first.
     std::vector<class BoxCollider*> colliders_at(Vec2 world_point) const;
     BoxCollider* collider_at(Vec2 world_point) const;

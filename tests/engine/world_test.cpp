@@ -201,6 +201,8 @@ TEST(Picking, TopmostColliderFirstAndPointerHooks) {
     at({0.2f, 0});
     w.input().push(InputEvent::press(0));
     w.step(kDt);
+    ASSERT_NE(w.pointer_target(), nullptr);
+    EXPECT_EQ(w.pointer_target()->name, "card");
     at({-0.8f, 0});
     w.input().push(InputEvent::release(0));
     w.step(kDt);
@@ -232,6 +234,32 @@ TEST(Drawing, LayersThenOrderThenDistance) {
     make("near", -1);
     make("far", 1);
     EXPECT_EQ(w.collider_at({0, 0})->object().name, "near") << "the farther object is drawn first";
+}
+
+TEST(Drawing, DisabledRenderersDrawNothingAndMissingPicturesKeepTheirName) {
+    World w;
+    w.resources().add_picture_generator([](const std::string& n) -> PicturePtr {
+        return n == "白" ? std::make_shared<Picture>(n, 100, 100, std::vector<uint32_t>(10000, 0xFFFFFFFFu))
+                         : nullptr;
+    });
+    auto& o = w.create("块");
+    auto& sr = o.add<SpriteRenderer>();
+    EXPECT_FALSE(sr.set_picture("没有的图"));
+    EXPECT_EQ(sr.picture_name(), "没有的图");
+    ASSERT_TRUE(sr.set_picture("白"));
+    w.camera().background = {0, 0, 0, 1};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    auto centre = [&] {
+        w.render(r, 160, 90);
+        SDL_RenderFlush(r);
+        return static_cast<uint32_t*>(s->pixels)[45 * (s->pitch / 4) + 80] & 0xFFu;
+    };
+    EXPECT_EQ(centre(), 0xFFu);
+    sr.enabled = false;
+    EXPECT_EQ(centre(), 0u);
+    retire_renderer(r);
+    SDL_FreeSurface(s);
 }
 
 TEST(Camera, ScreenWorldRoundTripWithLetterbox) {
