@@ -65,7 +65,7 @@ std::vector<std::string> DIY词条(std::string_view 卡名) {
     eng::GameObject* o = 世界.instantiate(模板名::单位);
     单位* u = o ? o->get<单位>() : nullptr;
     if (!u) {
-        eng::log_error("单位模板缺少单位组件");
+        eng::log_error("无法创建单位：单位模板不可用");
         return nullptr;
     }
     u->名字 = 参数.名字;

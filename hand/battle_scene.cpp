@@ -13,8 +13,8 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
-#include "frontend/sound.h"
 #include "frontend/scene_basics.h"
+#include "frontend/sound.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 

@@ -16,7 +16,6 @@
 #include "core/text_tools.h"
 #include "engine/app.h"
 #include "engine/log.h"
-#include "engine/rich_text.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
@@ -27,26 +26,10 @@
 
 namespace {
 
-constexpr std::string_view k抖动开 = "<抖动>", k抖动关 = "</抖动>";
 // Each jittering character moves by up to this share of the label's em in x and y.
 constexpr float k抖动幅度 = 0.08f;
 
-std::string 去掉全部(std::string 文字, std::string_view 片段) {
-    for (size_t p; (p = 文字.find(片段)) != std::string::npos;) {
-        文字.erase(p, 片段.size());
-    }
-    return 文字;
-}
-
 } // namespace
-
-std::string 去掉抖动标记(std::string 文字) {
-    return 去掉全部(去掉全部(std::move(文字), k抖动开), k抖动关);
-}
-
-int 可见字数(std::string_view 文字) {
-    return eng::visible_count(eng::parse_rich_text(文字));
-}
 
 牌克隆体* 新建卡牌(eng::World& 世界, const std::string& 名字, int 阵营) {
     eng::GameObject* o = 世界.has_template(模板名::卡牌) ? 世界.instantiate(模板名::卡牌) : nullptr;
@@ -164,14 +147,14 @@ void 牌克隆体::准备抖动() {
         技能文字->text = 显示;
     }
     抖动原文_ = 显示;
-    const size_t 开 = 技能.find(k抖动开);
+    const size_t 开 = 技能.find(抖动开);
     有抖动文字 = 开 != std::string::npos;
     是否抖动字符.assign(size_t(可见字数(显示)), false);
     if (!有抖动文字) {
         return;
     }
-    const size_t 关 = 技能.find(k抖动关);
-    const size_t 内起 = 开 + k抖动开.size();
+    const size_t 关 = 技能.find(抖动关);
+    const size_t 内起 = 开 + 抖动开.size();
     const size_t 内长 = 关 == std::string::npos ? std::string::npos : 关 < 内起 ? 0 : 关 - 内起;
     const int 起 = 可见字数(去掉抖动标记(技能.substr(0, 开)));
     const int 长 = 可见字数(去掉抖动标记(技能.substr(内起, 内长)));
