@@ -16,14 +16,6 @@
 
 namespace {
 constexpr const char* 鸟图层名 = "鸟CGImage";
-
-// Each frame a progress value grows by a fiftieth of what is left to 1000: the pace the zoom and the
-// caption share.
-struct 进度条 {
-    float 值 = 0;
-    bool 未完() const { return std::ceil(值) < 1000; }
-    void 前进() { 值 += (1000 - 值) / 50; }
-};
 } // namespace
 
 void 摄像机::start() {

@@ -11,12 +11,6 @@
 #include <cmath>
 
 namespace {
-struct 进度条 {
-    float 值 = 0;
-    bool 未完() const { return std::ceil(值) < 1000; }
-    void 前进() { 值 += (1000 - 值) / 50; }
-};
-
 // Drops the last two characters (UTF-8 code points) of a picture name: "豌豆射手单位" → "豌豆射手".
 std::string 去掉末两字(std::string 名) {
     for (int i = 0; i < 2 && !名.empty(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/sequence.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ class TextLabel;
 class World;
 } // namespace eng
 class 单位;
+
+// Each frame a progress value grows by a fiftieth of what is left to 1000: the pace the zoom and the
+// caption share.
+struct 进度条 {
+    float 值 = 0;
+    bool 未完() const { return std::ceil(值) < 1000; }
+    void 前进() { 值 += (1000 - 值) / 50; }
+};
 
 class 特效 final : public eng::Component {
   public:
