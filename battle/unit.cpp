@@ -253,6 +253,14 @@ eng::Sequence 单位::单位贴膜(eng::TextLabel* 标签) {
     标签->font_size = 数字字号_;
 }
 
+int 单位::所示血量() const {
+    return 所示数值(血量文字, 血量);
+}
+
+int 单位::所示攻击力() const {
+    return 所示数值(攻击力文字, 攻击力);
+}
+
 void 单位::设排序(int 图序, int 字序) {
     if (SR) {
         SR->order_in_layer = 图序;

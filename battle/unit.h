@@ -66,6 +66,7 @@ class 单位 final : public eng::Component {
     void on_destroy() override;
     void on_pointer_enter() override;
     void on_pointer_exit() override;
+    void on_pointer_down() override;
 
     void 应用对手数值颜色();
     eng::Sequence 入场();
@@ -89,6 +90,37 @@ class 单位 final : public eng::Component {
     eng::Sequence 单位贴膜(eng::TextLabel* 标签);
     // Sorting orders of the picture and of the number canvas.
     void 设排序(int 图序, int 字序);
+    // What the labels show now (the record's value when a label is missing or unreadable).
+    int 所示血量() const;
+    int 所示攻击力() const;
+    bool 活着() const { return 血量 > 0 && 阵营 != 死亡阵营; }
+
+    // ---- actions (battle/unit_orders.cpp, battle/unit_animations.cpp)
+    static constexpr int 死亡阵营 = 114514;
+    // The player's order for this unit toward 目标; the returned text is the toast of a refused order.
+    std::optional<std::string> 执行命令(int 目标);
+    // One attack on a unit; 是否休息: the attack spends an action.
+    void 攻击时(单位* 目标, bool 是否休息);
+    // Forced move; nothing when the cell is taken.
+    void 控制移动(int 目标);
+    // Arrival hook after every move.
+    void 移至();
+    // Leaves the board with no side check and no report (online sync removes units this way).
+    void 纯离场动画();
+    // The attack animation against a cell, or against the hero ahead for 敌人 = 本体目标.
+    static constexpr int 本体目标 = -2;
+    eng::Sequence 攻击(int 敌人, std::string 敌人名);
+    eng::Sequence 移动();
+    eng::Sequence 数值更新();
+    eng::Sequence 萎掉了();
+    eng::Sequence 肾宝片();
+    eng::Sequence 离场();
+    eng::Sequence 变形动画();
+    eng::Sequence 钻地动画();
+    // The computer's walk-and-attack, once per action left.
+    eng::Sequence 电脑行动();
+    // The long press that ends in the showcase or in an action arrow.
+    eng::Sequence 长按();
 
     // ---- message handlers (ids in core/message_ids.h)
     void 行动(const 消息数据& 数据);     // 200
@@ -105,6 +137,17 @@ class 单位 final : public eng::Component {
 
   private:
     void 订阅消息();
+    void 离开棋盘();
+    void 死亡结算();
+    void 本体攻击();
+    void 电脑单步();
+    单位* 电脑攻击目标() const;
+    std::optional<std::string> 攻击格子(int 目标);
+    eng::Sequence 攻击转向(eng::Vec3 瞄准点);
+    eng::Sequence 发射(eng::Vec3 瞄准点);
+    eng::Sequence 近战(eng::Vec3 瞄准点);
+    eng::Sequence 受伤抖动();
+    eng::Sequence 死亡动画();
     void 创建词条图标();
     void 选择图片();
     eng::Sequence 悬浮提示弹窗();

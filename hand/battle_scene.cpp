@@ -2,6 +2,7 @@
 // battle body; the templates of cards, units, cells, heroes and keyword icons.
 #include "hand/battle_scene.h"
 
+#include "battle/bell.h"
 #include "battle/board_cell.h"
 #include "battle/hero.h"
 #include "battle/keyword_icon.h"
@@ -13,8 +14,10 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/camera.h"
 #include "frontend/scene_basics.h"
 #include "frontend/sound.h"
+#include "frontend/view_button.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
@@ -112,6 +115,7 @@ void 本体模板(eng::GameObject& o) {
     auto& 图 = o.add<eng::SpriteRenderer>();
     图.sorting_layer = "单位";
     auto& 英雄 = o.add<本体>();
+    英雄.音效 = {音名::本体受伤[0], 音名::本体受伤[1], 音名::本体受伤[2]};
     // A badge on the hero's chin, clear of the hand that covers the ground below the player's hero.
     auto& 血 = 加标签(o, "血量", {0, -0.1f}, 0.6f, eng::FontFace::Title);
     血.color = {0.75f, 0.1f, 0.1f, 1};
@@ -126,12 +130,26 @@ void 词条图标模板(eng::GameObject& o) {
     o.add<词条图标>();
 }
 
+void 铃铛模板(eng::GameObject& o) {
+    o.transform.local_scale = {1.5f, 1.5f, 1.5f};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.set_picture(图名::铃铛);
+    图.sorting_layer = "单位";
+    图.size = {1.2f, 1.2f};
+    o.add<eng::BoxCollider>().size = 图.size;
+    o.add<铃铛>().音效 = {音名::铃铛, 音名::魔弹};
+}
+
+// The bell comes after the battle body: its setup reads the draw pile the body has built.
 void 建造战斗场景(eng::World& 世界) {
     放置场景基础(世界);
     auto& 桌 = 世界.create("桌面").add<eng::SpriteRenderer>();
     桌.set_picture(图名::桌面);
     桌.order_in_layer = -100;
     世界.create("牌本体").add<牌本体>();
+    世界.instantiate(模板名::铃铛);
+    放置查看按钮(世界);
+    摄像机::播放背景音乐(世界, 音名::战斗音乐);
 }
 
 } // namespace
@@ -142,5 +160,6 @@ void 注册战斗场景(eng::World& 世界) {
     世界.register_template(模板名::地图, 地图模板);
     世界.register_template(模板名::本体血量, 本体模板);
     世界.register_template(模板名::词条图标, 词条图标模板);
+    世界.register_template(模板名::铃铛, 铃铛模板);
     世界.register_scene(战斗场景名, 建造战斗场景);
 }

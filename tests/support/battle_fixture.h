@@ -14,6 +14,7 @@
 #pragma once
 
 #include "battle/board.h"
+#include "battle/template_names.h"
 #include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "core/message_ids.h"
@@ -52,7 +53,11 @@ struct 开战选项 {
     int 敌方本体血量 = 30;
     int 联机模式 = 0;
     std::optional<std::string> boss名 = {};
+    bool 关卡模式 = true;
+    int 地图行 = 0; // 玩家位置.y of a run battle
     bool 美术 = false; // register the generated pictures (screenshots); off keeps tests fast
+    // The bell's own setup, entrance and deployment instead of the values above (回合阶段 … 我方费用).
+    bool 铃铛 = false;
     uint64_t 种子 = 1;
     std::string 资源目录 = 战斗夹具资源();
 };
@@ -104,6 +109,9 @@ class 战斗夹具 : public ::testing::Test {
             注册美术资源(世界().resources());
         }
         注册战斗场景(世界());
+        if (!选项.铃铛) {
+            世界().register_template(模板名::铃铛, [](eng::GameObject&) {});
+        }
         世界().register_scene(等待场景, [](eng::World&) {});
         注册启动场景(世界(), 等待场景);
         世界().load_scene(启动场景名);
@@ -113,8 +121,13 @@ class 战斗夹具 : public ::testing::Test {
         牌本体::敌方本体血量 = 选项.敌方本体血量;
         战斗接口::联机模式 = 选项.联机模式;
         背景::boss名 = 选项.boss名;
+        背景::关卡模式 = 选项.关卡模式;
+        背景::玩家位置.y = float(选项.地图行);
         世界().load_scene(战斗场景名);
         帧();
+        if (选项.铃铛) {
+            return;
+        }
         牌本体::回合阶段 = 选项.回合阶段;
         牌本体::回合数 = 选项.回合数;
         牌本体::我方费用 = 选项.我方费用;

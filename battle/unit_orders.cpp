@@ -1,0 +1,302 @@
+// 单位: the rulebook of a unit's actions: the player's orders, dealing an attack, moves, the burrow jump,
+// dying, leaving the board and changing identity. The animations these start live in unit_animations.cpp.
+#include "battle/unit.h"
+
+#include "battle/animation_queue.h"
+#include "battle/board.h"
+#include "core/background.h"
+#include "core/message_ids.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* 无法攻击提示 = "此单位具有<u>无法攻击</u>！";
+constexpr const char* 无法移动提示 = "此单位具有<u>无法移动</u>！";
+constexpr const char* 首回合提示 = "不具有【闪击】的单位不可在第一回合攻击敌方本体！";
+// This card fights only its own side: it never reaches the enemy or its hero.
+constexpr const char* 自残者 = "我们可以改变一切";
+
+bool 含有(const std::vector<std::string>& 表, std::string_view 项) {
+    return std::ranges::find(表, 项) != 表.end();
+}
+
+int 计数(const std::vector<std::string>& 表, std::string_view 项) {
+    return int(std::ranges::count(表, 项));
+}
+
+void 提示(const std::string& 文本) {
+    MessageCenter::Broadcast(消息::提示文字, 文本);
+}
+
+std::vector<单位*> 活单位(const eng::World& 世界) {
+    auto 全部 = 世界.find_all<单位>();
+    std::erase_if(全部, [](const 单位* u) { return !u->活着(); });
+    return 全部;
+}
+
+void 移出(std::vector<int>& 表, int 值) {
+    if (const auto it = std::ranges::find(表, 值); it != 表.end()) {
+        表.erase(it);
+    }
+}
+
+void 移出(std::vector<std::string>& 表, std::string_view 值) {
+    if (const auto it = std::ranges::find(表, 值); it != 表.end()) {
+        表.erase(it);
+    }
+}
+
+// Sideways steps never wrap into the next row.
+bool 合法移动(int 从, int 到, bool 游击) {
+    if (到 < 0 || 到 >= 棋盘::格子数) {
+        return false;
+    }
+    if (到 - 从 == 5 || 从 - 到 == 5) {
+        return true;
+    }
+    return 游击 && (到 - 从 == 1 || 从 - 到 == 1) && 棋盘::行(从) == 棋盘::行(到);
+}
+
+// The thrower's multiplier: a 卷心菜保护伞 of its side in its column doubles, each 绿宝石伞 of its side
+// doubles again.
+int 投掷倍率(const 单位& 攻击者, const std::vector<单位*>& 场上) {
+    int m = 1;
+    for (const 单位* u : 场上) {
+        if (u->阵营 == 攻击者.阵营 && u->名字 == "卷心菜保护伞" &&
+            棋盘::列(u->位置) == 棋盘::列(攻击者.位置)) {
+            m = 2;
+            break;
+        }
+    }
+    for (const 单位* u : 场上) {
+        if (u->阵营 == 攻击者.阵营 && u->名字 == "绿宝石伞") {
+            m *= 2;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+void 单位::行动(const 消息数据& 数据) {
+    if (转整数(数据) != 位置 || 血量 <= 0) {
+        return;
+    }
+    if (const auto 拒绝 = 执行命令(棋盘::目标格子(world()))) {
+        提示(*拒绝);
+    }
+}
+
+std::optional<std::string> 单位::执行命令(int 目标) {
+    if (目标 < 0 || 目标 == 位置) {
+        return std::nullopt;
+    }
+    if (棋盘::已占用(目标)) {
+        return 攻击格子(目标);
+    }
+    if (位置 <= 14 && 目标 == 位置 - 5) {
+        if ((存活回合数 <= 0 && !含有(词条, "闪击")) || 名字 == 自残者) {
+            return 首回合提示;
+        }
+        if (含有(BUFF, "无法攻击")) {
+            return 无法攻击提示;
+        }
+        本体攻击();
+        return std::nullopt;
+    }
+    if (!合法移动(位置, 目标, 含有(词条, "游击"))) {
+        return std::nullopt;
+    }
+    if (含有(BUFF, "无法移动")) {
+        return 无法移动提示;
+    }
+    控制移动(目标);
+    return std::nullopt;
+}
+
+std::optional<std::string> 单位::攻击格子(int 目标) {
+    if (含有(BUFF, "无法攻击")) {
+        return 无法攻击提示;
+    }
+    const bool 投掷 = 含有(词条, "投掷");
+    const bool 自残 = 名字 == 自残者;
+    for (单位* u : 活单位(world())) {
+        if (u->位置 != 目标) {
+            continue;
+        }
+        const bool 正前方 = 目标 == 位置 - 5;
+        const bool 近身 = 正前方 && !投掷 && !自残;
+        const bool 同列投掷 = !正前方 && (目标 - 位置) % 5 == 0 && 投掷 && !自残;
+        if (u->阵营 == 1 || 近身 || 同列投掷) {
+            攻击时(u, true);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void 单位::本体攻击() {
+    for (单位* u : 活单位(world())) {
+        if (u->阵营 == 2 && 含有(u->词条, "钻地龙")) {
+            MessageCenter::Broadcast(消息::钻地龙跳跃, u->位置 + 位置 * 100 - 500);
+            攻击时(u, true);
+            return;
+        }
+    }
+    剩余行动次数 -= 1;
+    if (含有(牌本体::永久效果, "疾毒薄荷")) {
+        牌本体::敌方本体血量 = 0;
+    } else {
+        牌本体::敌方本体血量 -= 攻击力;
+    }
+    start_sequence(攻击(本体目标, "1"));
+}
+
+void 单位::攻击时(单位* 目标, bool 是否休息) {
+    if (!目标 || 目标->血量 <= 0) {
+        return;
+    }
+    if (名字 == "玉米投手") {
+        目标->BUFF.push_back("黄油");
+        目标->攻击力 -= 1;
+    }
+    if (含有(词条, "致命")) {
+        目标->血量 = 0;
+    } else if (含有(词条, "投掷")) {
+        目标->血量 -= 攻击力 * 投掷倍率(*this, 活单位(world()));
+        if (含有(牌本体::永久效果, std::to_string(阵营) + "红宝石伞") && 目标->血量 < 0) {
+            (阵营 == 1 ? 牌本体::敌方本体血量 : 背景::我方本体血量) += 目标->血量;
+            MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 2);
+        }
+    } else {
+        目标->血量 -= 攻击力;
+    }
+    const int 目标格 = 目标->位置;
+    const std::string 目标名 = 目标->名字;
+    MessageCenter::Broadcast(消息::单位受击, 目标格);
+    if (是否休息) {
+        const bool 狂热击杀 = 含有(词条, "狂热") && 目标->血量 <= 0;
+        if (狂热击杀 && 阵营 == 2) {
+            start_sequence(电脑行动());
+        } else if (!狂热击杀 && 阵营 == 1) {
+            剩余行动次数 -= 1;
+        }
+    }
+    start_sequence(攻击(目标格, 目标名));
+}
+
+void 单位::控制移动(int 目标) {
+    if (棋盘::已占用(目标)) {
+        return;
+    }
+    移出(牌本体::牌桌, 位置);
+    object().transform.local_position = 棋盘::格子中心(位置);
+    位置 = 目标;
+    牌本体::牌桌.push_back(目标);
+    start_sequence(移动());
+    移至();
+}
+
+void 单位::移至() {
+    if (名字 != "电磁盾僵尸" || 棋盘::行(位置) != 2) {
+        return;
+    }
+    for (单位* u : 活单位(world())) {
+        if (u->阵营 == 阵营) {
+            u->攻击力 += 1;
+            u->血量 += 1;
+            MessageCenter::Broadcast(消息::单位数值更新, u->位置);
+        }
+    }
+    if (阵营 == 1) {
+        剩余行动次数 = 0;
+        start_sequence(萎掉了());
+    }
+}
+
+void 单位::钻地龙(const 消息数据& 数据) {
+    const int 码 = 转整数(数据);
+    if (!活着() || 码 % 100 != 位置) {
+        return;
+    }
+    移出(牌本体::牌桌, 位置);
+    位置 = 码 / 100;
+    牌本体::牌桌.push_back(位置);
+    start_sequence(钻地动画());
+}
+
+void 单位::受击(const 消息数据& 数据) {
+    if (转整数(数据) == 位置) {
+        start_sequence(数值更新());
+    }
+}
+
+void 单位::受击效果(const 消息数据& 数据) {
+    if (转整数(数据) != 位置 || 阵营 == 死亡阵营) {
+        return;
+    }
+    if (血量 <= 0) {
+        死亡结算();
+    } else if (!幽灵) {
+        start_sequence(数值更新());
+    }
+}
+
+void 单位::死亡结算() {
+    操作 = false;
+    离开棋盘();
+    阵营 = 死亡阵营;
+}
+
+void 单位::离开棋盘() {
+    移出(牌本体::牌桌, 位置);
+    移出(牌本体::场上单位, 名字);
+}
+
+void 单位::魅惑离场(const 消息数据&) {
+    if ((阵营 != 7 && 阵营 != 8) || 血量 <= 0) {
+        return;
+    }
+    纯离场动画();
+}
+
+void 单位::纯离场动画() {
+    操作 = false;
+    离开棋盘();
+    start_sequence(离场());
+}
+
+void 单位::变形(const 消息数据&) {
+    const 卡牌数值 印 = 背景::查卡牌数值(名字);
+    费用 = 印.费用;
+    攻击力 = 印.攻击力;
+    血量 = 印.血量;
+    // A unit's picture is its name followed by "单位".
+    constexpr std::string_view 图后缀 = "单位";
+    const std::string 旧名 = 图名.ends_with(图后缀) ? 图名.substr(0, 图名.size() - 图后缀.size()) : 图名;
+    if (旧名 == 名字) {
+        显示攻击力(攻击力);
+        显示血量(血量);
+        return;
+    }
+    移出(牌本体::场上单位, 旧名);
+    牌本体::场上单位.push_back(名字);
+    start_sequence(变形动画());
+    static constexpr const char* 黑森林的鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
+    if (背景::boss名 == "黑森林" && std::ranges::find(黑森林的鸟, 名字) != std::end(黑森林的鸟)) {
+        MessageCenter::Broadcast(消息::鸟类插图, 名字);
+    }
+}
+
+void 单位::回合开始(const 消息数据&) {
+    剩余行动次数 = 1 + 计数(词条, "双重打击");
+    start_sequence(肾宝片());
+    if (血量 < 1 || 阵营 != 牌本体::回合阶段 || 幽灵) {
+        return;
+    }
+    存活回合数 += 1;
+    单位独有音效("回合开始");
+}

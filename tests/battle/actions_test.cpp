@@ -1,0 +1,283 @@
+// Unit actions: which orders are legal and what they hit, the damage rules, the action count, dying,
+// leaving into the hand, the identity change and the order gesture itself.
+#include "tests/support/battle_fixture.h"
+
+#include "battle/arrow.h"
+
+namespace {
+
+class 单位行动 : public 测试::战斗夹具 {
+  protected:
+    // A player unit that has already lived a turn, so that it may reach the hero.
+    单位& 老兵(const std::string& 名字, int 格子) {
+        单位& u = 放置单位(名字, 格子, 1);
+        u.存活回合数 = 1;
+        return u;
+    }
+};
+
+struct 旁人 {
+    int 格子;
+    int 阵营;
+    std::vector<std::string> 词条 = {};
+};
+
+enum class 结果 { 无, 打单位, 打本体, 移动 };
+
+struct 命令例 {
+    const char* 说明;
+    int 位置;
+    int 目标;
+    std::vector<旁人> 场上;
+    结果 期望;
+    std::vector<std::string> 词条 = {};
+    std::vector<std::string> BUFF = {};
+    int 存活回合数 = 1;
+    const char* 名字 = "普通僵尸";
+    const char* 提示 = nullptr;
+};
+
+const 命令例 k命令例[] = {
+    {"empty cell ahead from the front line: the hero", 12, 7, {}, 结果::打本体},
+    {"computer unit ahead", 12, 7, {{7, 2}}, 结果::打单位},
+    {"a thrower never hits the cell right ahead", 12, 7, {{7, 2}}, 结果::无, {"投掷"}},
+    {"a thrower hits further up its column", 12, 2, {{2, 2}}, 结果::打单位, {"投掷"}},
+    {"a non-thrower cannot reach two rows up", 12, 2, {{2, 2}}, 结果::无},
+    {"an own unit anywhere", 17, 3, {{3, 1}}, 结果::打单位},
+    {"the support line never reaches the hero: it moves", 17, 12, {}, 结果::移动},
+    {"a step back down", 12, 17, {}, 结果::移动},
+    {"sideways without 游击", 16, 15, {}, 结果::无},
+    {"游击 sideways", 16, 15, {}, 结果::移动, {"游击"}},
+    {"游击 never wraps into the next row", 15, 14, {}, 结果::无, {"游击"}},
+    {"a diagonal is nothing", 17, 11, {}, 结果::无, {"游击"}},
+    {"first turn: the hero is refused",
+     12, 7, {}, 结果::无, {}, {}, 0, "普通僵尸", "不具有【闪击】的单位不可在第一回合攻击敌方本体！"},
+    {"first turn: units are fine", 12, 7, {{7, 2}}, 结果::打单位, {}, {}, 0},
+    {"first turn with 闪击: the hero", 12, 7, {}, 结果::打本体, {"闪击"}, {}, 0},
+    {"无法攻击 on a unit", 12, 7, {{7, 2}}, 结果::无, {}, {"无法攻击"}, 1, "普通僵尸", "此单位具有<u>无法攻击</u>！"},
+    {"无法攻击 on the hero", 12, 7, {}, 结果::无, {}, {"无法攻击"}, 1, "普通僵尸", "此单位具有<u>无法攻击</u>！"},
+    {"无法移动", 17, 12, {}, 结果::无, {}, {"无法移动"}, 1, "普通僵尸", "此单位具有<u>无法移动</u>！"},
+    {"我们可以改变一切 never reaches the hero",
+     12, 7, {}, 结果::无, {}, {}, 1, "我们可以改变一切", "不具有【闪击】的单位不可在第一回合攻击敌方本体！"},
+    {"我们可以改变一切 never hits the enemy", 12, 7, {{7, 2}}, 结果::无, {}, {}, 1, "我们可以改变一切"},
+    {"我们可以改变一切 hits its own side", 12, 17, {{17, 1}}, 结果::打单位, {}, {}, 1, "我们可以改变一切"},
+    {"我们可以改变一切 moves", 12, 17, {}, 结果::移动, {}, {}, 1, "我们可以改变一切"},
+};
+
+TEST_F(单位行动, OrdersFollowTheTable) {
+    for (const 命令例& 例 : k命令例) {
+        SCOPED_TRACE(例.说明);
+        开战();
+        for (const 旁人& p : 例.场上) {
+            放置单位("铁桶僵尸", p.格子, p.阵营).词条 = p.词条;
+        }
+        单位& u = 放置单位("普通僵尸", 例.位置, 1);
+        u.名字 = 例.名字;
+        u.词条 = 例.词条;
+        u.BUFF = 例.BUFF;
+        u.存活回合数 = 例.存活回合数;
+        const auto 拒绝 = u.执行命令(例.目标);
+        EXPECT_EQ(拒绝.value_or(""), 例.提示 ? 例.提示 : "");
+        const 单位* 目标 = 格上单位(例.目标);
+        const bool 打了单位 = 目标 && 目标 != &u && 目标->血量 < 7;
+        EXPECT_EQ(打了单位, 例.期望 == 结果::打单位);
+        EXPECT_EQ(牌本体::敌方本体血量 < 30, 例.期望 == 结果::打本体);
+        EXPECT_EQ(u.位置 == 例.目标, 例.期望 == 结果::移动);
+        EXPECT_EQ(u.剩余行动次数, 例.期望 == 结果::打单位 || 例.期望 == 结果::打本体 ? 0 : 1)
+            << "moves are free";
+        ASSERT_TRUE(等动画());
+    }
+}
+
+TEST_F(单位行动, AHeroAttackIsInterceptedByAComputerBurrower) {
+    开战();
+    单位& 坚果 = 放置单位("坚果", 1, 2);
+    单位& u = 老兵("普通僵尸", 12);
+    EXPECT_EQ(u.执行命令(7), std::nullopt);
+    EXPECT_EQ(坚果.位置, 7) << "it jumps in front of the attacker";
+    EXPECT_EQ(坚果.血量, 3);
+    EXPECT_EQ(牌本体::敌方本体血量, 30);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(格上单位(7), &坚果);
+}
+
+TEST_F(单位行动, PoisonMintTakesAHeroToZero) {
+    开战();
+    牌本体::永久效果 = {"疾毒薄荷"};
+    老兵("普通僵尸", 12).执行命令(7);
+    EXPECT_EQ(牌本体::敌方本体血量, 0);
+}
+
+struct 伤害例 {
+    const char* 说明;
+    std::vector<std::string> 词条;
+    std::vector<std::pair<const char*, int>> 友军; // name and cell of the attacker's side
+    int 期望血量;                                  // of a 7-health target hit by attack 2
+    std::vector<std::string> 永久效果 = {};
+    int 期望敌方本体 = 30;
+};
+
+const 伤害例 k伤害例[] = {
+    {"plain", {}, {}, 5},
+    {"致命", {"致命"}, {}, 0},
+    {"致命 beats 投掷", {"致命", "投掷"}, {{"绿宝石伞", 15}}, 0},
+    {"投掷 alone", {"投掷"}, {}, 5},
+    {"卷心菜保护伞 in the column", {"投掷"}, {{"卷心菜保护伞", 17}}, 3},
+    {"卷心菜保护伞 elsewhere", {"投掷"}, {{"卷心菜保护伞", 16}}, 5},
+    {"two 保护伞 still double once", {"投掷"}, {{"卷心菜保护伞", 17}, {"卷心菜保护伞", 2 + 5}}, 3},
+    {"保护伞 and two 绿宝石伞: ×8", {"投掷"}, {{"卷心菜保护伞", 17}, {"绿宝石伞", 15}, {"绿宝石伞", 19}}, -9},
+    {"红宝石伞 overflow reaches the hero",
+     {"投掷"}, {{"卷心菜保护伞", 17}, {"绿宝石伞", 15}, {"绿宝石伞", 19}}, -9, {"1红宝石伞"}, 21},
+    {"the other side's 红宝石伞 does nothing",
+     {"投掷"}, {{"卷心菜保护伞", 17}, {"绿宝石伞", 15}, {"绿宝石伞", 19}}, -9, {"2红宝石伞"}},
+    {"红宝石伞 only for throwers", {}, {}, 5, {"1红宝石伞"}},
+    {"绿宝石伞 without 投掷 does nothing", {}, {{"绿宝石伞", 15}}, 5},
+};
+
+TEST_F(单位行动, DamageFollowsTheTable) {
+    for (const 伤害例& 例 : k伤害例) {
+        SCOPED_TRACE(例.说明);
+        开战();
+        牌本体::永久效果 = 例.永久效果;
+        单位& 靶 = 放置单位("铁桶僵尸", 2, 2);
+        for (const auto& [名, 格] : 例.友军) {
+            放置单位("坚果", 格, 1).名字 = 名;
+        }
+        单位& u = 老兵("普通僵尸", 12);
+        u.词条 = 例.词条;
+        u.攻击时(&靶, true);
+        EXPECT_EQ(靶.血量, 例.期望血量);
+        EXPECT_EQ(牌本体::敌方本体血量, 例.期望敌方本体);
+        ASSERT_TRUE(等动画());
+    }
+}
+
+TEST_F(单位行动, CornPultButtersItsTarget) {
+    开战();
+    单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
+    单位& u = 老兵("普通僵尸", 12);
+    u.名字 = "玉米投手";
+    u.攻击时(&靶, false);
+    EXPECT_EQ(靶.BUFF, std::vector<std::string>{"黄油"});
+    EXPECT_EQ(靶.攻击力, 1);
+    EXPECT_EQ(u.剩余行动次数, 1) << "an attack that does not rest keeps the action";
+}
+
+TEST_F(单位行动, AFrenzyKillKeepsTheActionAMissDoesNot) {
+    开战();
+    单位& 弱 = 放置单位("普通僵尸", 7, 2);
+    单位& 强 = 放置单位("铁桶僵尸", 11, 2);
+    单位& u = 老兵("路障僵尸", 12);
+    u.词条 = {"狂热"};
+    u.攻击时(&弱, true);
+    EXPECT_EQ(u.剩余行动次数, 1);
+    ASSERT_TRUE(等动画());
+    u.攻击时(&强, true);
+    EXPECT_EQ(u.剩余行动次数, 0);
+}
+
+TEST_F(单位行动, AKilledUnitLeavesTheBoardAndTheAttackerGreysOut) {
+    开战();
+    单位& 靶 = 放置单位("普通僵尸", 7, 2);
+    单位& u = 老兵("路障僵尸", 12);
+    u.执行命令(7);
+    EXPECT_EQ(靶.阵营, 单位::死亡阵营) << "bookkeeping happens at once";
+    EXPECT_FALSE(棋盘::已占用(7));
+    EXPECT_EQ(std::ranges::count(牌本体::场上单位, "普通僵尸"), 0);
+    ASSERT_TRUE(等动画(1200));
+    EXPECT_EQ(世界().find_all<单位>().size(), 1u) << "the dead unit is gone after its animation";
+    ASSERT_NE(u.SR, nullptr);
+    EXPECT_FLOAT_EQ(u.SR->color.r, 0.7f) << "out of actions";
+    EXPECT_EQ(u.object().transform.local_position, 棋盘::格子中心(12)) << "back home";
+}
+
+TEST_F(单位行动, ASurvivorShowsItsNewHealth) {
+    开战();
+    单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
+    老兵("普通僵尸", 12).执行命令(7);
+    ASSERT_TRUE(等动画(1200));
+    EXPECT_EQ(靶.所示血量(), 5);
+    EXPECT_EQ(靶.血量文字->color, 数值色::深红);
+}
+
+TEST_F(单位行动, AReturningComputerUnitBecomesAHandCardWithItsNumbers) {
+    开战();
+    单位& u = 放置单位("路障僵尸", 3, 2);
+    u.攻击力 = 5, u.血量 = 1, u.费用 = 0, u.阵营 = 8;
+    单位& 送 = 放置单位("普通僵尸", 4, 2);
+    送.阵营 = 7;
+    发送(消息::标记单位离场);
+    EXPECT_FALSE(棋盘::已占用(3));
+    EXPECT_FALSE(棋盘::已占用(4));
+    ASSERT_TRUE(等到([&] { return 世界().find_all<单位>().empty() && 棋盘静止(); }, 1200));
+    const auto 手 = 手牌();
+    ASSERT_EQ(手.size(), 1u) << "the side-7 unit is tossed away";
+    EXPECT_EQ(手[0]->名字, "路障僵尸");
+    EXPECT_EQ(手[0]->攻击力, 5);
+    EXPECT_EQ(手[0]->血量, 1);
+    EXPECT_EQ(手[0]->费用, 0);
+}
+
+TEST_F(单位行动, IdentityChangeResetsPrintedNumbersOnEveryUnit) {
+    开战();
+    单位& 伤 = 放置单位("铁桶僵尸", 7, 2);
+    伤.血量 = 1;
+    单位& 变 = 放置单位("普通僵尸", 12, 1);
+    ASSERT_TRUE(等动画()) << "the entrance has chosen the picture";
+    变.名字 = "路障僵尸";
+    发送(消息::单位变形);
+    EXPECT_EQ(伤.血量, 7);
+    EXPECT_EQ(变.血量, 4);
+    EXPECT_EQ(std::ranges::count(牌本体::场上单位, "路障僵尸"), 1);
+    EXPECT_EQ(std::ranges::count(牌本体::场上单位, "普通僵尸"), 0);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(变.所示血量(), 4);
+    EXPECT_EQ(变.图名, "路障僵尸单位");
+}
+
+TEST_F(单位行动, TheElectricShieldZombieBuffsItsSideOnTheFrontLine) {
+    开战();
+    单位& 友 = 放置单位("普通僵尸", 19, 1);
+    单位& 盾 = 放置单位("普通僵尸", 17, 1);
+    盾.名字 = "电磁盾僵尸";
+    盾.执行命令(12);
+    EXPECT_EQ(友.攻击力, 3);
+    EXPECT_EQ(盾.剩余行动次数, 0);
+    ASSERT_TRUE(等动画());
+}
+
+TEST_F(单位行动, DragFromAUnitToACellGivesTheOrder) {
+    开战();
+    老兵("普通僵尸", 12);
+    帧(2);
+    拖放({棋盘::格子中心(12).xy(), 棋盘::格子中心(7).xy()});
+    帧();
+    EXPECT_EQ(牌本体::敌方本体血量, 28);
+    EXPECT_TRUE(世界().find_all<箭头>().empty());
+}
+
+TEST_F(单位行动, AQuickClickLeavesTheArrowForTheSecondClick) {
+    开战();
+    老兵("普通僵尸", 17);
+    帧(2);
+    点击(棋盘::格子中心(17).xy());
+    帧(2);
+    ASSERT_EQ(世界().find_all<箭头>().size(), 1u);
+    点击(棋盘::格子中心(12).xy());
+    帧();
+    EXPECT_NE(格上单位(12), nullptr);
+    EXPECT_TRUE(世界().find_all<箭头>().empty());
+}
+
+TEST_F(单位行动, NoArrowOutsideThePlayersTurnOrForTheComputer) {
+    开战({.回合阶段 = 2});
+    老兵("普通僵尸", 17);
+    放置单位("普通僵尸", 2, 2);
+    帧(2);
+    点击(棋盘::格子中心(17).xy());
+    点击(棋盘::格子中心(2).xy());
+    帧(2);
+    EXPECT_TRUE(世界().find_all<箭头>().empty());
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// Heroes: starting health by case, and the decision of victory and defeat with its offline results.
+#include "tests/support/battle_fixture.h"
+
+#include "battle/hero.h"
+#include "core/pref_keys.h"
+
+namespace {
+
+class 英雄 : public 测试::战斗夹具 {
+  protected:
+    bool 已冻结() { return 牌本体::回合阶段 == 0 && 队列令牌::在队首(牌本体::动画队列, 队列令牌::冻结); }
+    // The heroes are created by the battle body's start: they show their health from the second frame on.
+    void 开局(测试::开战选项 选项 = {}) {
+        开战(std::move(选项));
+        帧();
+    }
+    void 打中(bool 玩家) {
+        发送(消息::本体血量变化, 玩家);
+        帧();
+    }
+};
+
+TEST_F(英雄, StartingHealthByCase) {
+    开局();
+    struct 例 {
+        std::optional<std::string> boss;
+        bool 关卡模式;
+        int 进度;
+        int 期望;
+    };
+    const 例 表[] = {
+        {"变身茄子", false, 0, 60}, {"沉默乐团", false, 0, 50}, {"黑森林", true, 0, 50},
+        {"魔弹射手", false, 0, 30}, {{}, true, 101, 20},       {{}, true, 105, 1000},
+        {{}, true, 102, 40},
+    };
+    for (const 例& e : 表) {
+        背景::boss名 = e.boss;
+        背景::关卡模式 = e.关卡模式;
+        背景::进度 = e.进度;
+        背景::我方本体血量 = 30;
+        设定起始血量(世界());
+        EXPECT_EQ(牌本体::敌方本体血量, e.期望) << e.boss.value_or("") << " " << e.进度;
+        EXPECT_EQ(背景::我方本体血量, 30);
+    }
+    背景::boss名 = "新手教程";
+    背景::我方本体血量 = 3;
+    设定起始血量(世界());
+    EXPECT_EQ(牌本体::敌方本体血量, 1);
+    EXPECT_EQ(背景::我方本体血量, 30);
+
+    背景::boss名.reset();
+    背景::关卡模式 = false;
+    背景::玩家位置.y = 10;
+    for (int i = 0; i < 20; ++i) {
+        设定起始血量(世界());
+        EXPECT_GE(牌本体::敌方本体血量, 25);
+        EXPECT_LE(牌本体::敌方本体血量, 35);
+    }
+}
+
+TEST_F(英雄, AloesAddOncePerBattleAndDoubleWithRegrowth) {
+    开局();
+    const std::pair<std::vector<std::string>, int> 表[] = {
+        {{"星际芦荟", "星际芦荟", "普通僵尸"}, 40},
+        {{"星际芦荟", "再生", "普通僵尸"}, 50},
+        {{"普通僵尸"}, 30},
+    };
+    for (const auto& [卡组, 期望] : 表) {
+        背景::构筑 = 卡组;
+        背景::我方本体血量 = 30;
+        设定起始血量(世界());
+        EXPECT_EQ(背景::我方本体血量, 期望);
+    }
+}
+
+TEST_F(英雄, OverkillOnARunBattleEarnsPaperScraps) {
+    开局({.敌方本体血量 = 3, .关卡模式 = false});
+    背景::纸片 = 10;
+    单位& u = 放置单位("普通僵尸", 12);
+    u.攻击力 = 7;
+    u.存活回合数 = 1;
+    u.执行命令(7);
+    ASSERT_TRUE(等到([this] { return 已冻结(); }, 1200));
+    EXPECT_EQ(背景::纸片, 14);
+    ASSERT_FALSE(提示().empty());
+    EXPECT_EQ(提示().back(), "你获得了4片<sprite name=\"纸片\">，你现在共有14片……");
+}
+
+TEST_F(英雄, WhenBothFallTheEnemyTestComesFirst) {
+    开局({.关卡模式 = false});
+    背景::我方本体血量 = 0;
+    牌本体::敌方本体血量 = 0;
+    打中(false);
+    EXPECT_TRUE(已冻结());
+    EXPECT_EQ(背景::纸片, 0);
+    EXPECT_EQ(提示().back(), "你获得了0片<sprite name=\"纸片\">，你现在共有0片……");
+}
+
+TEST_F(英雄, DefeatEndsTheRun) {
+    开局({.boss名 = "沉默乐团"});
+    背景::我方本体血量 = -2;
+    应用().prefs().set_string(偏好键::存档, "某个存档");
+    背景::玩家位置 = {3, 4, 0};
+    打中(true);
+    EXPECT_TRUE(已冻结());
+    EXPECT_EQ(背景::boss名, std::nullopt);
+    EXPECT_EQ(背景::玩家位置, (eng::Vec3{}));
+    EXPECT_EQ(应用().prefs().get_string(偏好键::存档), "");
+    EXPECT_EQ(提示().back(), "游戏终于结束了……");
+}
+
+TEST_F(英雄, LevelVictoryAdvancesTheStoredLevel) {
+    开局();
+    牌本体::敌方本体血量 = 0;
+    背景::进度 = 103;
+    打中(false);
+    EXPECT_TRUE(已冻结());
+    EXPECT_EQ(背景::进度, 104);
+    EXPECT_EQ(应用().prefs().get_int(偏好键::进度, 0), 104);
+}
+
+TEST_F(英雄, UndyingPharaohsKeepTheBattleGoing) {
+    开局();
+    背景::我方本体血量 = 0;
+    牌本体::敌方本体血量 = -5;
+    牌本体::永久效果 = {"2不死法老", "1不死法老"};
+    打中(false);
+    打中(true);
+    EXPECT_EQ(牌本体::回合阶段, 1);
+    EXPECT_TRUE(牌本体::动画队列.empty());
+}
+
+TEST_F(英雄, AnUnchangedValueDecidesNothing) {
+    开局();
+    牌本体::敌方本体血量 = 0;
+    打中(false);
+    ASSERT_TRUE(已冻结());
+    牌本体::回合阶段 = 1;
+    打中(false);
+    EXPECT_EQ(牌本体::回合阶段, 1) << "the label already shows 0";
+}
+
+} // namespace

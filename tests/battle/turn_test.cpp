@@ -1,0 +1,144 @@
+// The bell's turn rhythm: the first turn, ending a turn, the computer's turn, costs per turn, the extra
+// turn and the battle-long entries read at turn boundaries.
+#include "tests/support/battle_fixture.h"
+
+#include "battle/bell.h"
+
+namespace {
+
+class 回合流程 : public 测试::战斗夹具 {
+  protected:
+    // A battle that the bell itself has set up, at the start of the player's first turn.
+    铃铛& 铃铛开战(std::vector<std::string> 卡组 = std::vector<std::string>(10, "普通僵尸")) {
+        开战({.卡组 = std::move(卡组), .铃铛 = true});
+        EXPECT_TRUE(等到([] { return 牌本体::回合阶段 == 1; }, 1200));
+        EXPECT_TRUE(等动画(1200));
+        auto 铃 = 世界().find_all<铃铛>();
+        EXPECT_EQ(铃.size(), 1u);
+        return *铃.front();
+    }
+    bool 等到我方回合(int 回合) {
+        return 等到([=] { return 牌本体::回合数 == 回合 && 牌本体::回合阶段 == 1; }, 3000) && 等动画(1200);
+    }
+};
+
+TEST_F(回合流程, TheFirstTurnHasFiveCardsCostOneAndNoRefill) {
+    铃铛开战();
+    EXPECT_EQ(牌本体::回合数, 1);
+    EXPECT_EQ(牌本体::我方费用, 1);
+    EXPECT_EQ(手牌().size(), 5u);
+    EXPECT_EQ(背景::玩家卡组.size(), 5u);
+}
+
+TEST_F(回合流程, EndingTheTurnRunsTheComputerAndRefillsAndDraws) {
+    铃铛& 铃 = 铃铛开战();
+    单位& 敌 = 放置单位("普通僵尸", 3, 2);
+    ASSERT_TRUE(等动画());
+    铃.结束回合();
+    EXPECT_EQ(牌本体::回合阶段, 2);
+    铃.结束回合();
+    ASSERT_TRUE(等到我方回合(2));
+    EXPECT_EQ(敌.位置, 8) << "the computer's unit walked";
+    EXPECT_EQ(牌本体::我方费用, 2);
+    EXPECT_EQ(手牌().size(), 6u) << "one draw, and the second press during the computer's turn did nothing";
+}
+
+TEST_F(回合流程, ClickingTheBellEndsTheTurnOnlyInPhaseOne) {
+    铃铛& 铃 = 铃铛开战();
+    牌本体::回合阶段 = 2;
+    点击(铃.object().transform.local_position.xy());
+    帧(30);
+    EXPECT_EQ(牌本体::回合数, 1);
+    牌本体::回合阶段 = 1;
+    点击(铃.object().transform.local_position.xy());
+    EXPECT_EQ(牌本体::回合阶段, 2);
+}
+
+TEST_F(回合流程, TCompanyGivesAnExtraTurnWithoutTheComputer) {
+    铃铛& 铃 = 铃铛开战();
+    单位& 敌 = 放置单位("普通僵尸", 3, 2);
+    ASSERT_TRUE(等动画());
+    牌本体::永久效果 = {"T公司"};
+    铃.结束回合();
+    ASSERT_TRUE(等到我方回合(2));
+    EXPECT_EQ(敌.位置, 3);
+    EXPECT_EQ(牌本体::我方费用, 2);
+    EXPECT_TRUE(牌本体::永久效果.empty());
+    EXPECT_EQ(手牌().size(), 6u);
+}
+
+TEST_F(回合流程, PlayerCostByTurnBeansAndSunlight) {
+    开战();
+    struct 例 {
+        int 回合;
+        std::vector<std::string> 效果;
+        int 期望;
+    };
+    const 例 表[] = {{2, {}, 2}, {3, {}, 3}, {11, {}, 11}, {12, {}, 12}, {20, {}, 12},
+                     {2, {"促销豆", "促销豆"}, 6}, {12, {"促销豆"}, 14}};
+    for (const 例& e : 表) {
+        牌本体::回合数 = e.回合;
+        牌本体::永久效果 = e.效果;
+        EXPECT_EQ(我方回合费用(世界()), e.期望) << "turn " << e.回合;
+    }
+    牌本体::永久效果.clear();
+    放置单位("三胞向日葵", 17, 1);
+    放置单位("向日葵", 2, 2);
+    牌本体::回合数 = 4;
+    EXPECT_EQ(我方回合费用(世界()), 7) << "three 光能 of the player's side only";
+}
+
+TEST_F(回合流程, BeansAndCakeBombsAreSpentAtTheTurnStart) {
+    铃铛& 铃 = 铃铛开战();
+    牌本体::永久效果 = {"促销豆", "蛋糕炸弹", "促销豆", "疾毒薄荷"};
+    铃.我方回合开始();
+    EXPECT_EQ(牌本体::我方费用, 2 + 4);
+    EXPECT_EQ(牌本体::永久效果, std::vector<std::string>{"疾毒薄荷"});
+    铃.我方回合开始();
+    EXPECT_EQ(牌本体::我方费用, 3);
+}
+
+TEST_F(回合流程, ComputerCostByModeAndRow) {
+    开战();
+    struct 例 {
+        bool 关卡模式;
+        int 进度;
+        float 行;
+        int 回合;
+        int 期望;
+    };
+    const 例 表[] = {
+        {true, 101, 0, 1, 2},  {true, 101, 0, 3, 4},  {true, 101, 0, 5, 8}, {true, 111, 0, 3, 6},
+        {true, 101, 0, 20, 12}, {false, 0, 5, 1, 2},  {false, 0, 5, 3, 6},  {false, 0, 15, 1, 2},
+        {false, 0, 16, 2, 6},  {false, 0, 5, 9, 12},
+    };
+    for (const 例& e : 表) {
+        背景::关卡模式 = e.关卡模式;
+        背景::进度 = e.进度;
+        背景::玩家位置.y = e.行;
+        牌本体::回合数 = e.回合;
+        EXPECT_EQ(电脑回合费用(世界()), e.期望) << e.关卡模式 << " " << e.进度 << " " << e.行 << " " << e.回合;
+    }
+    放置单位("双胞向日葵", 2, 2);
+    EXPECT_EQ(电脑回合费用(世界()), 14) << "光能 of the computer's side above the cap";
+}
+
+TEST_F(回合流程, ARunBattleDeploysTheComputerFromOneOfItsDecks) {
+    bool 出过兵 = false;
+    for (uint64_t 种子 = 1; 种子 <= 6 && !出过兵; ++种子) {
+        开战({.卡组 = std::vector<std::string>(10, "普通僵尸"),
+              .关卡模式 = false,
+              .地图行 = 5,
+              .铃铛 = true,
+              .种子 = 种子});
+        ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 1; }, 1200));
+        EXPECT_FALSE(牌本体::敌方卡组.empty());
+        for (int 格 : 牌本体::牌桌) {
+            EXPECT_LT(格, 5) << "the computer places on row 0";
+        }
+        出过兵 = !牌本体::牌桌.empty();
+    }
+    EXPECT_TRUE(出过兵);
+}
+
+} // namespace
