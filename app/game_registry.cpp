@@ -8,6 +8,7 @@
 #include "frontend/fullscreen_toggle.h"
 #include "frontend/gallery.h"
 #include "frontend/scene_table.h"
+#include "hand/battle_options.h"
 #include "hand/battle_scene.h"
 
 namespace {
@@ -16,10 +17,21 @@ namespace {
 bool 直接打开(const std::string& scene) {
     return scene == eng::kCheckSceneName;
 }
+
+// A battle opened from the command line goes through this one-shot scene, which applies the battle
+// options once the start-up has loaded the run state and then opens the battle.
+constexpr const char* 开发者开战 = "开发者开战";
+
+void 注册开发者开战(eng::World& 世界, std::map<std::string, std::string> 选项) {
+    世界.register_scene(开发者开战, [选项 = std::move(选项)](eng::World& w) {
+        应用开战选项(选项);
+        w.load_scene(战斗场景名);
+    });
+}
 } // namespace
 
 std::vector<std::string> game_option_names() {
-    return {};
+    return 开战选项名();
 }
 
 void register_game(eng::App& app) {
@@ -31,6 +43,9 @@ void register_game(eng::App& app) {
     const auto& scene = app.options().scene;
     if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
         注册启动场景(app.world());
+    } else if (scene == 战斗场景名) {
+        注册开发者开战(app.world(), app.options().game);
+        注册启动场景(app.world(), 开发者开战);
     } else {
         注册启动场景(app.world(), scene);
     }

@@ -2,9 +2,9 @@
 #include "battle/arrow.h"
 
 #include "battle/board.h"
+#include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
-#include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/collider.h"

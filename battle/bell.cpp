@@ -4,6 +4,7 @@
 
 #include "battle/animation_queue.h"
 #include "battle/hero.h"
+#include "battle/magic_bullet.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int 开局手牌 = 5;
 constexpr int 费用上限 = 12;
+constexpr int 魔弹枪数 = 7;
 
 int 计数(const std::vector<std::string>& 表, std::string_view 项) {
     return int(std::ranges::count(表, 项));
@@ -158,9 +160,8 @@ void 布置对局(eng::World& 世界) {
 
 int 电脑回合费用(const eng::World& 世界) {
     const int 回合 = 牌本体::回合数;
-    const int 基础 = 背景::关卡模式
-                         ? int(std::nearbyint((背景::进度 == 111 ? 2.0 : 1.5) * 回合))
-                         : 回合 * int(std::nearbyint(背景::玩家位置.y / 10 + 1));
+    const int 基础 = 背景::关卡模式 ? int(std::nearbyint((背景::进度 == 111 ? 2.0 : 1.5) * 回合))
+                                    : 回合 * int(std::nearbyint(背景::玩家位置.y / 10 + 1));
     return std::min(基础, 费用上限) + 光能数(世界, 2);
 }
 
@@ -266,6 +267,9 @@ eng::Sequence 铃铛::回合结束() {
     }
     牌本体::敌方费用 = 电脑回合费用(world());
     MessageCenter::Broadcast(消息::回合开始);
+    if (std::ranges::find(牌本体::永久效果, "魔弹射手") != 牌本体::永久效果.end()) {
+        co_await 魔弹一枪();
+    }
     auto& t = object().transform;
     while (std::ceil(t.local_euler.y) < 180) {
         t.local_euler.y += (180 - t.local_euler.y) / 10;
@@ -285,6 +289,38 @@ eng::Sequence 铃铛::回合结束() {
         co_await eng::NextFrame{};
     } while (!牌本体::动画队列.empty());
     我方回合开始();
+}
+
+eng::Sequence 铃铛::魔弹一枪() {
+    绘制魔弹曲线(world());
+    音响播放(音源, 音效[1], 1.5f);
+    MessageCenter::Broadcast(消息::震屏, 10);
+    for (单位* u : world().find_all<单位>()) {
+        if (u->活着() && u->阵营 == 1 && 单位碰到魔弹曲线(*u)) {
+            u->血量 = 0;
+            MessageCenter::Broadcast(消息::单位受击, u->位置);
+            MessageCenter::Broadcast(消息::单位数值更新, u->位置);
+        }
+    }
+    co_await 淡出魔弹曲线(world(), 0.8f);
+}
+
+// Seven shots and the player's hero falls; before that each turn announces the next curve.
+void 铃铛::魔弹倒数() {
+    auto& 效果 = 牌本体::永久效果;
+    const int g = int(std::ranges::count(效果, "魔弹射手"));
+    if (g == 0) {
+        return;
+    }
+    if (g >= 魔弹枪数) {
+        背景::我方本体血量 = 0;
+        MessageCenter::Broadcast(消息::本体血量变化, true);
+        return;
+    }
+    const std::string 下一枪 = 决定魔弹曲线类型(world().random());
+    MessageCenter::Broadcast(消息::提示文字,
+                             "还剩" + std::to_string(魔弹枪数 - g) + "枪，下一枪是“" + 下一枪 + "”……");
+    效果.push_back("魔弹射手");
 }
 
 eng::Sequence 铃铛::额外回合() {
@@ -310,4 +346,5 @@ void 铃铛::我方回合开始() {
         MessageCenter::Broadcast(消息::抽牌, 1);
     }
     召唤荷叶(world());
+    魔弹倒数();
 }

@@ -34,6 +34,8 @@ class 铃铛 final : public eng::Component {
     eng::Sequence 电脑出牌();
     // One pick of the computer: true when a card was played.
     bool 电脑试出一张();
+    eng::Sequence 魔弹一枪();
+    void 魔弹倒数();
 };
 
 // Battle setup by boss: costs, turn, the computer's card list, the player's pile where the boss says so.

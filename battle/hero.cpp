@@ -186,8 +186,8 @@ void 胜利(eng::World& 世界) {
         }
         const int 超杀 = std::max(0, -牌本体::敌方本体血量);
         背景::纸片 += 超杀;
-        提示("你获得了" + std::to_string(超杀) + "片<sprite name=\"纸片\">，你现在共有" + std::to_string(背景::纸片) +
-             "片……");
+        提示("你获得了" + std::to_string(超杀) + "片<sprite name=\"纸片\">，你现在共有" +
+             std::to_string(背景::纸片) + "片……");
         转场到(世界, "新增卡牌");
     } else {
         if (boss == "变身茄子" || boss == "沉默乐团" || boss == "黑森林") {

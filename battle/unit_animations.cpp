@@ -25,7 +25,8 @@ namespace {
 constexpr float 弧度 = 180 / std::numbers::pi_v<float>;
 
 bool 是远程(std::string_view 名) {
-    static constexpr std::string_view 远程名[] = {"玉米投手", "卷心菜投手", "西瓜投手", "狙击豌豆", "豌豆迫击炮"};
+    static constexpr std::string_view 远程名[] = {"玉米投手", "卷心菜投手", "西瓜投手", "狙击豌豆",
+                                                  "豌豆迫击炮"};
     return 名.find("射手") != std::string_view::npos || std::ranges::find(远程名, 名) != std::end(远程名);
 }
 
@@ -78,15 +79,15 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     牌本体::动画队列.push_back(战场令牌);
     co_await 队列令牌::等到队首(个体动画队列, 个体令牌, 牌本体::动画队列, 战场令牌);
     const bool 打本体 = 敌人 == 本体目标;
-    const bool 目标还在 =
-        打本体 || std::ranges::any_of(world().find_all<单位>(), [&](const 单位* u) { return u->位置 == 敌人; });
+    const bool 目标还在 = 打本体 || std::ranges::any_of(world().find_all<单位>(),
+                                                        [&](const 单位* u) { return u->位置 == 敌人; });
     if (目标还在) {
         设排序(10, 10);
         const eng::Vec3 瞄准点 = 棋盘::格子中心(打本体 ? 棋盘::前方格子(位置, 阵营) : 敌人);
         co_await 攻击转向(瞄准点);
         if (战斗接口::联机中()) {
             战斗接口::发联机消息("T|" + 队列令牌::ID文字(ID) + "|" + std::to_string(敌人) + "|" +
-                               (是远程(名字) ? "1" : "0"));
+                                 (是远程(名字) ? "1" : "0"));
         }
         // Named first: g++ 12 destroys a conditional's temporary twice under co_await.
         eng::Sequence 出手 = 是远程(名字) ? 发射(瞄准点) : 近战(瞄准点);

@@ -70,6 +70,8 @@ class 背景 final : public eng::Component {
     static inline eng::Vec3 玩家位置{};
     static inline bool 第一次生成 = false;
     static inline int ID数 = 0;
+    // The magic bullet's loaded curve shape 0…9; −1 none.
+    static inline int 魔弹曲线类型 = -1;
     static inline int 进度 = 101;
     static inline bool 关卡模式 = true;
     static inline std::set<int> 无卡组关卡{110};

@@ -4,6 +4,7 @@
 
 #include "battle/bell.h"
 #include "battle/board_cell.h"
+#include "battle/cost_display.h"
 #include "battle/hero.h"
 #include "battle/keyword_icon.h"
 #include "battle/template_names.h"
@@ -140,6 +141,22 @@ void 铃铛模板(eng::GameObject& o) {
     o.add<铃铛>().音效 = {音名::铃铛, 音名::魔弹};
 }
 
+// The sun turns under its number.
+void 费用模板(eng::GameObject& o) {
+    auto& 显示 = o.add<费用显示>();
+    显示.音效 = 音名::费用;
+    eng::GameObject& 日 = o.world().create("贴图", &o);
+    auto& 图 = 日.add<eng::SpriteRenderer>();
+    图.set_picture(图名::费用);
+    图.sorting_layer = "单位";
+    图.size = {1.4f, 1.4f};
+    显示.贴图 = &图;
+    auto& 字 = 加标签(o, "文字", {0, -0.1f}, 0.8f, eng::FontFace::Title);
+    字.sorting_layer = "单位";
+    字.order_in_layer = 1;
+    显示.文字 = &字;
+}
+
 // The bell comes after the battle body: its setup reads the draw pile the body has built.
 void 建造战斗场景(eng::World& 世界) {
     放置场景基础(世界);
@@ -148,6 +165,7 @@ void 建造战斗场景(eng::World& 世界) {
     桌.order_in_layer = -100;
     世界.create("牌本体").add<牌本体>();
     世界.instantiate(模板名::铃铛);
+    世界.instantiate(模板名::费用);
     放置查看按钮(世界);
     摄像机::播放背景音乐(世界, 音名::战斗音乐);
 }
@@ -161,5 +179,6 @@ void 注册战斗场景(eng::World& 世界) {
     世界.register_template(模板名::本体血量, 本体模板);
     世界.register_template(模板名::词条图标, 词条图标模板);
     世界.register_template(模板名::铃铛, 铃铛模板);
+    世界.register_template(模板名::费用, 费用模板);
     世界.register_scene(战斗场景名, 建造战斗场景);
 }

@@ -30,7 +30,7 @@ TEST_F(英雄, StartingHealthByCase) {
     };
     const 例 表[] = {
         {"变身茄子", false, 0, 60}, {"沉默乐团", false, 0, 50}, {"黑森林", true, 0, 50},
-        {"魔弹射手", false, 0, 30}, {{}, true, 101, 20},       {{}, true, 105, 1000},
+        {"魔弹射手", false, 0, 30}, {{}, true, 101, 20},        {{}, true, 105, 1000},
         {{}, true, 102, 40},
     };
     for (const 例& e : 表) {

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "battle/board.h"
-#include "battle/template_names.h"
 #include "battle/outside_links.h"
+#include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/message_ids.h"
 #include "engine/input.h"
@@ -54,7 +54,7 @@ struct 开战选项 {
     int 联机模式 = 0;
     std::optional<std::string> boss名 = {};
     bool 关卡模式 = true;
-    int 地图行 = 0; // 玩家位置.y of a run battle
+    int 地图行 = 0;    // 玩家位置.y of a run battle
     bool 美术 = false; // register the generated pictures (screenshots); off keeps tests fast
     // The bell's own setup, entrance and deployment instead of the values above (回合阶段 … 我方费用).
     bool 铃铛 = false;
@@ -74,6 +74,7 @@ inline void 重置战斗静态() {
     B::动画队列.clear(), B::场上单位.clear(), B::永久效果.clear(), B::鼠标在作弊窗口内 = false;
     B::弹窗打开中 = false, B::消息窗口 = false, B::飘字列表.clear();
     牌克隆体::手牌滚动X = 0;
+    背景::魔弹曲线类型 = -1;
     战斗接口::联机模式 = 0, 战斗接口::联机发送 = nullptr, 战斗接口::对话进行中 = false;
     战斗接口::执行DIY效果 = nullptr, 战斗接口::打开悬浮提示 = nullptr;
 }
