@@ -1,5 +1,6 @@
 // One frame of a full battle: 20 units with their keyword icons on every cell and 20 cards in the hand,
 // the world's update followed by the picking query the pointer makes each frame.
+#include "battle/bell.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/background.h"
@@ -78,5 +79,57 @@ void BM_BattleFrameUpdateAndPicking(benchmark::State& state) {
     state.counters["cards"] = double(w.find_all<牌克隆体>().size());
 }
 BENCHMARK(BM_BattleFrameUpdateAndPicking)->Unit(benchmark::kMicrosecond);
+
+// A whole run battle, headless: the bell sets it up and the computer plays; each player turn every player
+// unit pushes one row up (moving or striking) and the bell is pressed, until a hero falls.
+void BM_WholeBattleSimulation(benchmark::State& state) {
+    long long 总帧 = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::path 目录 = std::filesystem::temp_directory_path() / "paperduel_whole_battle";
+        std::filesystem::create_directories(目录);
+        eng::AppOptions o;
+        o.headless = true;
+        o.data_dir = 目录.string();
+        auto app = std::make_unique<eng::App>(o);
+        eng::World& w = app->world();
+        注册战斗场景(w);
+        w.register_scene(等待场景, [](eng::World&) {});
+        注册启动场景(w, 等待场景);
+        w.load_scene(启动场景名);
+        w.step(1.0 / 60);
+        w.step(1.0 / 60);
+        背景::构筑.assign(20, "普通僵尸");
+        背景::构筑.insert(背景::构筑.end(), 20, "路障僵尸");
+        背景::关卡模式 = false;
+        背景::玩家位置.y = 5;
+        背景::我方本体血量 = 30;
+        w.load_scene(战斗场景名);
+        state.ResumeTiming();
+        int 上回合 = 0;
+        for (int f = 0; f < 200000 && !(牌本体::回合阶段 == 0 && 牌本体::回合数 > 0); ++f, ++总帧) {
+            w.step(1.0 / 60);
+            if (牌本体::回合阶段 != 1 || !牌本体::动画队列.empty() || 牌本体::回合数 == 上回合) {
+                continue;
+            }
+            上回合 = 牌本体::回合数;
+            for (单位* u : w.find_all<单位>()) {
+                if (u->活着() && u->阵营 == 1) {
+                    u->执行命令(u->位置 - 5);
+                }
+            }
+            for (铃铛* 铃 : w.find_all<铃铛>()) {
+                铃->结束回合();
+            }
+        }
+        state.PauseTiming();
+        app.reset();
+        std::filesystem::remove_all(目录);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(double(总帧), benchmark::Counter::kAvgIterations);
+    state.counters["fps"] = benchmark::Counter(double(总帧), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeBattleSimulation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/battle_fixture.h"
 
 #include "battle/bell.h"
+#include "battle/cost_display.h"
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST_F(回合流程, ARunBattleDeploysTheComputerFromOneOfItsDecks) {
         出过兵 = !牌本体::牌桌.empty();
     }
     EXPECT_TRUE(出过兵);
+}
+
+TEST_F(回合流程, TheTutorialDealsFortyBasicZombiesAgainstAOneHealthHero) {
+    开战({.卡组 = {"坚果"}, .我方本体血量 = 4, .boss名 = "新手教程", .铃铛 = true});
+    ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 1; }, 1200));
+    EXPECT_EQ(背景::玩家卡组, std::vector<std::string>(35, "普通僵尸"));
+    EXPECT_EQ(牌本体::敌方本体血量, 1);
+    EXPECT_EQ(背景::我方本体血量, 30);
+    EXPECT_TRUE(牌本体::敌方卡组.empty());
+}
+
+TEST_F(回合流程, TheCostDisplayShowsTheCostOrTwentyFiveTimesIt) {
+    开战();
+    帧();
+    auto 显示 = 世界().find_all<费用显示>();
+    ASSERT_EQ(显示.size(), 1u);
+    EXPECT_EQ(显示[0]->文字->text, "0");
+    牌本体::我方费用 = 12;
+    发送(消息::费用变化);
+    EXPECT_EQ(显示[0]->文字->text, "12");
+    背景::费用25倍 = true;
+    发送(消息::费用变化);
+    EXPECT_EQ(显示[0]->文字->text, "300");
+    EXPECT_EQ(费用显示::显示值(100000000), 2500000000LL) << "no overflow";
 }
 
 } // namespace
