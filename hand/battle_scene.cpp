@@ -151,7 +151,7 @@ void 费用模板(eng::GameObject& o) {
     图.sorting_layer = "单位";
     图.size = {1.4f, 1.4f};
     显示.贴图 = &图;
-    auto& 字 = 加标签(o, "文字", {0, -0.1f}, 0.8f, eng::FontFace::Title);
+    auto& 字 = 加标签(o, "文字", {0, -0.05f}, 6, eng::FontFace::Title);
     字.sorting_layer = "单位";
     字.order_in_layer = 1;
     显示.文字 = &字;
