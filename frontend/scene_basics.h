@@ -23,6 +23,11 @@ eng::AudioSource* 音响(eng::World& 世界);
 // Plays a clip on the shared source, if both exist.
 void 播放音效(eng::World& 世界, const std::string& 音效, float 音量 = 1);
 
+// Opens a scene by replacing the open ones. A screen that does not exist in this build yet sends the
+// player back to the title with a toast instead of leaving them on a dead screen.
+void 前往场景(eng::World& 世界, const std::string& 场景);
+inline constexpr const char* 未完成场景提示 = "这一页还没有画好，先回到标题吧。";
+
 // Moves `值` the given fraction of the way to `目标`: the per-frame approach the screens animate with.
 inline float 趋近(float 值, float 目标, float 分数) {
     return 值 + (目标 - 值) * 分数;

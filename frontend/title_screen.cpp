@@ -132,7 +132,7 @@ eng::Sequence 标题按钮::出场(int 类型) {
         联机::联机入口 = true;
     }
     if (const 按钮去向* g = 去向(类型); g && g->场景) {
-        world().load_scene(g->场景);
+        前往场景(world(), g->场景);
     }
 }
 

@@ -29,7 +29,7 @@ eng::Sequence 转场::过场(eng::SpriteRenderer* 幕布) {
         co_await eng::NextFrame{};
     }
     幕布->color.a = 1;
-    world().load_scene(场景);
+    前往场景(world(), 场景);
     背景::展示卡牌 = true;
     co_await eng::NextFrame{};
     while (std::floor(幕布->color.a * 100) > 0) {

@@ -1,11 +1,15 @@
 // The title screen and the settings screen driven through real pointer input on a headless game.
 #include "app/game_registry.h"
 #include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
 #include "engine/app.h"
 #include "engine/platform.h"
 #include "frontend/leave_button.h"
+#include "frontend/scene_basics.h"
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
+#include "frontend/toast.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -166,4 +170,27 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
     g.点击({在.x + 0.2f, 在.y - 0.2f});
     EXPECT_NE(g.世界().find("转场"), nullptr) << "the curtain is up";
     EXPECT_TRUE(g.等到场景("开始界面"));
+}
+
+namespace {
+std::vector<std::string> 收到的提示;
+void 记下提示(const 消息数据& d) {
+    收到的提示.push_back(转文字(d));
+}
+} // namespace
+
+TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
+    TempDir d;
+    游戏 g(d.path);
+    ASSERT_FALSE(g.世界().has_scene("图鉴")) << "pick a screen this build does not have yet";
+    收到的提示.clear();
+    MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
+    g.帧(30);
+    g.点击({0, 标题按钮::纵坐标(-2)});
+    g.帧(200);
+    MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
+    EXPECT_EQ(g.世界().active_scene(), "开始界面");
+    EXPECT_EQ(g.世界().find_all<标题按钮>().size(), 5u) << "a fresh title with its buttons";
+    EXPECT_EQ(收到的提示, (std::vector<std::string>{未完成场景提示}));
+    EXPECT_EQ(g.世界().find_all<显示文字>().size(), 1u) << "shown by the new title's toast display";
 }
