@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace 音 {
 
@@ -33,37 +34,28 @@ float 噪声::下一个() {
     return float(z >> 40) / 8388608.f - 1.f;
 }
 
-滤波 滤波::低通(float 频率, float q) {
-    滤波 f;
+template <class 分子> 滤波 滤波::二阶(float 频率, float q, 分子 取分子) {
     const float w = 2 * kPi * 频率 / float(kRate), c = std::cos(w), a = std::sin(w) / (2 * q), a0 = 1 + a;
-    f.b0 = (1 - c) / 2 / a0;
-    f.b1 = (1 - c) / a0;
-    f.b2 = f.b0;
+    const auto [n0, n1, n2] = 取分子(c, a);
+    滤波 f;
+    f.b0 = n0 / a0;
+    f.b1 = n1 / a0;
+    f.b2 = n2 / a0;
     f.a1 = -2 * c / a0;
     f.a2 = (1 - a) / a0;
     return f;
+}
+
+滤波 滤波::低通(float 频率, float q) {
+    return 二阶(频率, q, [](float c, float) { return std::tuple{(1 - c) / 2, 1 - c, (1 - c) / 2}; });
 }
 
 滤波 滤波::高通(float 频率, float q) {
-    滤波 f;
-    const float w = 2 * kPi * 频率 / float(kRate), c = std::cos(w), a = std::sin(w) / (2 * q), a0 = 1 + a;
-    f.b0 = (1 + c) / 2 / a0;
-    f.b1 = -(1 + c) / a0;
-    f.b2 = f.b0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - a) / a0;
-    return f;
+    return 二阶(频率, q, [](float c, float) { return std::tuple{(1 + c) / 2, -(1 + c), (1 + c) / 2}; });
 }
 
 滤波 滤波::带通(float 频率, float q) {
-    滤波 f;
-    const float w = 2 * kPi * 频率 / float(kRate), c = std::cos(w), a = std::sin(w) / (2 * q), a0 = 1 + a;
-    f.b0 = a / a0;
-    f.b1 = 0;
-    f.b2 = -a / a0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - a) / a0;
-    return f;
+    return 二阶(频率, q, [](float, float a) { return std::tuple{a, 0.f, -a}; });
 }
 
 void 滤波::移带(float 频率, float q) {

@@ -35,6 +35,8 @@ class 滤波 {
     float 过(float x);
 
   private:
+    // The three forms share their denominator; each supplies its numerator from cos(w) and alpha.
+    template <class 分子> static 滤波 二阶(float 频率, float q, 分子 取分子);
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
