@@ -17,8 +17,7 @@ bool 离开按钮::回到标题(const std::string& 当前场景) {
 }
 
 void 离开按钮::update() {
-    auto* top = world().collider_at(world().pointer_world());
-    const float 目标 = top && &top->object() == &object() ? 12.f : 10.f;
+    const float 目标 = world().pointer_target() == &object() ? 12.f : 10.f;
     auto& s = object().transform.local_scale;
     s.x = 趋近(s.x, 目标, 1.f / 15);
     s.y = 趋近(s.y, 目标, 1.f / 15);

@@ -34,11 +34,6 @@ const 开关 k开关[4] = {
 };
 const char* const k动作标签[4] = {"删除存档", "DIY卡牌", "更新日志与代办事项", "新手教程"};
 
-bool 指针在上(const eng::GameObject& o) {
-    auto* top = o.world().collider_at(o.world().pointer_world());
-    return top && &top->object() == &o;
-}
-
 void 保存偏好() {
     if (eng::App::exists()) {
         eng::App::current().prefs().save();
@@ -61,7 +56,7 @@ void 设置选项::start() {
 void 设置选项::update() {
     auto& t = object().transform;
     t.local_position = {0, (位置 - 3) * 行间距 + 设置偏移, 0};
-    const bool 在上 = 指针在上(object());
+    const bool 在上 = world().pointer_target() == &object();
     const float 目标 = 在上 && 按住_ ? 7.f : 在上 ? 11.f : 10.f;
     t.local_scale.x = 趋近(t.local_scale.x, 目标, 1.f / 15);
     t.local_scale.y = 趋近(t.local_scale.y, 目标, 1.f / 15);

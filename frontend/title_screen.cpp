@@ -35,10 +35,6 @@ const 按钮去向* 去向(int 类型) {
     return nullptr;
 }
 
-bool 指针在上(const eng::GameObject& o) {
-    auto* top = o.world().collider_at(o.world().pointer_world());
-    return top && &top->object() == &o;
-}
 } // namespace
 
 std::string 标题按钮::标签(float 类型, int 进度) {
@@ -78,7 +74,7 @@ void 标题按钮::update() {
         return;
     }
     auto& s = object().transform.local_scale;
-    const float 目标 = 按住_ ? 3.f : 指针在上(object()) ? 7.f : 5.f;
+    const float 目标 = 按住_ ? 3.f : world().pointer_target() == &object() ? 7.f : 5.f;
     s.x = 趋近(s.x, 目标, 1.f / 15);
     s.y = 趋近(s.y, 目标, 1.f / 15);
 }
