@@ -23,6 +23,9 @@ struct 战斗接口 {
 
     // Runs one effect text of a player-made card for a hand card or a unit (either may be null).
     static inline std::function<void(const std::string& 效果文本, 牌克隆体*, 单位*)> 执行DIY效果;
+    // The player picked a unit for a player-made effect that waits on "选择单位": the rest of that effect
+    // runs with the unit as the acting unit.
+    static inline std::function<void(单位&)> DIY选择回调;
     // Runs the text under 标签 of the DIY card 卡名, if the card has that label.
     static void 运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单);
 

@@ -8,6 +8,7 @@
 #include "engine/object.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,6 +122,32 @@ class 单位 final : public eng::Component {
     eng::Sequence 电脑行动();
     // The long press that ends in the showcase or in an action arrow.
     eng::Sequence 长按();
+
+    // ---- per-card rules: battlecry (battle/battlecry.cpp) and the other moments (battle/deathrattle.cpp,
+    // battle/unit_hooks.cpp). Each looks the unit's name up in its table; a player-made card runs the text
+    // of the moment's label instead.
+    void 亡语();
+    void 我方回合开始时();
+    // At the start of every attack sequence; a hero attack passes "1".
+    void 攻击后(std::string_view 敌人名);
+    // The unit was hit and is still standing.
+    void 受击存活();
+
+    // ---- shared operations of the unit effects (battle/unit_effects.cpp)
+    // A summon card of that name for this unit's side; it takes the first free cell of that side.
+    void 召唤(const std::string& 召唤物);
+    // A new card at the right end of the player's hand, whichever side this unit is on.
+    void 获取手牌(const std::string& 牌名);
+    // Runs 效果 once when 单位名 is on the board on this unit's side (同阵营) or on the other side.
+    void 驻场效果(std::string_view 单位名, bool 同阵营, const std::function<void()>& 效果);
+    // With the two other birds on its side: they leave and this unit becomes "黑森林的入口".
+    void 鸟类合体();
+    // This unit's own hero loses n health.
+    void 本方本体掉血(int n);
+    // One more tag, with its icon after the others.
+    void 获得词条(const std::string& 词);
+    // Every tag and its icon goes; temporary effects (BUFF) stay.
+    void 清空词条();
 
     // ---- message handlers (ids in core/message_ids.h)
     void 行动(const 消息数据& 数据);     // 200

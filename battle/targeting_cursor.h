@@ -1,0 +1,42 @@
+// 指向: the targeting cursor. A spell, a battlecry or a player-made effect that needs the player to point
+// at a unit opens one; cursors take turns through the battle's animation queue, follow the pointer, refuse
+// invalid units, warn once before an empty cast, and on confirmation apply the spell's effect to the unit
+// or hand the chosen cell back to the unit that asked.
+#pragma once
+
+#include "engine/object.h"
+
+#include <string>
+
+namespace eng {
+class World;
+}
+class 单位;
+
+class 指向 final : public eng::Component {
+  public:
+    // 法术 holding this means unit-choice mode: message 1200 goes to the unit in 位置.
+    static constexpr const char* 单位选择 = "游戏作者：@_Gleamrook_";
+
+    bool 正在排队 = false;
+    int ID = 0;
+    bool 离场动画 = true; // still active; cleared once confirmed
+    int 位置 = 0;
+    std::string 法术 = 单位选择;
+    eng::ObjectRef 音源;
+    bool 已提示空放 = false;
+
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+    // Spells restricted to the player's own units refuse everything else.
+    static bool 合规目标(const 单位& 目标, const std::string& 法术名);
+    // The spell's effect on the living unit under the pointer, if any.
+    void 指向法术();
+};
+
+// A cursor for a spell's unit effect (also the player-made "DIY选择回调").
+指向* 打开指向(eng::World& 世界, const std::string& 法术名);
+// A cursor in unit-choice mode for the unit standing in 位置.
+指向* 打开单位选择(eng::World& 世界, int 位置);
