@@ -18,6 +18,8 @@ struct 战斗接口 {
     static inline std::function<void(const std::string&)> 联机发送;
     static void 发联机消息(const std::string& 文本);
 
+    // The dialogue section the scene "对话场景" plays when it opens next.
+    static inline std::string 请求段落名;
     // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
     static inline bool 对话进行中 = false;
 

@@ -77,6 +77,7 @@ inline void 重置战斗静态() {
     背景::魔弹曲线类型 = -1;
     战斗接口::联机模式 = 0, 战斗接口::联机发送 = nullptr, 战斗接口::对话进行中 = false;
     战斗接口::执行DIY效果 = nullptr, 战斗接口::打开悬浮提示 = nullptr;
+    战斗接口::DIY选择回调 = nullptr, 战斗接口::请求段落名.clear();
 }
 
 class 战斗夹具 : public ::testing::Test {
