@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "core/startup_scene.h"
+#include "effects/effect_executor.h"
 #include "engine/app.h"
 #include "engine/check_scene.h"
 #include "frontend/art.h"
@@ -35,6 +36,7 @@ std::vector<std::string> game_option_names() {
 }
 
 void register_game(eng::App& app) {
+    DIY卡牌工具::注册到战斗();
     eng::register_check_scene(app.world());
     注册美术资源(app.world().resources());
     注册画廊(app.world());

@@ -34,8 +34,16 @@ void 移除(令牌队列& 队列, std::string_view 令牌) {
     }
 }
 
-void 移除含有(令牌队列& 队列, std::string_view 片段) {
-    std::erase_if(队列, [&](const std::string& t) { return t.find(片段) != std::string::npos; });
+void 移除单位令牌(令牌队列& 队列, float ID) {
+    const std::string 前缀 = ID文字(ID);
+    const auto 属于 = [&前缀](const std::string& t) {
+        if (!t.starts_with(前缀) || t.size() == 前缀.size()) {
+            return false;
+        }
+        const char 下一个 = t[前缀.size()];
+        return 下一个 != '.' && (下一个 < '0' || 下一个 > '9');
+    };
+    std::erase_if(队列, 属于);
 }
 
 eng::Until 等到队首(const 令牌队列& 队列, std::string 令牌) {

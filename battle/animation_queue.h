@@ -32,8 +32,9 @@ std::string 编号令牌(std::string_view 动作);
 bool 在队首(const 令牌队列& 队列, std::string_view 令牌);
 // Removes the first equal entry.
 void 移除(令牌队列& 队列, std::string_view 令牌);
-// Removes every entry that contains the piece (a destroyed unit's tokens contain its id text).
-void 移除含有(令牌队列& 队列, std::string_view 片段);
+// Removes every battle-wide token of the unit with that id: its id text followed by an action word, so
+// that unit 1 leaving keeps the tokens of unit 12.
+void 移除单位令牌(令牌队列& 队列, float ID);
 
 // Awaitables: resume once the token is first in the queue, or first in both queues.
 eng::Until 等到队首(const 令牌队列& 队列, std::string 令牌);

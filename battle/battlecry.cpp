@@ -1,12 +1,138 @@
-// 单位::战吼: a unit's play effect. A player-made card runs its "打出" text; the built-in battlecries, looked
-// up by name, are added with the battlecry rules.
+// 单位::战吼: what happens as a unit enters, in a fixed order: the boss's cut-in, the steps that come
+// before everything else (the bird of the end taking its place, the racer joining a zombie), then the
+// battlecry itself once more per band leader on the board, each time with the player-only effects before
+// the battlecry table and the aura cards after it. Also the unit choice that some battlecries wait for.
+#include "battle/battlecry_table.h"
+#include "battle/board.h"
 #include "battle/outside_links.h"
 #include "battle/unit.h"
+#include "battle/unit_effects.h"
+#include "core/background.h"
+#include "core/message_ids.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
 
-void 单位::战吼() {
-    if (是DIY卡牌(名字)) {
-        战斗接口::运行DIY标签(名字, "打出", nullptr, this);
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The card-pick overlay template the card exchange builds its picks from.
+constexpr const char* 选卡模板 = "选择手牌";
+constexpr const char* 赛车手 = "Z公司赛车手";
+
+void 黑森林插图(const 单位& u) {
+    static constexpr std::string_view 鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
+    if (背景::boss名 == "黑森林" && std::ranges::find(鸟, u.名字) != std::end(鸟)) {
+        MessageCenter::Broadcast(消息::鸟类插图, u.名字);
     }
 }
 
-void 单位::选择单位(const 消息数据&) {}
+// The bird holds the centre of the front line, its wings the cells beside it.
+std::optional<int> 终末鸟之位(std::string_view 名字) {
+    if (名字 == "终末鸟") {
+        return 12;
+    }
+    if (名字 == "终末鸟的左翼") {
+        return 13;
+    }
+    if (名字 == "终末鸟的右翼") {
+        return 11;
+    }
+    return std::nullopt;
+}
+
+void 终末鸟就位(单位& u) {
+    if (const auto 位 = 终末鸟之位(u.名字)) {
+        战吼表::占据(u, *位);
+    }
+    u.BUFF.push_back("无法移动");
+    if (u.名字 == "终末鸟") {
+        u.召唤("终末鸟的左翼");
+        u.召唤("终末鸟的右翼");
+        u.召唤("小喙、长臂和巨目");
+        MessageCenter::Broadcast(消息::终末鸟特效);
+    }
+}
+
+// The racer waiting in the draw pile follows any zombie the player plays, room permitting.
+void 赛车手助阵(单位& u) {
+    bool 有空位 = false;
+    for (int 格 = 10; 格 < 棋盘::格子数; ++格) {
+        有空位 = 有空位 || !棋盘::已占用(格);
+    }
+    auto& 牌库 = 背景::玩家卡组;
+    const auto it = std::ranges::find(牌库, 赛车手);
+    if (!有空位 || it == 牌库.end()) {
+        return;
+    }
+    背景::卡组移除(int(it - 牌库.begin()));
+    u.召唤(赛车手);
+}
+
+void 西塔尔交换() {
+    if (!战斗接口::联机中()) {
+        MessageCenter::Broadcast(消息::提示文字, std::string("此牌仅在联机模式生效。"));
+        return;
+    }
+    牌本体::西塔尔选卡预制体 = 选卡模板;
+    牌本体::西塔尔入队();
+}
+
+// Effects that belong to the player's hand and hero, so a computer copy of these cards does none of it.
+void 玩家方效果(单位& u) {
+    if (u.名字 == "小鬼僵尸" || u.名字 == "豆腐巨尸") {
+        单位效果::抽牌(1);
+    } else if (u.名字 == "八爪鱼僵尸") {
+        单位效果::抽牌(9);
+    } else if (u.名字 == "癫狂公爵西塔尔") {
+        西塔尔交换();
+    } else if (u.名字 == "疯狂大炮") {
+        u.本方本体掉血(3);
+        单位效果::抽牌(1);
+    }
+}
+
+// The entering unit is not in 场上单位 yet, so an aura card never answers its own entrance.
+void 光环(单位& u) {
+    u.驻场效果("武器台", true, [] { 单位效果::加费用(1); });
+    u.驻场效果("传送僵尸", true, [] { 单位效果::抽牌(1); });
+    u.驻场效果("丰饶玉米角", true, [&u] { u.获取手牌(u.名字); });
+}
+
+} // namespace
+
+void 单位::战吼() {
+    黑森林插图(*this);
+    if (名字.find("终末鸟") != std::string::npos) {
+        终末鸟就位(*this);
+    } else if (阵营 == 1 && 名字.find("僵尸") != std::string::npos) {
+        赛车手助阵(*this);
+    }
+    const int 重复 = 单位效果::计数(牌本体::场上单位, "军乐队指挥");
+    for (int i = 0; i <= 重复; ++i) {
+        if (阵营 == 1) {
+            玩家方效果(*this);
+        }
+        战吼表::执行(*this);
+        光环(*this);
+    }
+}
+
+// Message 1200: the player confirmed a unit for the battlecry of the unit in the payload's cell.
+void 单位::选择单位(const 消息数据& 数据) {
+    if (转整数(数据) != 位置 || 血量 <= 0) {
+        return;
+    }
+    const int 目标格 = 棋盘::目标格子(world());
+    单位* 目标 = 目标格 == 位置 ? nullptr : 单位效果::格上活单位(world(), 目标格);
+    if (!目标) {
+        return;
+    }
+    const bool 射手 = 选择类型 == 1 && 名字 == "豌豆射手";
+    const bool 撑杆 = 名字 == "E版撑杆僵尸" && 棋盘::行(目标格) == 2;
+    if (射手 || 撑杆) {
+        攻击时(目标, false);
+    }
+}

@@ -9,14 +9,20 @@
 #include <string>
 
 namespace eng {
+class SpriteRenderer;
 class World;
-}
+} // namespace eng
 class 单位;
 
 class 指向 final : public eng::Component {
   public:
     // 法术 holding this means unit-choice mode: message 1200 goes to the unit in 位置.
     static constexpr const char* 单位选择 = "游戏作者：@_Gleamrook_";
+    static constexpr const char* 无效目标提示 = "这张牌不能作用于此单位。";
+    static constexpr const char* 空放提示 = "在这里释放将不会发动任何效果，确定要空放吗？";
+    // The cursor's scale over a valid unit and elsewhere.
+    static constexpr float 瞄准缩放 = 7.5f;
+    static constexpr float 平常缩放 = 10;
 
     bool 正在排队 = false;
     int ID = 0;
@@ -24,7 +30,9 @@ class 指向 final : public eng::Component {
     int 位置 = 0;
     std::string 法术 = 单位选择;
     eng::ObjectRef 音源;
+    std::string 点击音效;
     bool 已提示空放 = false;
+    eng::SpriteRenderer* 精灵渲染器 = nullptr;
 
     void start() override;
     void update() override;
@@ -34,9 +42,23 @@ class 指向 final : public eng::Component {
     static bool 合规目标(const 单位& 目标, const std::string& 法术名);
     // The spell's effect on the living unit under the pointer, if any.
     void 指向法术();
+    // The token this cursor holds in 动画队列 from its creation until it has closed.
+    std::string 令牌() const;
+
+  private:
+    eng::Sequence 排队();
+    eng::Sequence 关闭();
+    单位* 指针下单位() const;
+    eng::Vec3 在指针处() const;
+    void 跟随(const 单位* 目标);
+    void 按下(单位* 目标);
+    void 确认();
 };
 
 // A cursor for a spell's unit effect (also the player-made "DIY选择回调").
 指向* 打开指向(eng::World& 世界, const std::string& 法术名);
 // A cursor in unit-choice mode for the unit standing in 位置.
 指向* 打开单位选择(eng::World& 世界, int 位置);
+
+// The unit effect of a targeted spell on 目标; false when the spell has none.
+bool 施加指向效果(const std::string& 法术名, 单位& 目标);

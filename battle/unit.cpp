@@ -12,6 +12,7 @@
 #include "battle/scene_sound.h"
 #include "battle/template_names.h"
 #include "battle/tooltip_text.h"
+#include "battle/unit_effects.h"
 #include "battle/visibility.h"
 #include "core/background.h"
 #include "core/message_ids.h"
@@ -48,6 +49,25 @@ void 写数值(eng::TextLabel* 标签, int 值) {
 void 对比着色(eng::TextLabel* 标签, int 值, int 印刷值) {
     if (标签 && 值 != 印刷值) {
         标签->color = 值 > 印刷值 ? 数值色::深绿 : 数值色::深红;
+    }
+}
+
+// Cards that punish looking at them.
+void 悬停进入效果(单位& u) {
+    if (u.名字 == "幸灾乐祸") {
+        单位效果::本体掉血(1, 1);
+    } else if (u.名字 == "穿刺乐园") {
+        u.攻击力 -= 4;
+        u.血量 -= 4;
+        单位效果::受击(u);
+    }
+}
+
+void 悬停离开效果(单位& u) {
+    if (u.名字 == "穿刺乐园") {
+        u.攻击力 += 6;
+        u.血量 += 6;
+        单位效果::刷新(u);
     }
 }
 
@@ -111,11 +131,14 @@ void 单位::start() {
     }
     创建词条图标();
     start_sequence(入场());
+    身份名_ = 名字;
     if (!幽灵 && !静默出场) {
         战吼();
     }
     // Only now, so that the unit's own battlecry and auras do not count it.
     牌本体::场上单位.push_back(名字);
+    身份名_ = 名字;
+    已登场_ = true;
 }
 
 void 单位::订阅消息() {
@@ -285,11 +308,17 @@ bool 单位::碰到鼠标() const {
 }
 
 void 单位::on_pointer_enter() {
+    if (活着() && !幽灵) {
+        悬停进入效果(*this);
+    }
     stop_sequence(协程);
     协程 = start_sequence(悬浮提示弹窗());
 }
 
 void 单位::on_pointer_exit() {
+    if (活着() && !幽灵) {
+        悬停离开效果(*this);
+    }
     stop_sequence(协程);
     MessageCenter::Broadcast(消息::关闭悬停提示);
 }
@@ -302,5 +331,5 @@ eng::Sequence 单位::悬浮提示弹窗() {
 }
 
 void 单位::on_destroy() {
-    队列令牌::移除含有(牌本体::动画队列, 队列令牌::ID文字(ID));
+    队列令牌::移除单位令牌(牌本体::动画队列, ID);
 }

@@ -26,6 +26,8 @@ inline constexpr eng::Color 深红{0.7f, 0, 0, 1};
 inline constexpr eng::Color 深绿{0, 0.5f, 0, 1};
 } // namespace 数值色
 
+class 牌克隆体;
+
 class 单位 final : public eng::Component {
   public:
     static constexpr float 场上缩放 = 0.4f;
@@ -134,8 +136,9 @@ class 单位 final : public eng::Component {
     void 受击存活();
 
     // ---- shared operations of the unit effects (battle/unit_effects.cpp)
-    // A summon card of that name for this unit's side; it takes the first free cell of that side.
-    void 召唤(const std::string& 召唤物);
+    // A summon card of that name for a side (this unit's by default) that takes the first free cell of
+    // that side; the card is returned so that the caller can set its numbers before its first frame.
+    牌克隆体* 召唤(const std::string& 召唤物, int 为阵营 = 0);
     // A new card at the right end of the player's hand, whichever side this unit is on.
     void 获取手牌(const std::string& 牌名);
     // Runs 效果 once when 单位名 is on the board on this unit's side (同阵营) or on the other side.
@@ -179,6 +182,10 @@ class 单位 final : public eng::Component {
     void 选择图片();
     eng::Sequence 悬浮提示弹窗();
     float 数字字号_ = 0; // the labels' size when not popping
+    // The name the unit was last known by (a transformation compares against it) and whether it is
+    // listed in 场上单位 yet.
+    std::string 身份名_;
+    bool 已登场_ = false;
 };
 
 struct 单位参数 {

@@ -72,11 +72,13 @@ bool 有音效(eng::World& 世界, const std::string& 名) {
 } // namespace
 
 eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
-    (void)敌人名; // the after-attack hooks of single cards read it
     const std::string 个体令牌 = 队列令牌::编号令牌("攻击");
     const std::string 战场令牌 = 队列令牌::战场令牌(ID, "攻击");
     个体动画队列.push_back(个体令牌);
     牌本体::动画队列.push_back(战场令牌);
+    // Before the wait: what the attack triggers (a charmed attacker leaving, a snowman dying) queues
+    // behind the attack itself.
+    攻击后(敌人名);
     co_await 队列令牌::等到队首(个体动画队列, 个体令牌, 牌本体::动画队列, 战场令牌);
     const bool 打本体 = 敌人 == 本体目标;
     const bool 目标还在 = 打本体 || std::ranges::any_of(world().find_all<单位>(),
@@ -317,7 +319,7 @@ eng::Sequence 单位::死亡动画() {
             co_await eng::NextFrame{};
         }
     }
-    队列令牌::移除含有(牌本体::动画队列, 队列令牌::ID文字(ID));
+    队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }
 
@@ -371,7 +373,7 @@ eng::Sequence 单位::离场() {
             牌->血量 = 血量;
         }
     }
-    队列令牌::移除含有(牌本体::动画队列, 队列令牌::ID文字(ID));
+    队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }
 

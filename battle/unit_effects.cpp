@@ -104,6 +104,22 @@ void 离场(单位& u, int 去向) {
     MessageCenter::Broadcast(消息::标记单位离场);
 }
 
+void 双子星翻倍(单位& u) {
+    for (单位* 友 : 本方活单位(u.world(), u.阵营)) {
+        友->攻击力 *= 2;
+        友->血量 *= 2;
+        刷新(*友);
+    }
+    // A spell keeps its placeholder numbers: there is nothing on it to double.
+    for (牌克隆体* 牌 : 角色卡牌(u.world(), 牌克隆体::手牌)) {
+        if (!牌->是法术()) {
+            牌->攻击力 *= 2;
+            牌->血量 *= 2;
+        }
+    }
+    MessageCenter::Broadcast(消息::手牌数值变化);
+}
+
 void 变形(单位& u, const std::string& 新名) {
     u.名字 = 新名;
     MessageCenter::Broadcast(消息::单位变形);
@@ -111,10 +127,12 @@ void 变形(单位& u, const std::string& 新名) {
 
 } // namespace 单位效果
 
-void 单位::召唤(const std::string& 召唤物) {
-    if (牌克隆体* 牌 = 新建卡牌(world(), 召唤物, 牌克隆体::召唤牌 + 阵营)) {
+牌克隆体* 单位::召唤(const std::string& 召唤物, int 为阵营) {
+    牌克隆体* 牌 = 新建卡牌(world(), 召唤物, 牌克隆体::召唤牌 + (为阵营 ? 为阵营 : 阵营));
+    if (牌) {
         牌->object().transform.local_position = object().transform.local_position;
     }
+    return 牌;
 }
 
 void 单位::获取手牌(const std::string& 牌名) {

@@ -46,6 +46,8 @@ void 受击(const 单位& u);
 void 击杀(单位& u);
 // Side 7 (gone) or 8 (back to the player's hand) and message 1400.
 void 离场(单位& u, int 去向);
+// 僵尸双子星: every unit of u's side and every unit card of the player's hand double attack and health.
+void 双子星翻倍(单位& u);
 // A new name and message 1500 (the unit re-reads its stats and picture).
 void 变形(单位& u, const std::string& 新名);
 

@@ -239,15 +239,19 @@ void 单位::受击效果(const 消息数据& 数据) {
         return;
     }
     if (血量 <= 0) {
-        死亡结算();
+        // A deathrattle that hits its own cell must not run the death a second time.
+        if (操作) {
+            死亡结算();
+        }
     } else if (!幽灵) {
-        start_sequence(数值更新());
+        受击存活();
     }
 }
 
 void 单位::死亡结算() {
     操作 = false;
     离开棋盘();
+    亡语();
     阵营 = 死亡阵营;
 }
 
@@ -257,7 +261,8 @@ void 单位::离开棋盘() {
 }
 
 void 单位::魅惑离场(const 消息数据&) {
-    if ((阵营 != 7 && 阵营 != 8) || 血量 <= 0) {
+    // A unit already on its way out (操作 off) hears every later 1400 too and must not leave twice.
+    if ((阵营 != 7 && 阵营 != 8) || 血量 <= 0 || !操作) {
         return;
     }
     纯离场动画();
@@ -274,17 +279,24 @@ void 单位::变形(const 消息数据&) {
     费用 = 印.费用;
     攻击力 = 印.攻击力;
     血量 = 印.血量;
-    // A unit's picture is its name followed by "单位".
-    constexpr std::string_view 图后缀 = "单位";
-    const std::string 旧名 = 图名.ends_with(图后缀) ? 图名.substr(0, 图名.size() - 图后缀.size()) : 图名;
-    if (旧名 == 名字) {
+    if (身份名_ == 名字) {
         显示攻击力(攻击力);
         显示血量(血量);
         return;
     }
-    移出(牌本体::场上单位, 旧名);
-    牌本体::场上单位.push_back(名字);
-    start_sequence(变形动画());
+    // A unit renamed by its own battlecry is listed under its new name only when the battlecry is over.
+    if (已登场_) {
+        移出(牌本体::场上单位, 身份名_);
+        牌本体::场上单位.push_back(名字);
+    }
+    身份名_ = 名字;
+    if (图名.empty()) {
+        // Still entering: the entrance picks the picture of the current name.
+        显示攻击力(攻击力);
+        显示血量(血量);
+    } else {
+        start_sequence(变形动画());
+    }
     static constexpr const char* 黑森林的鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
     if (背景::boss名 == "黑森林" && std::ranges::find(黑森林的鸟, 名字) != std::end(黑森林的鸟)) {
         MessageCenter::Broadcast(消息::鸟类插图, 名字);
@@ -294,9 +306,5 @@ void 单位::变形(const 消息数据&) {
 void 单位::回合开始(const 消息数据&) {
     剩余行动次数 = 1 + 计数(词条, "双重打击");
     start_sequence(肾宝片());
-    if (血量 < 1 || 阵营 != 牌本体::回合阶段 || 幽灵) {
-        return;
-    }
-    存活回合数 += 1;
-    单位独有音效("回合开始");
+    我方回合开始时();
 }

@@ -35,10 +35,10 @@ enum class 动词 {
 // position and pool words are kept as written: only the executor knows their vocabulary.
 struct 动作 {
     动词 种类{};
-    std::string 目标;       // unit or hand selector; the position word of 加入卡组
-    int 数值 = 0;           // the literal value; 0 when 数值是表达式
-    bool 是否相对 = false;  // the value word began with "+" or "-": a change, not a new value
-    std::string 词条名;     // keyword, unit name or card name, by verb
+    std::string 目标;      // unit or hand selector (a unit one may be several words); 加入卡组's position
+    int 数值 = 0;          // the literal value; 0 when 数值是表达式
+    bool 是否相对 = false; // the value word began with "+" or "-": a change, not a new value
+    std::string 词条名;    // keyword, unit name or card name, by verb
     std::string 阵营关键词; // 召唤
     std::string 属性名;     // 设置单位属性, 设置手牌属性
     std::vector<std::string> 发现选项列表;
@@ -50,7 +50,9 @@ struct 动作 {
 
 std::string_view 动词名(动词 种类);
 
-// The first word (the text split at single spaces) is the verb; words past its arguments are ignored.
+// The first word (the text split at single spaces) is the verb; words past its arguments are ignored. A
+// unit target that begins with a combination word (组合目标词) runs on over the combination words that
+// follow it, so "造成伤害 敌方 前线 攻击力最高 2" targets "敌方 前线 攻击力最高".
 解析结果<动作> 解析动作(std::string_view 文本);
 
 // Fills 数值, 是否相对, 数值表达式 and 数值是表达式 from one value word.

@@ -5,7 +5,9 @@
 #include "effects/effect_text.h"
 #include "effects/effect_validator.h"
 #include "effects/effect_value.h"
+#include "effects/target_words.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +31,12 @@ void 失败(const char* 说明, std::string_view 输入) {
     std::abort();
 }
 
+// A target of several words is a run of combination words and nothing else.
+bool 目标合法(std::string_view 目标) {
+    const auto 各词 = 按空格拆词(目标);
+    return 各词.size() == 1 || std::ranges::all_of(各词, 组合目标词::是组合词);
+}
+
 // Values at the ends of the range reach the overflow checks of the sums.
 constexpr 局面数值 k局面[] = {
     {30, 30, 3, 2, 4, 5, 2, 1},
@@ -48,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* 数据, size_t 大小) {
     for (const 局面数值& 局面 : k局面) {
         for (std::string_view 段 : 切分效果段(输入)) {
             const auto 结果 = 解析效果段(段, 局面);
+            if (结果.成功() && 结果.值() && !目标合法(结果.值()->目标)) {
+                失败("a target run holds a word of another kind", 段);
+            }
             if (结果.成功() && 结果.值() && 结果.值()->数值是表达式) {
                 (void)计算表达式(结果.值()->数值表达式, 局面);
             }

@@ -154,6 +154,16 @@ class 牌克隆体 final : public eng::Component {
     单位* 自行放置(int 格子, int 单位阵营);
     void 人机放置();
     void 召唤放置();
+    // a discover option
+    void 发现设置();
+    void 发现每帧();
+    void 选取发现();
+    void 发现落选(const 消息数据& 数据); // 1800 for the options not taken
+    eng::Sequence 入手动画();
+    eng::Sequence 落选动画();
+    // choose from hand
+    bool 在选择手牌中() const;
+    void 被选中();
     // the enlarged view
     void 放大设置();
     eng::Sequence 放大动画();

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/card_pick.h"
 #include "hand/hand_layout.h"
 
 #include <algorithm>
@@ -109,8 +110,7 @@ eng::Sequence 牌克隆体::长按() {
         新建卡牌(world(), 名字, 放大查看);
         co_return;
     }
-    const bool 选手牌中 =
-        阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    const bool 选手牌中 = 在选择手牌中();
     const bool 交换选牌中 = 阵营 == 发现选项 && 牌本体::西塔尔选牌中;
     const auto 移动了 = [this] {
         return 距离(world().pointer_world(), {按下世界位置.x, 按下世界位置.y}) > k移动阈值;
@@ -210,15 +210,32 @@ void 牌克隆体::跟随一步() {
     t.local_euler = 缓动::趋近角度(t.local_euler, 倾斜, 1 / 15.f);
 }
 
-// Clicks of the list and choice roles, and on a card chosen from the hand, belong to those screens and
-// choices; a hand card outside a choice is picked up.
+// A hand card raised above the dimmer while a card waits for the player's choice.
+bool 牌克隆体::在选择手牌中() const {
+    return 阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" &&
+           牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+}
+
+// Clicks of the list roles belong to their screens; a hand card outside a choice is picked up.
 void 牌克隆体::点击() {
-    const bool 选手牌中 =
-        SR && SR->sorting_layer == "卡组选卡" && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
-    if (阵营 != 手牌 || !操作 || 选手牌中) {
+    if (!操作) {
         return;
     }
-    拿起();
-    stop_sequence(协程);
-    MessageCenter::Broadcast(消息::关闭悬停提示);
+    if (阵营 == 发现选项) {
+        选取发现();
+    } else if (在选择手牌中()) {
+        被选中();
+    } else if (阵营 == 手牌) {
+        拿起();
+        stop_sequence(协程);
+        MessageCenter::Broadcast(消息::关闭悬停提示);
+    }
+}
+
+// A chosen card cannot be chosen twice in the same step; it becomes playable again when the step closes.
+void 牌克隆体::被选中() {
+    if (选择手牌效果(*this)) {
+        MessageCenter::Broadcast(消息::手牌已选一张);
+        操作 = false;
+    }
 }

@@ -1,20 +1,169 @@
 // 卡组选卡: queueing, the dimmer fade and the count-down of picks.
 #include "hand/card_pick.h"
 
-void 卡组选卡::start() {}
-void 卡组选卡::update() {}
-void 卡组选卡::on_destroy() {}
-void 卡组选卡::on_pointer_click() {}
-void 卡组选卡::关闭发现(const 消息数据&) {}
-卡组选卡* 打开发现(eng::World&, std::vector<std::string>, int) {
-    return nullptr;
+#include "battle/animation_queue.h"
+#include "battle/scene_sound.h"
+#include "core/message_ids.h"
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "frontend/art.h"
+#include "hand/battle_body.h"
+#include "hand/card.h"
+
+#include <cmath>
+
+namespace {
+
+// Far off to the right: a queued overlay neither shows nor catches the pointer.
+constexpr float k排队x = 114514;
+constexpr float k显示透明度 = 0.5f;
+constexpr float k遮罩透明度 = 0.8f;
+constexpr eng::Vec2 k全屏{17.78f, 10};
+// Below every card that is raised onto the overlay's layer.
+constexpr int k遮罩层序 = -1000;
+
+} // namespace
+
+卡组选卡* 新建卡组选卡(eng::World& 世界, int 类别) {
+    eng::GameObject& o = 世界.create("卡组选卡");
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.set_picture(图名::遮罩);
+    图.size = k全屏;
+    图.sorting_layer = "卡组选卡";
+    图.order_in_layer = k遮罩层序;
+    图.color.a = 0;
+    // The dimmer takes the clicks meant for the board and the hand while a choice is shown.
+    o.add<eng::BoxCollider>().size = k全屏;
+    auto& 选 = o.add<卡组选卡>();
+    选.精灵渲染器 = &图;
+    选.类别 = 类别;
+    return &选;
 }
-卡组选卡* 打开选择手牌(eng::World&, std::string, int) {
-    return nullptr;
+
+卡组选卡* 打开发现(eng::World& 世界, std::vector<std::string> 发现物, int 选择项数) {
+    卡组选卡* 选 = 新建卡组选卡(世界, 卡组选卡::发现);
+    选->发现物 = std::move(发现物);
+    选->选择项数 = 选择项数;
+    return 选;
 }
-卡组选卡* 新建卡组选卡(eng::World&, int) {
-    return nullptr;
+
+卡组选卡* 打开选择手牌(eng::World& 世界, std::string 要求, int 选择项数) {
+    卡组选卡* 选 = 新建卡组选卡(世界, 卡组选卡::选择手牌);
+    选->要求 = std::move(要求);
+    选->选择项数 = 选择项数;
+    return 选;
 }
-bool 选择手牌效果(牌克隆体&) {
-    return false;
+
+// The creator has set the category and what to offer by now. The deck view's cards come with the card
+// list views; here it is the dimmer that a click closes.
+void 卡组选卡::start() {
+    音源 = 找音响(world());
+    if (类别 == 遮罩) {
+        透明度 = k遮罩透明度;
+    } else if (类别 == 发现 || 类别 == 选择手牌) {
+        start_sequence(排队());
+    }
+}
+
+std::string 卡组选卡::令牌() const {
+    return std::to_string(ID) + "选择";
+}
+
+// Waits off screen until every earlier board animation and overlay has finished.
+eng::Sequence 卡组选卡::排队() {
+    ID = 队列令牌::新编号();
+    牌本体::动画队列.push_back(令牌());
+    正在排队 = true;
+    透明度 = 0;
+    auto& t = object().transform;
+    t.local_position.x = k排队x;
+    co_await 队列令牌::等到队首(牌本体::动画队列, 令牌());
+    t.local_position.x = 0;
+    透明度 = k显示透明度;
+    正在排队 = false;
+    if (类别 == 发现) {
+        展示发现();
+    } else {
+        展示选择手牌();
+    }
+}
+
+void 卡组选卡::展示发现() {
+    MessageCenter::Subscribe(消息::发现选项已选, 消息处理(*this, &卡组选卡::关闭发现));
+    const int n = int(发现物.size());
+    if (n == 0) {
+        eng::log_warning("发现：没有可选的牌，直接关闭");
+        关闭();
+        return;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (牌克隆体* 选项 = 新建卡牌(world(), 发现物[size_t(i - 1)], 牌克隆体::发现选项)) {
+            选项->我是第几张牌 = i;
+            选项->ID = n;
+        }
+    }
+}
+
+// With an empty hand the request still shows its toast, then the overlay gives the queue back at once.
+void 卡组选卡::展示选择手牌() {
+    const bool 有手牌 = 牌本体::手牌数 > 0;
+    if (有手牌) {
+        牌本体::选择手牌要求 = 要求;
+    }
+    object().transform.local_position = {};
+    MessageCenter::Subscribe(消息::手牌已选一张, 消息处理(*this, &卡组选卡::关闭发现));
+    MessageCenter::Broadcast(消息::手牌选择开始);
+    MessageCenter::Broadcast(消息::提示文字, "选择" + std::to_string(选择项数) + "张手牌……");
+    if (!有手牌) {
+        关闭();
+    }
+}
+
+void 卡组选卡::关闭发现(const 消息数据&) {
+    if (选择项数 == 1) {
+        透明度 = 0;
+        牌本体::选择手牌要求 = 牌本体::无人选择手牌;
+    } else if (选择项数 < 1) {
+        eng::log_error("选择项数不能为0或负数——爱来自Tarnmoth");
+    } else {
+        选择项数 -= 1;
+    }
+}
+
+void 卡组选卡::update() {
+    if (!精灵渲染器 || object().destroy_pending()) {
+        return;
+    }
+    float& a = 精灵渲染器->color.a;
+    a += (透明度 - a) / 15;
+    if (std::floor(a * 1000) == 0 && !正在排队) {
+        关闭();
+    }
+}
+
+void 卡组选卡::关闭() {
+    MessageCenter::Broadcast(消息::手牌选择结束);
+    释放令牌();
+    object().destroy();
+}
+
+// The token is unique, so releasing it twice is harmless.
+void 卡组选卡::释放令牌() {
+    if (类别 == 发现 || 类别 == 选择手牌) {
+        队列令牌::移除(牌本体::动画队列, 令牌());
+    }
+}
+
+// An overlay that goes with its scene must not hold the queue.
+void 卡组选卡::on_destroy() {
+    释放令牌();
+}
+
+void 卡组选卡::on_pointer_click() {
+    if (类别 == 查看卡组) {
+        MessageCenter::Broadcast(消息::关闭卡组查看);
+        透明度 = 0;
+    }
 }

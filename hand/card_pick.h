@@ -39,6 +39,15 @@ class 卡组选卡 final : public eng::Component {
 
     // Messages 1800 and 2100: one pick made.
     void 关闭发现(const 消息数据& 数据);
+
+  private:
+    std::string 令牌() const;
+    eng::Sequence 排队();
+    void 展示发现();
+    void 展示选择手牌();
+    // Message 2101, the queue token back, gone.
+    void 关闭();
+    void 释放令牌();
 };
 
 // A discover among these names (category 2).

@@ -167,11 +167,11 @@ TEST_F(单位测试, ADestroyedUnitTakesEveryBattleTokenWithItsIdAlong) {
     开战();
     单位& u = 放置单位("路障僵尸", 16);
     u.ID = 7;
-    牌本体::动画队列 = {"7攻击", "8移动", "17离场", 队列令牌::冻结, "31指向"};
+    牌本体::动画队列 = {"7攻击", "8移动", "17离场", "71攻击", 队列令牌::冻结, "7离场", "31指向"};
     u.object().destroy();
     帧();
-    EXPECT_EQ(牌本体::动画队列, (令牌队列{"8移动", 队列令牌::冻结, "31指向"}))
-        << "every token containing the id text goes, the freeze sentinel stays";
+    EXPECT_EQ(牌本体::动画队列, (令牌队列{"8移动", "17离场", "71攻击", 队列令牌::冻结, "31指向"}))
+        << "the unit's own tokens go; other units' ids that contain its id and the freeze sentinel stay";
 }
 
 TEST_F(单位测试, WaitersResumeOnlyOnceTheirTokenIsFirstInBothQueues) {

@@ -42,7 +42,8 @@ TEST(EffectCorpus, EveryFileRunsThroughTheFuzzEntry) {
 }
 
 TEST(EffectCorpus, LongInputsStayLinear) {
-    // Each shape drives one loop over and over: segments, words, conditions, signs, "如果 " removal, lines.
+    // Each shape drives one loop over and over: segments, words, target runs, conditions, signs, "如果 "
+    // removal, lines.
     const std::pair<std::string, const char*> 表[] = {
         {重复("抽牌，", 20000), "正确：效果格式通过"},
         {"发现" + 重复(" 甲", 50000), "正确：效果格式通过"},
@@ -51,6 +52,7 @@ TEST(EffectCorpus, LongInputsStayLinear) {
         {"如果 1" + 重复(" ", 50000) + "那么 抽牌",
          "错误：条件格式错误，应为 '左 比较符 右' 或 '左 一元比较符'"},
         {重复("打出：抽牌\n", 20000), "正确：效果格式通过"},
+        {"造成伤害" + 重复(" 敌方", 50000) + " 1", "正确：效果格式通过"},
         {"抽牌 " + 重复("\u3000", 50000) + "1", "正确：效果格式通过"},
         {"如果 1 大于 0" + 重复(" 那么 否则", 50000), "错误：未知的动作名：否则"},
     };

@@ -17,7 +17,7 @@ TEST(EffectActions, EveryVerbFillsItsFields) {
         {"造成伤害 随机敌方单位 3", "造成伤害 目标「随机敌方单位」 数值=3"},
         {"治疗 所有己方单位 2", "治疗 目标「所有己方单位」 数值=2"},
         {"消灭 12", "消灭 目标「12」"},
-        {"沉默 敌方 攻击力最高", "沉默 目标「敌方」"}, // a target is one word: no selector combinations
+        {"沉默 敌方 攻击力最高", "沉默 目标「敌方 攻击力最高」"},
         {"抽牌 2", "抽牌 数值=2"},
         {"获得词条 自己 闪击", "获得词条 目标「自己」 词条名「闪击」"},
         {"获得费用 3", "获得费用 数值=3"},
@@ -37,6 +37,31 @@ TEST(EffectActions, EveryVerbFillsItsFields) {
         {"获取手牌 草坪中随机一项", "获取手牌 词条名「草坪中随机一项」"},
         {"发现 豌豆射手 DIY中随机一项 豌豆射手",
          "发现 选项「豌豆射手」 选项「DIY中随机一项」 选项「豌豆射手」"},
+    };
+    for (const auto& [输入, 期望] : 表) {
+        EXPECT_EQ(测试::描述(解析动作(输入)), 期望) << "输入：" << 输入;
+    }
+}
+
+// A unit target that starts with a side, line or ordering word runs on over the words of that kind.
+TEST(EffectActions, UnitTargetsKeepTheirCombinationWordsTogether) {
+    const 行 表[] = {
+        {"造成伤害 敌方 前线 攻击力最高 2", "造成伤害 目标「敌方 前线 攻击力最高」 数值=2"},
+        {"获得词条 我方 支援线 嘲讽", "获得词条 目标「我方 支援线」 词条名「嘲讽」"},
+        {"设置单位属性 血量最低 敌方 攻击力 +1",
+         "设置单位属性 目标「血量最低 敌方」 属性「攻击力」 数值=1 相对"},
+        {"变形 敌方 费用最高 坚果", "变形 目标「敌方 费用最高」 词条名「坚果」"},
+        {"离场 前线 我方 多余", "离场 目标「前线 我方」"},
+        // Only a target that starts with such a word runs on, and an empty word ends the run.
+        {"造成伤害 所有单位 前线", "造成伤害 目标「所有单位」 数值式「前线」"},
+        {"造成伤害 自己 攻击力最高", "造成伤害 目标「自己」 数值式「攻击力最高」"},
+        {"造成伤害 敌方  前线 1", "造成伤害 目标「敌方」 数值式「」"},
+        // Hand targets, side words and pile positions stay one word.
+        {"设置手牌属性 敌方 费用 1", "设置手牌属性 目标「敌方」 属性「费用」 数值=1"},
+        {"召唤 坚果 敌方 前线", "召唤 词条名「坚果」 阵营「敌方」"},
+        // A run that swallows the value leaves the value missing.
+        {"造成伤害 敌方 前线", "错误：造成伤害格式错误，应为：造成伤害 <目标> <数值>"},
+        {"设置单位属性 我方 攻击力最高 攻击力", "错误：格式错误，应为：设置单位属性 <目标> <属性> <数值>"},
     };
     for (const auto& [输入, 期望] : 表) {
         EXPECT_EQ(测试::描述(解析动作(输入)), 期望) << "输入：" << 输入;

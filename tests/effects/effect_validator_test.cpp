@@ -25,6 +25,9 @@ TEST(EffectValidator, VerdictsOnWholeBlocks) {
         // Names in action values wait for the action to run.
         {k卡面 + "打出：造成伤害 随机敌方单位 手牌位置+1", "正确：效果格式通过"},
         {k卡面 + "打出：造成伤害 随机敌方单位 未知+1", "正确：效果格式通过"},
+        // Target combinations are read as the executor reads them, so a run that eats the value fails here.
+        {k卡面 + "打出：造成伤害 敌方 前线 攻击力最高 3", "正确：效果格式通过"},
+        {k卡面 + "打出：造成伤害 敌方 前线", "错误：造成伤害格式错误，应为：造成伤害 <目标> <数值>"},
         {k卡面 + "打出：如果 手牌数 大于 3", "错误：缺少 '那么' 后面的部分"},
         {k卡面 + "打出：如果 手牌数 + 1 大于 3 那么 抽牌",
          "错误：条件格式错误，应为 '左 比较符 右' 或 '左 一元比较符'"},

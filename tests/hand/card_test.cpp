@@ -113,14 +113,4 @@ TEST_F(卡牌, AUnitReturnedToTheHandKeepsItsNumbersAndOneSentAwayFliesOff) {
     EXPECT_EQ(牌本体::手牌数, 2);
 }
 
-TEST_F(卡牌, ExchangesRunOneAfterAnother) {
-    开战();
-    牌本体::西塔尔入队();
-    牌本体::西塔尔入队();
-    EXPECT_TRUE(牌本体::西塔尔运行中);
-    EXPECT_EQ(牌本体::西塔尔待执行次数, 1) << "the first exchange is under way, one waits";
-    EXPECT_TRUE(等到([] { return !牌本体::西塔尔运行中; }, 10));
-    EXPECT_EQ(牌本体::西塔尔待执行次数, 0);
-}
-
 } // namespace

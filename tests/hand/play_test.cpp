@@ -179,7 +179,7 @@ TEST_F(出牌, PayingFromCostTheEnemyHeroOrThePlayersHealth) {
          {"蛋糕炸弹"}},
         {"蛋糕炸弹 pays a spell from the player", "众筹复生", 0, {"蛋糕炸弹"}, true, 0, 28, 30, {}},
         {"蛋糕炸弹 does not help a unit", "铁桶僵尸", 2, {"蛋糕炸弹"}, false, 2, 30, 30, {"蛋糕炸弹"}},
-        {"a 0-cost card pays nothing and keeps the entries",
+        {"a 0-cost card pays nothing and keeps the entries (蛋糕炸弹 then adds its own)",
          "蛋糕炸弹",
          0,
          {"灼热苦橙", "蛋糕炸弹"},
@@ -187,7 +187,7 @@ TEST_F(出牌, PayingFromCostTheEnemyHeroOrThePlayersHealth) {
          0,
          30,
          30,
-         {"灼热苦橙", "蛋糕炸弹"}},
+         {"灼热苦橙", "蛋糕炸弹", "蛋糕炸弹"}},
         {"a negative cost gives cost back", "咖啡豆", 0, {}, true, 1, 30, 30, {}},
     };
     for (const auto& c : 例) {

@@ -18,6 +18,7 @@
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/message_ids.h"
+#include "effects/effect_executor.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -78,6 +79,7 @@ inline void 重置战斗静态() {
     战斗接口::联机模式 = 0, 战斗接口::联机发送 = nullptr, 战斗接口::对话进行中 = false;
     战斗接口::执行DIY效果 = nullptr, 战斗接口::打开悬浮提示 = nullptr;
     战斗接口::DIY选择回调 = nullptr, 战斗接口::请求段落名.clear();
+    效果执行器::待执行效果文本.reset(), DIY卡牌工具::注册到战斗(); // as the game's start-up does
 }
 
 class 战斗夹具 : public ::testing::Test {
