@@ -1,6 +1,6 @@
-// A whole battle drawn headless with the generated art: a full hand and units of both sides, then the same
-// board with the hand folded away. The pictures are written to the build folder (battle_screenshot.png,
-// battle_screenshot_folded.png) to be looked at.
+// Whole battles drawn headless with the generated art, written to the build folder to be looked at: a full
+// hand and units of both sides, the same board with the hand folded away, a board in full swing (summons,
+// auras, gained keyword icons), a discover offered over the dimmer, and a targeting cursor over a unit.
 #include "tests/support/battle_fixture.h"
 
 #include "engine/app.h"
@@ -22,6 +22,13 @@ class 战斗截图 : public 测试::战斗夹具 {
         EXPECT_EQ(图->w, 1280);
         EXPECT_EQ(图->h, 720);
         SDL_FreeSurface(图);
+    }
+    // Hovered first so that the card rises, then dragged up onto the board.
+    void 打出(牌克隆体& 牌) {
+        移到(牌位置(牌));
+        帧(40);
+        const eng::Vec2 起 = 牌位置(牌);
+        拖放({起, {起.x, 0.5f}, {0, 1}});
     }
 };
 
@@ -46,6 +53,46 @@ TEST_F(战斗截图, AFullHandAndBothSidesOnTheBoard) {
     点击(棋盘::格子中心(10).xy());
     帧(60);
     截图("battle_screenshot_folded.png");
+}
+
+TEST_F(战斗截图, SummonsAurasAndGainedKeywordsMidBattle) {
+    开战({.卡组 = std::vector<std::string>(12, "铁桶僵尸"),
+          .我方费用 = 6,
+          .美术 = true,
+          .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
+    发送(消息::抽牌, 4);
+    放置单位("武器台", 19);
+    放置单位("舞王僵尸", 12); // four backup dancers fill the free cells behind it
+    放置单位("雪橇车僵尸小队", 2, 2);
+    放置单位("向日葵", 13).获得词条("双重打击");
+    放置单位("公主向日葵", 14);
+    ASSERT_TRUE(等动画(1200));
+    帧(300);
+    截图("battle_screenshot_summons.png");
+}
+
+TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
+    开战({.卡组 = std::vector<std::string>(12, "铁桶僵尸"),
+          .美术 = true,
+          .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
+    发送(消息::抽牌, 3);
+    放置单位("路障僵尸", 7, 2);
+    放置单位("坚果", 17);
+    ASSERT_TRUE(等动画(900));
+    帧(200);
+    牌克隆体& 思考 = 给手牌("思考尸");
+    打出(思考);
+    帧(120);
+    截图("battle_screenshot_discover.png");
+    const auto 选项 = 角色卡牌(世界(), 牌克隆体::发现选项);
+    ASSERT_EQ(选项.size(), 4u);
+    点击(牌位置(*选项[0]));
+    ASSERT_TRUE(等动画(900));
+    牌克隆体& 剩饭 = 给手牌("剩饭");
+    打出(剩饭);
+    移到(棋盘::格子中心(7).xy());
+    帧(150); // the cast card has flown off
+    截图("battle_screenshot_cursor.png");
 }
 
 } // namespace
