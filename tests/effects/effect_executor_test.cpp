@@ -373,11 +373,12 @@ TEST_F(效果执行, PickingAUnitRunsTheRestForThatUnit) {
     ASSERT_EQ(指向们.size(), 1u);
     指向& 标 = *指向们[0];
     EXPECT_EQ(标.法术, 效果执行器::选择回调法术);
-    ASSERT_TRUE(等到([&] { return !标.正在排队; }));
+    // The cursor has queued (its id is set) and its turn has come.
+    ASSERT_TRUE(等到([&] { return 标.ID != 0 && !标.正在排队; }));
     EXPECT_EQ(敌.血量, 7) << "nothing more runs before the pick";
-    // What the cursor does when the player confirms it on the computer unit.
-    ASSERT_TRUE(战斗接口::DIY选择回调);
-    战斗接口::DIY选择回调(敌);
+    // The player confirms the cursor on the computer unit.
+    点击(棋盘::格子中心(2).xy());
+    帧(2);
     EXPECT_EQ(敌.血量, 6) << "my side is now the picked computer unit's";
     EXPECT_EQ(指挥官.血量, 3);
     EXPECT_EQ(牌本体::我方费用, 13);
