@@ -93,7 +93,7 @@ std::vector<std::string> DIY词条(std::string_view 卡名) {
     u->阵营 = 参数.阵营;
     u->费用 = 参数.费用;
     u->攻击力 = 参数.攻击力;
-    u->血量 = 参数.血量;
+    u->血量 = u->创建血量 = 参数.血量;
     u->ID = 参数.ID;
     return u;
 }
@@ -130,6 +130,10 @@ void 单位::start() {
         词条 = *联机词条覆盖;
     }
     创建词条图标();
+    if (血量 <= 0 && 创建血量 > 0) {
+        入场前已阵亡();
+        return;
+    }
     start_sequence(入场());
     身份名_ = 名字;
     if (!幽灵 && !静默出场) {
@@ -139,6 +143,15 @@ void 单位::start() {
     牌本体::场上单位.push_back(名字);
     身份名_ = 名字;
     已登场_ = true;
+}
+
+// Units created in one frame start one after the other, so a battlecry of an earlier one can strike down a
+// later one before it has subscribed: it never heard the 301 of its death. It dies now, without entering.
+void 单位::入场前已阵亡() {
+    牌本体::场上单位.push_back(名字); // the death takes its own entry out again
+    死亡结算();
+    个体动画队列.push_back("数值更新");
+    start_sequence(死亡动画());
 }
 
 void 单位::订阅消息() {

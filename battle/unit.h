@@ -38,6 +38,7 @@ class 单位 final : public eng::Component {
     int 费用 = 0;
     int 攻击力 = 0;
     int 血量 = 0;
+    int 创建血量 = 0; // as its creator set it, before anything could strike it
     // 1 player, 2 computer or online opponent; 7 / 8 marked to leave / to return to the hand; 114514 dead.
     int 阵营 = 1;
     int 位置 = 0;
@@ -169,6 +170,7 @@ class 单位 final : public eng::Component {
     void 订阅消息();
     void 离开棋盘();
     void 死亡结算();
+    void 入场前已阵亡();
     void 本体攻击();
     void 电脑单步();
     单位* 电脑攻击目标() const;

@@ -508,6 +508,24 @@ TEST_F(战吼测试, AZombiePlayedFromTheHandBringsTheRacer) {
     EXPECT_TRUE(背景::玩家卡组.empty());
 }
 
+// A batch of summons is created before any of them starts; the one struck down by an earlier battlecry
+// must still die rather than stand on the board with 0 health.
+TEST_F(战吼测试, AUnitKilledBeforeItStartedStillDies) {
+    真卡开战();
+    const auto 生成 = [this](const std::string& 名字, int 格子) {
+        const 卡牌数值 印 = 背景::查卡牌数值(名字);
+        牌本体::牌桌.push_back(格子);
+        return 生成单位(世界(), {名字, 格子, 2, 印.费用, 印.攻击力, 印.血量, float(++背景::ID数)});
+    };
+    生成("侏罗纪野人僵尸", 0);
+    生成("月球基地僵尸", 1);
+    帧();
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(格上单位(1), nullptr) << "the only other unit of its side was the one killed";
+    EXPECT_EQ(牌本体::牌桌, std::vector<int>{0});
+    EXPECT_EQ(牌本体::场上单位, std::vector<std::string>{"侏罗纪野人僵尸"});
+}
+
 TEST_F(战吼测试, TheChosenUnitTakesTheAttackWhenTheRulesAllowIt) {
     struct 例 {
         const char* 说明;

@@ -290,7 +290,13 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
         {"僵尸盲盒", [] {},
          [&] {
              EXPECT_EQ(场上(2).size(), 15u) << "the computer's cells 0-14 fill up";
-             EXPECT_EQ(场上(1).size(), 5u) << "the player's summons stop at the free cells";
+             // Five summons take the five free cells; the enemy battlecries that run in the same frame may
+             // already have killed some of them.
+             EXPECT_LE(场上(1).size(), 5u) << "the player's summons stop at the free cells";
+             for (const 单位* u : 场上(1)) {
+                 EXPECT_GE(u->位置, 15) << u->名字;
+                 EXPECT_GT(u->血量, 0) << u->名字 << " stands dead";
+             }
              for (const 单位* u : 世界().find_all<单位>()) {
                  if (u->阵营 == 1 || u->阵营 == 2) {
                      EXPECT_NE(u->名字.find("僵尸"), std::string::npos) << u->名字;
