@@ -23,7 +23,7 @@ int64_t 费用显示::显示值(int 费用) {
 void 费用显示::start() {
     音源 = 找音响(world());
     if (文字) {
-        文字->text = "0";
+        文字->text = std::to_string(0); // a literal here trips a false -Wrestrict of g++ 12 at -O2
     }
     MessageCenter::Subscribe(消息::费用变化, 消息处理(*this, &费用显示::费用刷新));
     start_sequence(滑入());
