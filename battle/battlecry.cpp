@@ -22,13 +22,6 @@ namespace {
 constexpr const char* 选卡模板 = "选择手牌";
 constexpr const char* 赛车手 = "Z公司赛车手";
 
-void 黑森林插图(const 单位& u) {
-    static constexpr std::string_view 鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
-    if (背景::boss名 == "黑森林" && std::ranges::find(鸟, u.名字) != std::end(鸟)) {
-        MessageCenter::Broadcast(消息::鸟类插图, u.名字);
-    }
-}
-
 // The bird holds the centre of the front line, its wings the cells beside it.
 std::optional<int> 终末鸟之位(std::string_view 名字) {
     if (名字 == "终末鸟") {
@@ -104,7 +97,7 @@ void 光环(单位& u) {
 } // namespace
 
 void 单位::战吼() {
-    黑森林插图(*this);
+    单位效果::鸟类插图(*this);
     if (名字.find("终末鸟") != std::string::npos) {
         终末鸟就位(*this);
     } else if (阵营 == 1 && 名字.find("僵尸") != std::string::npos) {

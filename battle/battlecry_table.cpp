@@ -44,10 +44,6 @@ void 手牌刷新() {
     MessageCenter::Broadcast(消息::手牌数值变化);
 }
 
-const std::string& 随机取(eng::World& 世界, const std::vector<std::string>& 名字们) {
-    return 名字们[size_t(世界.random().range(0, int(名字们.size())))];
-}
-
 int& 本方本体血量(const 单位& u) {
     return u.阵营 == 1 ? 背景::我方本体血量 : 牌本体::敌方本体血量;
 }
@@ -139,7 +135,7 @@ void 发现僵尸(单位& u) {
     }
     std::vector<std::string> 发现物;
     for (int i = 0; i < 3; ++i) {
-        发现物.push_back(随机取(u.world(), 僵尸们));
+        发现物.push_back(u.world().random().pick(僵尸们));
     }
     打开发现(u.world(), 发现物);
 }
@@ -214,7 +210,7 @@ const 行 k战吼表[] = {
          auto 单位牌 = 背景::卡池;
          std::erase_if(单位牌, [](const std::string& 名) { return 单位效果::含有(背景::法术, 名); });
          if (!单位牌.empty()) {
-             单位效果::变形(u, 随机取(u.world(), 单位牌));
+             单位效果::变形(u, u.world().random().pick(单位牌));
          }
      }},
     {"会记豆",
@@ -272,7 +268,7 @@ const 行 k战吼表[] = {
     {"玉米加农炮",
      [](单位& u) {
          for (int i = 0; i < u.攻击力; ++i) {
-             背景::卡组插入("玉米导弹", u.world().random().range(0, int(背景::玩家卡组.size()) + 1));
+             背景::卡组随机插入("玉米导弹", u.world().random());
          }
      }},
     {"不死法老", 不死或自毁},

@@ -8,6 +8,7 @@
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
+#include "battle/unit_effects.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "core/text_tools.h"
@@ -26,9 +27,7 @@ constexpr int 开局手牌 = 5;
 constexpr int 费用上限 = 12;
 constexpr int 魔弹枪数 = 7;
 
-int 计数(const std::vector<std::string>& 表, std::string_view 项) {
-    return int(std::ranges::count(表, 项));
-}
+using 单位效果::计数;
 
 int 光能数(const eng::World& 世界, int 阵营) {
     int n = 0;
@@ -110,7 +109,7 @@ void 再生加印(eng::World& 世界) {
     }
     for (const auto& 名 : 构筑) {
         if (名 != "再生" && 背景::查技能(名).find("独一无二") != std::string::npos) {
-            背景::卡组插入(名, 世界.random().range(0, int(背景::玩家卡组.size()) + 1));
+            背景::卡组随机插入(名, 世界.random());
         }
     }
 }

@@ -87,7 +87,7 @@ void 召唤高一费(单位& u) {
         MessageCenter::Broadcast(消息::提示文字, "构筑中没有费用为" + std::to_string(费) + "的单位！");
         return;
     }
-    u.召唤(候选[size_t(u.world().random().range(0, int(候选.size())))]);
+    u.召唤(u.world().random().pick(候选));
 }
 
 void 多一次行动(单位& u) {

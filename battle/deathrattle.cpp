@@ -71,7 +71,7 @@ void 冒牌召唤(单位& u) {
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        u.召唤(低费[size_t(u.world().random().range(0, int(低费.size())))]);
+        u.召唤(u.world().random().pick(低费));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/motion.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
+#include "battle/unit_effects.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "core/pref_keys.h"
@@ -25,9 +26,7 @@ namespace {
 constexpr float 场上缩放 = 10;
 constexpr float 字号 = 0.6f;
 
-bool 含有(const std::vector<std::string>& 表, std::string_view 项) {
-    return std::ranges::find(表, 项) != 表.end();
-}
+using 单位效果::含有;
 
 bool 无重复且有再生(const std::vector<std::string>& 卡组) {
     const std::set<std::string> 不同(卡组.begin(), 卡组.end());

@@ -1,6 +1,7 @@
 // 单位: how a computer unit spends its actions. No search: it walks down its column to the front line and
 // hits whatever the fixed rule allows.
 #include "battle/unit.h"
+#include "battle/unit_effects.h"
 
 #include "battle/animation_queue.h"
 #include "battle/board.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-bool 含有(const std::vector<std::string>& 表, std::string_view 项) {
-    return std::ranges::find(表, 项) != 表.end();
-}
+using 单位效果::含有;
 
 } // namespace
 

@@ -51,7 +51,7 @@ std::vector<牌克隆体*> 可用手牌(const eng::World& 世界) {
     if (单位们.empty()) {
         return nullptr;
     }
-    return 单位们[size_t(世界.random().range(0, int(单位们.size())))];
+    return 世界.random().pick(单位们);
 }
 
 int 计数(const std::vector<std::string>& 表, std::string_view 项) {
@@ -118,6 +118,13 @@ void 双子星翻倍(单位& u) {
         }
     }
     MessageCenter::Broadcast(消息::手牌数值变化);
+}
+
+void 鸟类插图(const 单位& u) {
+    static constexpr std::string_view 鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
+    if (背景::boss名 == "黑森林" && std::ranges::find(鸟, u.名字) != std::end(鸟)) {
+        MessageCenter::Broadcast(消息::鸟类插图, u.名字);
+    }
 }
 
 void 变形(单位& u, const std::string& 新名) {

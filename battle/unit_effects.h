@@ -48,6 +48,8 @@ void 击杀(单位& u);
 void 离场(单位& u, int 去向);
 // 僵尸双子星: every unit of u's side and every unit card of the player's hand double attack and health.
 void 双子星翻倍(单位& u);
+// With the boss 黑森林, a bird taking the board or a bird's name shows its picture (message 1603).
+void 鸟类插图(const 单位& u);
 // A new name and message 1500 (the unit re-reads its stats and picture).
 void 变形(单位& u, const std::string& 新名);
 

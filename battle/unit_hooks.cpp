@@ -63,7 +63,7 @@ void 传送僵尸(单位& u) {
         }
     }
     if (!候选.empty()) {
-        u.召唤(候选[size_t(u.world().random().range(0, int(候选.size())))]);
+        u.召唤(u.world().random().pick(候选));
     }
 }
 

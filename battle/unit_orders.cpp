@@ -1,6 +1,7 @@
 // 单位: the rulebook of a unit's actions: the player's orders, dealing an attack, moves, the burrow jump,
 // dying, leaving the board and changing identity. The animations these start live in unit_animations.cpp.
 #include "battle/unit.h"
+#include "battle/unit_effects.h"
 
 #include "battle/animation_queue.h"
 #include "battle/board.h"
@@ -19,23 +20,14 @@ constexpr const char* 首回合提示 = "不具有【闪击】的单位不可在
 // This card fights only its own side: it never reaches the enemy or its hero.
 constexpr const char* 自残者 = "我们可以改变一切";
 
-bool 含有(const std::vector<std::string>& 表, std::string_view 项) {
-    return std::ranges::find(表, 项) != 表.end();
-}
-
-int 计数(const std::vector<std::string>& 表, std::string_view 项) {
-    return int(std::ranges::count(表, 项));
-}
+using 单位效果::含有;
+using 单位效果::计数;
 
 void 提示(const std::string& 文本) {
     MessageCenter::Broadcast(消息::提示文字, 文本);
 }
 
-std::vector<单位*> 活单位(const eng::World& 世界) {
-    auto 全部 = 世界.find_all<单位>();
-    std::erase_if(全部, [](const 单位* u) { return !u->活着(); });
-    return 全部;
-}
+using 单位效果::活单位;
 
 void 移出(std::vector<int>& 表, int 值) {
     if (const auto it = std::ranges::find(表, 值); it != 表.end()) {
@@ -297,10 +289,7 @@ void 单位::变形(const 消息数据&) {
     } else {
         start_sequence(变形动画());
     }
-    static constexpr const char* 黑森林的鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
-    if (背景::boss名 == "黑森林" && std::ranges::find(黑森林的鸟, 名字) != std::end(黑森林的鸟)) {
-        MessageCenter::Broadcast(消息::鸟类插图, 名字);
-    }
+    单位效果::鸟类插图(*this);
 }
 
 void 单位::回合开始(const 消息数据&) {

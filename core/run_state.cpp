@@ -5,6 +5,7 @@
 #include "core/run_save.h"
 #include "engine/app.h"
 #include "engine/log.h"
+#include "engine/random.h"
 
 #include <algorithm>
 
@@ -45,6 +46,10 @@ void 背景::卡组插入(const std::string& 牌名, int 位置) {
     玩家卡组费.insert(玩家卡组费.begin() + i, 数值.费用);
     玩家卡组攻.insert(玩家卡组攻.begin() + i, 数值.攻击力);
     玩家卡组血.insert(玩家卡组血.begin() + i, 数值.血量);
+}
+
+void 背景::卡组随机插入(const std::string& 牌名, eng::Random& 随机) {
+    卡组插入(牌名, 随机.range(0, int(玩家卡组.size()) + 1));
 }
 
 void 背景::卡组移除(int 位置) {

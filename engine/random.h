@@ -2,6 +2,7 @@
 // standard library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -15,6 +16,8 @@ class Random {
     // Uniform over [min, max], both ends reachable.
     float range(float min, float max);
     float value() { return range(0.f, 1.f); }
+    // One uniformly chosen element; the list must not be empty.
+    template <class List> decltype(auto) pick(List& list) { return list[size_t(range(0, int(list.size())))]; }
     uint64_t next_u64();
 
   private:

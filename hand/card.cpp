@@ -221,11 +221,13 @@ void 牌克隆体::角色设置() {
     }
 }
 
-void 牌克隆体::获取手牌(const std::string& 牌名) {
-    if (牌克隆体* 牌 = 新手牌(world(), 牌名)) {
+牌克隆体* 牌克隆体::获取手牌(const std::string& 牌名) {
+    牌克隆体* 牌 = 新手牌(world(), 牌名);
+    if (牌) {
         牌->object().transform.local_position = object().transform.local_position;
         牌->object().transform.local_euler = object().transform.local_euler;
     }
+    return 牌;
 }
 
 void 牌克隆体::召唤(const std::string& 牌名, int 角色) {

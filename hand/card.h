@@ -83,8 +83,9 @@ class 牌克隆体 final : public eng::Component {
 
     // Joining the hand: subscriptions, message 2300, then the when-it-joins effects.
     void 抽取();
-    // A new hand card of that name at this card's position and rotation.
-    void 获取手牌(const std::string& 牌名);
+    // A new hand card of that name at this card's position and rotation; the caller may change its numbers
+    // before it joins the hand next frame.
+    牌克隆体* 获取手牌(const std::string& 牌名);
     // A card of that name and role at this card's position (roles 1001 and 1002 summon).
     void 召唤(const std::string& 牌名, int 角色);
     // The spell's effect by its name, on the card being played.

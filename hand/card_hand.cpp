@@ -36,7 +36,7 @@ bool 有空位(int 从, int 到) {
 }
 
 void 洗入牌库(牌克隆体& 牌, const std::string& 牌名) {
-    背景::卡组插入(牌名, 牌.world().random().range(0, int(背景::玩家卡组.size()) + 1));
+    背景::卡组随机插入(牌名, 牌.world().random());
 }
 
 // One row per card, in the order the rules list them.

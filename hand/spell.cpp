@@ -96,15 +96,6 @@ void 弃置(int 手牌序号) {
     MessageCenter::Broadcast(消息::弃置手牌, 手牌序号);
 }
 
-牌克隆体* 新手牌于(牌克隆体& 来源, const std::string& 名) {
-    牌克隆体* 牌 = 新手牌(来源.world(), 名);
-    if (牌) {
-        牌->object().transform.local_position = 来源.object().transform.local_position;
-        牌->object().transform.local_euler = 来源.object().transform.local_euler;
-    }
-    return 牌;
-}
-
 牌本体* 战斗本体(const eng::World& 世界) {
     const auto 本体们 = 世界.find_all<牌本体>();
     if (本体们.empty()) {
@@ -112,14 +103,6 @@ void 弃置(int 手牌序号) {
         return nullptr;
     }
     return 本体们.front();
-}
-
-const std::string& 随机选(eng::World& 世界, const std::vector<std::string>& 名们) {
-    return 名们[size_t(世界.random().range(0, int(名们.size())))];
-}
-
-void 随机洗入(eng::World& 世界, const std::string& 名) {
-    背景::卡组插入(名, 世界.random().range(0, int(背景::玩家卡组.size()) + 1));
 }
 
 bool 是法术名(std::string_view 名) {

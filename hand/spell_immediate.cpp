@@ -110,7 +110,7 @@ bool 构筑无重复() {
 // Summons beyond the side's free cells vanish on their own.
 void 召唤随机(牌克隆体& 牌, const std::vector<std::string>& 池, int 方, int 个数) {
     for (int i = 0; i < 个数 && !池.empty(); ++i) {
-        牌.召唤(随机选(牌.world(), 池), 牌克隆体::召唤牌 + 方);
+        牌.召唤(牌.world().random().pick(池), 牌克隆体::召唤牌 + 方);
     }
 }
 
@@ -269,7 +269,7 @@ const 条目 k即时法术[] = {
     {"Z号档案",
      [](牌克隆体& 牌) {
          效::抽牌(3);
-         随机洗入(牌.world(), "羞涩的人的面部照片");
+         背景::卡组随机插入("羞涩的人的面部照片", 牌.world().random());
      }},
     {"沉默乐团",
      [](牌克隆体&) {
@@ -307,7 +307,7 @@ const 条目 k即时法术[] = {
      [](牌克隆体& 牌) {
          if (牌.技能 == k研发完成) {
              牌.获取手牌("战术黄瓜");
-         } else if (牌克隆体* 回来 = 新手牌于(牌, 牌.名字)) {
+         } else if (牌克隆体* 回来 = 牌.获取手牌(牌.名字)) {
              回来->技能 = 推进研发(牌.技能);
          }
      }},
@@ -323,7 +323,7 @@ const 条目 k即时法术[] = {
     {"无穷小子",
      [](牌克隆体& 牌) {
          for (const 单位* u : 场上(牌.world())) {
-             if (牌克隆体* 小 = 新手牌于(牌, u->名字)) {
+             if (牌克隆体* 小 = 牌.获取手牌(u->名字)) {
                  小->费用 = 1;
                  小->攻击力 = 1;
                  小->血量 = 1;
@@ -334,7 +334,7 @@ const 条目 k即时法术[] = {
      [](牌克隆体& 牌) {
          static const std::vector<std::string> 研发 = {"战术黄瓜科技研发", "戴夫科技研发", "僵尸博士科技研发",
                                                        "世界之翼科技研发"};
-         牌.获取手牌(随机选(牌.world(), 研发));
+         牌.获取手牌(牌.world().random().pick(研发));
      }},
     // The bottom of the pile is its end; the pick is a copy and the pile stays as it is.
     {"矿工僵尸",
@@ -386,7 +386,7 @@ const 条目 k即时法术[] = {
              return;
          }
          for (单位* u : 场上(牌.world(), 1)) {
-             u->名字 = 随机选(牌.world(), 池);
+             u->名字 = 牌.world().random().pick(池);
          }
          MessageCenter::Broadcast(消息::单位变形);
      }},
@@ -405,7 +405,7 @@ const 条目 k即时法术[] = {
      [](牌克隆体& 牌) {
          if (构筑无重复()) {
              for (int i = 0; i < 3; ++i) {
-                 随机洗入(牌.world(), "强欲之壶");
+                 背景::卡组随机插入("强欲之壶", 牌.world().random());
              }
          }
      }},

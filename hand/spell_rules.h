@@ -39,14 +39,8 @@ void 消灭(const std::vector<单位*>& 单位们);
 // The hand card at that index is discarded (message 1900). Discards sent in one frame all address the hand
 // as it was.
 void 弃置(int 手牌序号);
-// A new hand card where 来源 is; the caller may change its numbers before it joins the hand next frame.
-牌克隆体* 新手牌于(牌克隆体& 来源, const std::string& 名);
 // The battle body of the scene; null (logged) when the scene has none.
 牌本体* 战斗本体(const eng::World& 世界);
-// A uniformly random member; the list must not be empty.
-const std::string& 随机选(eng::World& 世界, const std::vector<std::string>& 名们);
-// Into the draw pile at a uniformly random index 0 … pile size.
-void 随机洗入(eng::World& 世界, const std::string& 名);
 bool 是法术名(std::string_view 名);
 
 } // namespace 法术规则
