@@ -82,6 +82,11 @@ void 设定起始血量(eng::World& 世界) {
     }
 }
 
+// Where the entrance ends and where every hurt animation leaves the hero.
+eng::Vec3 本体::静止位置() const {
+    return 玩家本体 ? eng::Vec3{5.3f, -0.7f, 0} : eng::Vec3{5.3f, 4.3f, 0};
+}
+
 void 本体::start() {
     音源 = 找音响(world());
     object().transform.local_position = 玩家本体 ? eng::Vec3{5.3f, -3, 0} : eng::Vec3{5.3f, 7, 0};
@@ -102,7 +107,7 @@ void 本体::刷新显示() {
 
 eng::Sequence 本体::出场() {
     auto& t = object().transform;
-    const eng::Vec3 终点 = 玩家本体 ? eng::Vec3{5.3f, -0.7f, 0} : eng::Vec3{5.3f, 4.3f, 0};
+    const eng::Vec3 终点 = 静止位置();
     while (std::abs(缓动::角度差(t.local_euler.z, 0)) > 0.1f) {
         t.local_position = 缓动::趋近(t.local_position, 终点, 1 / 20.f);
         t.local_euler.z = 缓动::趋近角度(t.local_euler.z, 0, 1 / 20.f);
@@ -126,7 +131,9 @@ eng::Sequence 本体::受伤动画() {
     const int 原 = std::atoi(血量文字->text.c_str());
     血量文字->color = 当前血量() > 原 ? eng::Color{0, 0.8f, 0, 1} : eng::Color{0.8f, 0, 0, 1};
     刷新显示();
+    // A hurt that cuts the entrance short carries on the glide, or the hero would stay off its place.
     auto& t = object().transform;
+    const eng::Vec3 终点 = 静止位置();
     t.local_scale = {25, 25, 25};
     血量文字->font_size = 字号 * 2.5f;
     while (std::abs(t.local_scale.x - 场上缩放) > 0.01f) {
@@ -134,8 +141,10 @@ eng::Sequence 本体::受伤动画() {
         t.local_scale = {s, s, s};
         血量文字->font_size = 缓动::趋近(血量文字->font_size, 字号, 1 / 15.f);
         t.local_euler.z = 缓动::趋近(t.local_euler.z, 360, 1 / 15.f);
+        t.local_position = 缓动::趋近(t.local_position, 终点, 1 / 15.f);
         co_await eng::NextFrame{};
     }
+    t.local_position = 终点;
     t.local_scale = {场上缩放, 场上缩放, 场上缩放};
     血量文字->font_size = 字号;
     t.local_euler.z = 0;

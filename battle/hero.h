@@ -29,6 +29,7 @@ class 本体 final : public eng::Component {
     void 刷新显示();
 
   private:
+    eng::Vec3 静止位置() const;
     eng::Sequence 出场();
     eng::Sequence 受伤动画();
     void 判定胜负();

@@ -130,6 +130,30 @@ TEST_F(英雄, UndyingPharaohsKeepTheBattleGoing) {
     EXPECT_TRUE(牌本体::动画队列.empty());
 }
 
+// Hurt a few frames into the entrance, while the hero is still far off its place and turned.
+TEST_F(英雄, AHeroHurtDuringItsEntranceStillComesToRest) {
+    开局();
+    帧(5);
+    背景::我方本体血量 -= 2;
+    牌本体::敌方本体血量 -= 2;
+    打中(true);
+    打中(false);
+    帧(400);
+    const std::pair<bool, eng::Vec3> 表[] = {{true, {5.3f, -0.7f, 0}}, {false, {5.3f, 4.3f, 0}}};
+    for (const auto& [玩家, 终点] : 表) {
+        SCOPED_TRACE(玩家 ? "player" : "enemy");
+        const auto 英雄们 = 世界().find_all<本体>();
+        const auto 它 = std::ranges::find(英雄们, 玩家, &本体::玩家本体);
+        ASSERT_NE(它, 英雄们.end());
+        const auto& t = (*它)->object().transform;
+        EXPECT_EQ(t.local_position.x, 终点.x);
+        EXPECT_EQ(t.local_position.y, 终点.y);
+        EXPECT_EQ(t.local_euler.z, 0);
+        EXPECT_EQ(t.local_scale.x, 10);
+        EXPECT_EQ((*它)->血量文字->text, "28");
+    }
+}
+
 TEST_F(英雄, AnUnchangedValueDecidesNothing) {
     开局();
     牌本体::敌方本体血量 = 0;
