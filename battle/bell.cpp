@@ -183,7 +183,8 @@ void 铃铛::on_pointer_down() {
 eng::Sequence 铃铛::入场() {
     auto& t = object().transform;
     t.local_position = {-12, 0, 0};
-    while (std::ceil(t.local_position.x * 100) + 50 > -700) {
+    // It slides in from the left, so the x grows toward −7.5.
+    while (std::ceil(t.local_position.x * 100) + 50 < -700) {
         t.local_position.x += (-7.5f - t.local_position.x) / 20;
         co_await eng::NextFrame{};
     }

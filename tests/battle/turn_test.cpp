@@ -31,6 +31,24 @@ TEST_F(回合流程, TheFirstTurnHasFiveCardsCostOneAndNoRefill) {
     EXPECT_EQ(背景::玩家卡组.size(), 5u);
 }
 
+TEST_F(回合流程, TheBellSlidesInFromTheLeftBeforeTheFirstTurn) {
+    开战({.卡组 = std::vector<std::string>(10, "普通僵尸"), .铃铛 = true});
+    const auto 铃 = 世界().find_all<铃铛>();
+    ASSERT_EQ(铃.size(), 1u);
+    const auto x = [&] { return 铃.front()->object().transform.local_position.x; };
+    int 途中帧 = 0;
+    for (float 上次 = -12; x() != -7.5f && 途中帧 < 600; ++途中帧) {
+        ASSERT_GT(x(), 上次) << "frame " << 途中帧;
+        ASSERT_LT(x(), -7.5f);
+        EXPECT_NE(牌本体::回合阶段, 1) << "the first turn waits for the bell";
+        上次 = x();
+        帧();
+    }
+    EXPECT_EQ(x(), -7.5f);
+    EXPECT_GT(途中帧, 100) << "about two seconds of slide, not a snap";
+    EXPECT_LT(途中帧, 130);
+}
+
 TEST_F(回合流程, EndingTheTurnRunsTheComputerAndRefillsAndDraws) {
     铃铛& 铃 = 铃铛开战();
     单位& 敌 = 放置单位("普通僵尸", 3, 2);
