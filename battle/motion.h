@@ -41,8 +41,10 @@ inline float 读角度(float 角) {
 
 #include "engine/sequence.h"
 
+#include <functional>
+
 namespace 缓动 {
-// About 66 frames: a value that starts at 1 loses a tenth of itself each frame until its thousandfold
-// rounds down to 0.
-eng::Sequence 衰减等待();
+// 66 frames: a value that starts at 1 loses a tenth of itself each frame until its thousandfold rounds
+// down to 0. 每帧, when given, runs once in each of those frames.
+eng::Sequence 衰减等待(std::function<void()> 每帧 = {});
 } // namespace 缓动

@@ -52,12 +52,6 @@ float 距离(eng::Vec3 a, eng::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-// About 66 frames: r loses a tenth each frame until its thousandfold rounds down to 0.
-bool 仍在衰减(float& r) {
-    r *= 0.9f;
-    return std::round(r * 1000) > 0;
-}
-
 // One frame of the transformation: the card turns about y while its scale pulses once.
 void 翻转一步(eng::Transform& t, float& p, float 目标角) {
     p = 缓动::趋近(p, std::numbers::pi_v<float>, 1 / 15.f);
@@ -178,10 +172,7 @@ eng::Sequence 单位::近战(eng::Vec3 瞄准点) {
     auto& t = object().transform;
     const eng::Vec3 起点 = t.local_position;
     const eng::Vec3 后撤点 = 起点 + (起点 - 瞄准点) * (1 / 3.f);
-    for (float r = 1; 仍在衰减(r);) {
-        t.local_position = 缓动::趋近(t.local_position, 后撤点, 0.1f);
-        co_await eng::NextFrame{};
-    }
+    co_await 缓动::衰减等待([&] { t.local_position = 缓动::趋近(t.local_position, 后撤点, 0.1f); });
     音响播放(音源, 音效[2]);
     const eng::Vec3 冲起 = t.local_position;
     for (int i = 1; i <= 10; ++i) {
@@ -272,11 +263,10 @@ eng::Sequence 单位::受伤抖动() {
             爆->play();
         }
     }
-    for (float r = 1; 仍在衰减(r);) {
+    co_await 缓动::衰减等待([&] {
         t.local_euler.z = 缓动::趋近角度(t.local_euler.z, 0, 0.1f);
         设缩放(t, 缓动::趋近(t.local_scale.x, 场上缩放, 0.1f));
-        co_await eng::NextFrame{};
-    }
+    });
 }
 
 eng::Sequence 单位::死亡动画() {

@@ -232,6 +232,32 @@ TEST_F(单位行动, AKilledUnitLeavesTheBoardAndTheAttackerGreysOut) {
     EXPECT_EQ(u.object().transform.local_position, 棋盘::格子中心(12)) << "back home";
 }
 
+// Both run for the shared 66-frame decay: the attacker backs off frame by frame until its lunge, the
+// survivor eases back from its tilt and swell frame by frame.
+TEST_F(单位行动, TheMeleeBackOffAndTheHurtEaseBackLastSixtySixFrames) {
+    开战();
+    单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
+    单位& u = 老兵("普通僵尸", 12);
+    ASSERT_TRUE(等动画());
+    const float 靶y = 棋盘::格子中心(7).y;
+    const auto 离靶 = [&] { return std::abs(u.object().transform.local_position.y - 靶y); };
+    const auto 靶缩放 = [&] { return 靶.object().transform.local_scale.x; };
+    u.执行命令(7);
+    int 后撤帧 = 0, 受伤帧 = 0;
+    bool 已冲锋 = false;
+    for (int i = 0; i < 600 && !棋盘静止(); ++i) {
+        const float 之前距离 = 离靶(), 之前缩放 = 靶缩放();
+        帧();
+        已冲锋 = 已冲锋 || 离靶() < 之前距离;
+        后撤帧 += !已冲锋 && 离靶() > 之前距离;
+        受伤帧 += 靶缩放() != 之前缩放;
+    }
+    ASSERT_TRUE(棋盘静止());
+    EXPECT_EQ(靶.所示血量(), 5);
+    EXPECT_EQ(后撤帧, 66);
+    EXPECT_EQ(受伤帧, 66);
+}
+
 TEST_F(单位行动, ASurvivorShowsItsNewHealth) {
     开战();
     单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
