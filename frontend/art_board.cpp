@@ -111,15 +111,26 @@ void 费用(画笔& 笔, 字库&, std::string_view) {
     画太阳章(笔, {宽(笔) / 2, 高(笔) / 2}, 宽(笔) * 0.4f);
 }
 
+// The shaft is stretched lengthwise to any distance: red crayon between two graphite edges, filling the
+// picture's height so that the line keeps its full width on screen.
+void 箭杆(画笔& 笔, 字库&, std::string_view) {
+    const float w = 宽(笔), h = 高(笔);
+    笔.比例 = h / 14;
+    笔.填(矩形(0, h * 0.16f, w, h * 0.84f), 色(0xC0392B));
+    for (const float y : {h * 0.17f, h * 0.83f}) {
+        笔.描({{0, y}, {w, y}}, 2.6f, 石墨, false, 0.3f);
+    }
+}
+
+// The head keeps its size at any distance; its tip touches the right edge, where the pointer is.
 void 箭头(画笔& 笔, 字库&, std::string_view) {
     const float w = 宽(笔), h = 高(笔);
-    笔.比例 = h / 8;
-    for (float x = w / 2; x < w - h * 1.6f; x += h * 1.5f) {
-        笔.描({{x, h / 2}, {x + h * 0.9f, h / 2}}, 2.4f, 色(0xC0392B), false, 0);
-    }
-    遮罩& m = 笔.布.草稿();
-    m.多边形({{w - h * 1.6f, 0.5f}, {w - 0.5f, h / 2}, {w - h * 1.6f, h - 0.5f}});
-    笔.布.涂(m, 色(0xC0392B), 质感::实色);
+    笔.比例 = h / 40;
+    const float 边 = 1.6f * 笔.比例;
+    const 路径 尖{{边, 边}, {w - 边, h / 2}, {边, h - 边}, {w * 0.28f, h / 2}};
+    笔.填(尖, 色(0xC0392B));
+    笔.排线(尖, 5, 0.8f, 色(0x7B1F17, 0.35f), 1.2f);
+    笔.描(尖, 2.6f, 石墨, true, 0.4f);
 }
 
 void 指向(画笔& 笔, 字库&, std::string_view) {
@@ -300,7 +311,8 @@ std::vector<图条目> 战斗图条目() {
         {图名::我方本体, 0.19f, 0.19f, 10, 我方本体},
         {图名::敌方本体, 0.19f, 0.19f, 10, 敌方本体},
         {图名::费用, 1.4f, 1.4f, 1, 费用},
-        {图名::箭头, 0.54f, 0.06f, 8, 箭头},
+        {图名::箭杆, 3, 0.16f, 2, 箭杆},
+        {图名::箭头, 0.62f, 0.5f, 4, 箭头},
         {图名::指向, 0.16f, 0.16f, 10, 指向},
         {图名::打勾, 1, 1, 0.6f, 打勾},
         {图名::遮罩, 17.78f, 10, 1, 遮罩图},

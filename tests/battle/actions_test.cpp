@@ -3,6 +3,9 @@
 #include "tests/support/battle_fixture.h"
 
 #include "battle/arrow.h"
+#include "engine/sprite.h"
+
+#include <optional>
 
 namespace {
 
@@ -334,6 +337,76 @@ TEST_F(单位行动, AQuickClickLeavesTheArrowForTheSecondClick) {
     帧();
     EXPECT_NE(格上单位(12), nullptr);
     EXPECT_TRUE(世界().find_all<箭头>().empty());
+}
+
+// Where the arrow's drawn quads lie along the line from the unit to the pointer, in world units, and how
+// wide the shaft is on the 1280 × 720 screen.
+struct 箭形 {
+    float 最近 = 1e9f, 最远 = -1e9f, 最偏 = 0;
+    float 杆宽像素 = 0;
+    eng::Vec2 头尺寸{};
+};
+
+箭形 量箭(const 箭头& 箭, eng::Vec2 起, eng::Vec2 止, const eng::Camera& 相机) {
+    const eng::Vec2 d = 止 - 起;
+    const float 长 = std::hypot(d.x, d.y);
+    const eng::Vec2 向{d.x / 长, d.y / 长}, 横{-向.y, 向.x};
+    箭形 形;
+    for (const eng::SpriteRenderer* 件 : {箭.精灵渲染器, 箭.箭尖}) {
+        const eng::Vec2 半 = 件->world_size() * 0.5f;
+        const eng::Mat4 m = 件->object().transform.world_matrix();
+        for (const eng::Vec2 角 : {eng::Vec2{-半.x, -半.y}, {半.x, -半.y}, {半.x, 半.y}, {-半.x, 半.y}}) {
+            const eng::Vec2 p = m.apply({角.x, 角.y, 0}).xy() - 起;
+            形.最近 = std::min(形.最近, p.x * 向.x + p.y * 向.y);
+            形.最远 = std::max(形.最远, p.x * 向.x + p.y * 向.y);
+            形.最偏 = std::max(形.最偏, std::abs(p.x * 横.x + p.y * 横.y));
+        }
+    }
+    const eng::Vec2 杆半 = 箭.精灵渲染器->world_size() * 0.5f;
+    const eng::Mat4 杆 = 箭.精灵渲染器->object().transform.world_matrix();
+    const eng::Vec2 上 = 相机.world_to_screen(杆.apply({0, 杆半.y, 0}).xy());
+    const eng::Vec2 下 = 相机.world_to_screen(杆.apply({0, -杆半.y, 0}).xy());
+    形.杆宽像素 = std::hypot(上.x - 下.x, 上.y - 下.y);
+    形.头尺寸 = 箭.箭尖->world_size();
+    return 形;
+}
+
+TEST_F(单位行动, TheArrowRunsFromTheUnitToThePointerOnly) {
+    开战();
+    老兵("普通僵尸", 17);
+    帧(2);
+    const eng::Vec2 起 = 棋盘::格子中心(17).xy();
+    struct 例 {
+        const char* 说明;
+        eng::Vec2 指针;
+        bool 满头; // far enough for the head at its own size
+    };
+    const 例 表[] = {
+        {"up the column to an enemy", 棋盘::格子中心(2).xy(), true},
+        {"to the side", 起 + eng::Vec2{3, 0.4f}, true},
+        {"down and back, toward the hand", 起 + eng::Vec2{-2, -1.2f}, true},
+        {"closer than a head's length", 起 + eng::Vec2{0.15f, 0.2f}, false},
+    };
+    std::optional<eng::Vec2> 满头尺寸;
+    for (const 例& e : 表) {
+        SCOPED_TRACE(e.说明);
+        点击(起);
+        移到(e.指针);
+        const auto 箭们 = 世界().find_all<箭头>();
+        ASSERT_EQ(箭们.size(), 1u);
+        const 箭形 形 = 量箭(*箭们.front(), 起, e.指针, 世界().camera());
+        const float 距离 = std::hypot(e.指针.x - 起.x, e.指针.y - 起.y);
+        EXPECT_NEAR(形.最近, 0, 1e-3f) << "it starts at the unit and nothing lies behind it";
+        EXPECT_NEAR(形.最远, 距离, 1e-3f) << "the tip is on the pointer";
+        EXPECT_LT(形.最偏, 0.5f) << "a narrow arrow, not a stretched picture";
+        EXPECT_GE(形.杆宽像素, 6);
+        if (e.满头) {
+            满头尺寸 = 满头尺寸.value_or(形.头尺寸);
+            EXPECT_EQ(形.头尺寸, *满头尺寸) << "the head keeps its size at any distance";
+        }
+        箭们.front()->object().destroy();
+        帧();
+    }
 }
 
 TEST_F(单位行动, NoArrowOutsideThePlayersTurnOrForTheComputer) {

@@ -1,6 +1,7 @@
 // Whole battles drawn headless with the generated art, written to the build folder to be looked at: a full
 // hand and units of both sides, the same board with the hand folded away, a board in full swing (summons,
-// auras, gained keyword icons), a discover offered over the dimmer, and a targeting cursor over a unit.
+// auras, gained keyword icons), a discover offered over the dimmer, a targeting cursor over a unit, and a
+// unit's action arrow reaching up the board.
 #include "tests/support/battle_fixture.h"
 
 #include "engine/app.h"
@@ -93,6 +94,19 @@ TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
     移到(棋盘::格子中心(7).xy());
     帧(150); // the cast card has flown off
     截图("battle_screenshot_cursor.png");
+}
+
+TEST_F(战斗截图, TheActionArrowFromAUnitToThePointer) {
+    开战({.美术 = true});
+    放置单位("普通僵尸", 17).存活回合数 = 1;
+    放置单位("路障僵尸", 7, 2);
+    ASSERT_TRUE(等动画(900));
+    帧(300);
+    按下(棋盘::格子中心(17).xy());
+    for (int i = 1; i <= 30; ++i) {
+        移到(棋盘::格子中心(17).xy() + (eng::Vec2{1.2f, 5.6f} * (float(i) / 30)));
+    }
+    截图("battle_screenshot_arrow.png");
 }
 
 } // namespace
