@@ -7,6 +7,10 @@
 namespace eng {
 
 bool BoxCollider::contains(Vec2 point) const {
+    return box_contains(point) || ((echo.x != 0 || echo.y != 0) && box_contains(point - echo));
+}
+
+bool BoxCollider::box_contains(Vec2 point) const {
     Vec2 local;
     if (!object().transform.world_matrix().inverse_apply_2d(point, local)) {
         return false;

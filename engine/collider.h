@@ -9,9 +9,15 @@ class BoxCollider final : public Component {
   public:
     Vec2 size{1, 1};
     Vec2 offset{};
-    // True when the point lies inside the box in the object's own plane. The point is in world units,
-    // or in canvas units for a collider below a Canvas.
+    // A copy of the box displaced by this much, in the units of the point, that counts as inside too
+    // (zero: none). Something that rises under the pointer keeps the place it rose from this way.
+    Vec2 echo{};
+    // True when the point lies inside the box (or its echo) in the object's own plane. The point is in
+    // world units, or in canvas units for a collider below a Canvas.
     bool contains(Vec2 point) const;
+
+  private:
+    bool box_contains(Vec2 point) const;
 };
 
 } // namespace eng

@@ -45,6 +45,9 @@ eng::Vec2 屏幕尺寸() {
 } // namespace
 
 void 牌本体::start() {
+    // The curtain allows the enlarged view when it opens a screen; a battle opened without one (from the
+    // command line) must allow it as well.
+    背景::展示卡牌 = true;
     弹窗打开中 = false;
     战斗接口::对话进行中 = false;
     西塔尔对方手牌.reset();

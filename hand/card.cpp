@@ -15,6 +15,7 @@
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/app.h"
+#include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -70,6 +71,7 @@ bool 牌克隆体::是法术() const {
 // The creator has set name, role and numbers by now.
 void 牌克隆体::start() {
     SR = object().get<eng::SpriteRenderer>();
+    碰撞_ = object().get<eng::BoxCollider>();
     if (eng::GameObject* 画布 = object().child(0)) {
         textSR = 画布->get<eng::Canvas>();
     }
@@ -254,6 +256,7 @@ void 牌克隆体::update() {
     } else if (阵营 == 发现选项) {
         发现每帧();
     }
+    留住静止处();
     if (world().input().button_down(1) && 背景::展示卡牌 && 碰到鼠标()) {
         新建卡牌(world(), 名字, 放大查看);
     }
@@ -268,7 +271,7 @@ void 牌克隆体::on_pointer_enter() {
 }
 
 void 牌克隆体::on_pointer_exit() {
-    if (名字文字) {
+    if (名字文字 && 阵营 != 放大查看) {
         名字文字->object().set_active(false);
     }
     stop_sequence(协程);

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace eng {
+class BoxCollider;
 class Canvas;
 class SpriteRenderer;
 class TextLabel;
@@ -138,6 +139,7 @@ class 牌克隆体 final : public eng::Component {
     // input
     void 对齐(float 高度);
     void 手牌每帧();
+    void 留住静止处();
     void 拿起();
     eng::Sequence 长按();
     eng::Sequence 拖动滚动();
@@ -172,6 +174,7 @@ class 牌克隆体 final : public eng::Component {
     float 数字字号_ = 0, 技能字号_ = 0; // label sizes when not popping
     std::string 抖动原文_;              // the skill label's text the marks were computed for
     eng::SequenceHandle 按压_;
+    eng::BoxCollider* 碰撞_ = nullptr;
 };
 
 // A card object of that name and role from the template "牌"; its creation runs before its first frame.

@@ -5,6 +5,7 @@
 #include "battle/scene_sound.h"
 #include "core/background.h"
 #include "core/message_ids.h"
+#include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int k拿着 = 114514;
 constexpr float k移动阈值 = 0.15f;
+// Heights of a hand card above the hand's bobbing line: resting in the fan, and raised under the pointer.
+constexpr float k静止高度 = -4;
+constexpr float k抬起高度 = -2.5f;
 
 // The digit keys 1–9 pick up the first nine cards.
 std::optional<eng::Key> 数字键(int 序号) {
@@ -46,10 +50,10 @@ void 牌克隆体::手牌每帧() {
             start_sequence(数字键拖动());
         } else if (牌本体::选牌 != k拿着 && 在上) {
             牌本体::选牌 = 我是第几张牌;
-            对齐(-2.5f);
+            对齐(k抬起高度);
             设排序(0, 1);
         } else {
-            对齐(-4);
+            对齐(k静止高度);
             const int 序 = (我是第几张牌 - 牌本体::手牌数) * 2 - 2;
             设排序(序, 序 + 1);
         }
@@ -60,6 +64,20 @@ void 牌克隆体::手牌每帧() {
             我被悬停 = 悬停;
             战斗接口::发联机消息("H|" + std::to_string(我是第几张牌) + "|" + (悬停 ? "1" : "0"));
         }
+    }
+}
+
+// A raised card still owns the place it rose from. Pressed there, on its lower part, the press stays on
+// it: without this the card rises out from under the pointer and the press becomes a hand scroll.
+void 牌克隆体::留住静止处() {
+    if (!碰撞_) {
+        return;
+    }
+    碰撞_->echo = {};
+    if (阵营 == 手牌 && !被点击) {
+        const auto& p = object().transform.local_position;
+        const float x = 手牌布局::目标x(我是第几张牌, 牌本体::手牌数, 手牌滚动X);
+        碰撞_->echo = {x - p.x, 牌本体::坐标 + k静止高度 - p.y};
     }
 }
 

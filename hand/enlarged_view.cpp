@@ -16,7 +16,11 @@ void 牌克隆体::放大设置() {
     t.local_position = {0, 0, -400};
     背景::展示卡牌 = false;
     const eng::Color 黑{0, 0, 0, 1};
-    for (eng::TextLabel* 标签 : {费用文字, 技能文字, 攻击力文字, 血量文字}) {
+    // In the hand the name shows only under the pointer; the enlarged card is there to be read whole.
+    if (名字文字) {
+        名字文字->object().set_active(true);
+    }
+    for (eng::TextLabel* 标签 : {名字文字, 费用文字, 技能文字, 攻击力文字, 血量文字}) {
         if (标签) {
             标签->color = 黑;
         }

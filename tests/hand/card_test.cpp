@@ -21,7 +21,8 @@ TEST_F(卡牌, NumbersLeftAt114514TakeThePrintAndSpellsLoseTheirAttackAndHealth)
     EXPECT_EQ(改过->血量文字->text, "4");
     EXPECT_EQ(改过->技能, "头顶路障，比同伴耐打一些。");
     EXPECT_EQ(改过->图名, "路障僵尸手牌");
-    EXPECT_FALSE(改过->名字文字->object().active_self()) << "the name shows only under the pointer";
+    EXPECT_TRUE(改过->名字文字->object().active_self()) << "the enlarged view is read whole, name and all";
+    EXPECT_EQ(改过->名字文字->text, "路障僵尸");
     帧();
     EXPECT_EQ(法术->攻击力文字, nullptr);
     EXPECT_EQ(法术->object().find_child("Canvas")->find_child("血"), nullptr);
@@ -60,6 +61,58 @@ TEST_F(卡牌, HoldingACardASecondOpensItsEnlargedView) {
     EXPECT_EQ(放大[0]->名字, "铁桶僵尸");
     松开();
     EXPECT_FALSE(牌.被点击) << "a long press does not pick the card up";
+}
+
+// The hover raise lifts a card 1.5 units, more than the lower part of a resting card: a press there,
+// made as the pointer arrives or after the card has risen, must stay on the card for the whole second.
+TEST_F(卡牌, ALongPressAnywhereOnARestingHandCardEnlargesIt) {
+    开战();
+    const char* 名[] = {"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "坚果"};
+    for (const char* n : 名) {
+        新手牌(世界(), n);
+    }
+    struct 例 {
+        const char* 说明;
+        int 序号;
+        float 局部y; // on the card, in its own units (6.25 tall)
+        bool 先悬停;
+    };
+    const 例 表[] = {
+        {"upper part of the middle card", 3, 2.2f, false},
+        {"lower part of the middle card", 3, -2, false},
+        {"lower part of the middle card, hovered first", 3, -2, true},
+        {"lower part of a tilted card, hovered first", 1, -2, true},
+    };
+    for (const 例& e : 表) {
+        SCOPED_TRACE(e.说明);
+        移到({-8, 4});
+        帧(120);
+        牌克隆体& 牌 = *手牌()[size_t(e.序号 - 1)];
+        const eng::Vec2 点 = 牌.object().transform.world_matrix().apply({0, e.局部y, 0}).xy();
+        if (e.先悬停) {
+            移到(点);
+            帧(40);
+            EXPECT_EQ(牌本体::选牌, e.序号) << "the risen card keeps the pointer";
+        }
+        按下(点);
+        帧(62);
+        const auto 放大 = 角色卡牌(世界(), 牌克隆体::放大查看);
+        ASSERT_EQ(放大.size(), 1u);
+        EXPECT_EQ(放大[0]->名字, 名[e.序号 - 1]);
+        松开();
+        EXPECT_EQ(牌克隆体::手牌滚动X, 0) << "the press did not turn into a hand scroll";
+        EXPECT_FALSE(牌.被点击);
+        点击({0, 0});
+        ASSERT_TRUE(等到([this] { return 角色卡牌(世界(), 牌克隆体::放大查看).empty(); }));
+    }
+}
+
+TEST_F(卡牌, ABattleAllowsTheEnlargedViewFromItsStart) {
+    开战();
+    背景::展示卡牌 = false; // as an enlarged view left open by the screen before would leave it
+    世界().load_scene(战斗场景名);
+    帧();
+    EXPECT_TRUE(背景::展示卡牌);
 }
 
 TEST_F(卡牌, AComputerCardTakesAFreeCellOfRowZeroOrVanishes) {

@@ -1,7 +1,7 @@
 // Whole battles drawn headless with the generated art, written to the build folder to be looked at: a full
 // hand and units of both sides, the same board with the hand folded away, a board in full swing (summons,
-// auras, gained keyword icons), a discover offered over the dimmer, a targeting cursor over a unit, and a
-// unit's action arrow reaching up the board.
+// auras, gained keyword icons), a discover offered over the dimmer, a targeting cursor over a unit, a
+// long-pressed hand card enlarged, and a unit's action arrow reaching up the board.
 #include "tests/support/battle_fixture.h"
 
 #include "engine/app.h"
@@ -94,6 +94,21 @@ TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
     移到(棋盘::格子中心(7).xy());
     帧(150); // the cast card has flown off
     截图("battle_screenshot_cursor.png");
+}
+
+TEST_F(战斗截图, ALongPressedHandCardEnlargedWithItsName) {
+    开战({.卡组 = {"路障僵尸", "豌豆射手", "卖主的叛徒"}, .美术 = true});
+    发送(消息::抽牌, 3);
+    ASSERT_TRUE(等动画(900));
+    帧(120);
+    牌克隆体& 牌 = *手牌()[1];
+    按下(牌.object().transform.world_matrix().apply({0, -2, 0}).xy()); // the card's lower part
+    帧(62);
+    松开();
+    移到({-8, 4});
+    帧(90); // unfolded
+    ASSERT_EQ(角色卡牌(世界(), 牌克隆体::放大查看).size(), 1u);
+    截图("battle_screenshot_enlarged.png");
 }
 
 TEST_F(战斗截图, TheActionArrowFromAUnitToThePointer) {
