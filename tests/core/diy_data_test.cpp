@@ -70,7 +70,7 @@ TEST(DiyPictures, AFifoOrAFolderInPlaceOfAPictureIsWarnedOfAndNeverWaitedFor) {
     测试::无头游戏 游戏(数据.路径);
     游戏.启动();
     测试::日志记录 日志;
-    EXPECT_EQ(测试::限时读取(数据.文件("甲.png"), [] { return 背景::获取DIY手牌图片("甲"); }), nullptr);
+    EXPECT_EQ(测试::限时(数据.文件("甲.png"), [] { return 背景::获取DIY手牌图片("甲"); }), nullptr);
     EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr);
     EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, 数据.文件("甲.png") + "：是管道"));
     EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, 数据.文件("乙.png") + "：是文件夹"));

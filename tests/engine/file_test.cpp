@@ -35,7 +35,7 @@ TEST(FileRead, OnlyRegularFilesAreReadAndNothingWaits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const FileRead r = 测试::限时读取(c.path, [&] { return read_regular_file(c.path); });
+        const FileRead r = 测试::限时(c.path, [&] { return read_regular_file(c.path); });
         EXPECT_EQ(r.bytes, c.bytes);
         if (c.problem) {
             EXPECT_NE(r.problem.find(c.path), std::string::npos)
@@ -76,7 +76,7 @@ TEST(FileRead, ReadFileWarnsOfEverythingButAMissingFile) {
 TEST(FileWrite, AnAtomicWriteReplacesWhateverSitsAtItsTemporaryName) {
     TempDir d;
     测试::建管道(d.file("f.tmp"));
-    EXPECT_TRUE(测试::限时读取(d.file("f.tmp"), [&] { return write_file_atomic(d.file("f"), "new"); }));
+    EXPECT_TRUE(测试::限时(d.file("f.tmp"), [&] { return write_file_atomic(d.file("f"), "new"); }));
     EXPECT_EQ(read_file(d.file("f")), "new");
     EXPECT_FALSE(fs::exists(d.file("f.tmp")));
 
@@ -124,4 +124,18 @@ TEST(DataDir, OnlyAFolderWeCanWriteIsUsable) {
               }),
               "");
     fs::permissions(d.file("read-only"), fs::perms::owner_all);
+}
+
+TEST(LogFile, AFifoInPlaceOfTheLogIsNotWaitedFor) {
+    TempDir d;
+    测试::建管道(d.file("log.txt"));
+    测试::限时(d.file("log.txt"), [&] { set_log_file(d.file("log.txt")); });
+    log_error("只写到标准错误");
+    set_log_file("");
+    EXPECT_TRUE(fs::is_fifo(d.file("log.txt")));
+
+    set_log_file(d.file("real.txt"));
+    log_error("写进文件");
+    set_log_file("");
+    EXPECT_EQ(read_file(d.file("real.txt")), "[错误] 写进文件\n");
 }

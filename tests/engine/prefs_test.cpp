@@ -128,7 +128,7 @@ TEST(Preferences, AFileThatCannotBeReadIsNeverSavedOver) {
     fs::remove(file);
 
     测试::建管道(file);
-    EXPECT_EQ(测试::限时读取(file, unreadable_store), "") << "a FIFO";
+    EXPECT_EQ(测试::限时(file, unreadable_store), "") << "a FIFO";
     EXPECT_TRUE(fs::is_fifo(file)) << "never renamed over";
     fs::remove(file);
 

@@ -21,17 +21,18 @@ inline void 建管道(const std::string& 路径) {
     ASSERT_EQ(::mkfifo(路径.c_str(), 0644), 0) << 路径;
 }
 
-// Runs `读` on another thread and fails the test when it is still waiting after a few seconds, instead of
-// hanging: the reader stuck on the FIFO is then set free by opening the FIFO's writing end.
-template <class F> auto 限时读取(const std::string& 管道, F 读) {
-    auto 结果 = std::async(std::launch::async, std::move(读));
+// Runs `做` on another thread and fails the test when it is still waiting after a few seconds, instead of
+// hanging: whoever is stuck opening the FIFO is then set free by opening it for reading and writing, which
+// Linux lets through at once and which is the other end for a reader and a writer alike. That end stays
+// open until `做` is done, so a freed writer never writes into a pipe without a reader.
+template <class F> auto 限时(const std::string& 管道, F 做) {
+    auto 结果 = std::async(std::launch::async, std::move(做));
     if (结果.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-        ADD_FAILURE() << "reading " << 管道 << " waits for a writer";
-        while (结果.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
-            const int 写端 = ::open(管道.c_str(), O_WRONLY | O_NONBLOCK);
-            if (写端 >= 0) {
-                ::close(写端);
-            }
+        ADD_FAILURE() << "opening " << 管道 << " waits for the other end";
+        const int 两端 = ::open(管道.c_str(), O_RDWR | O_NONBLOCK);
+        结果.wait();
+        if (两端 >= 0) {
+            ::close(两端);
         }
     }
     return 结果.get();
