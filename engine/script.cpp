@@ -141,7 +141,7 @@ struct LineParser {
         return true;
     }
     bool key_command(const std::string& verb) {
-        Key k;
+        Key k{};
         if (!args(1, 1) || !key(w[1], k)) {
             return false;
         }
