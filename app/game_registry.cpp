@@ -4,6 +4,7 @@
 #include "effects/effect_executor.h"
 #include "engine/app.h"
 #include "engine/check_scene.h"
+#include "engine/log.h"
 #include "frontend/art.h"
 #include "frontend/camera.h"
 #include "frontend/fullscreen_toggle.h"
@@ -25,7 +26,11 @@ constexpr const char* 开发者开战 = "开发者开战";
 
 void 注册开发者开战(eng::World& 世界, std::map<std::string, std::string> 选项) {
     世界.register_scene(开发者开战, [选项 = std::move(选项)](eng::World& w) {
-        应用开战选项(选项);
+        if (const auto 错误 = 应用开战选项(选项)) {
+            eng::log_error("开战选项有误：" + *错误);
+            eng::App::current().quit(2);
+            return;
+        }
         w.load_scene(战斗场景名);
     });
 }
@@ -33,6 +38,17 @@ void 注册开发者开战(eng::World& 世界, std::map<std::string, std::string
 
 std::vector<std::string> game_option_names() {
     return 开战选项名();
+}
+
+std::optional<std::string> command_line_error(eng::App& app) {
+    const auto& options = app.options();
+    if (!options.scene.empty() && !app.world().has_scene(options.scene)) {
+        return "unknown scene " + options.scene;
+    }
+    if (!options.game.empty() && options.scene != 战斗场景名) {
+        return options.game.begin()->first + " starts a battle: it needs --scene " + 战斗场景名;
+    }
+    return std::nullopt;
 }
 
 void register_game(eng::App& app) {

@@ -1,6 +1,7 @@
 // 背景: the start-up of the game data, the settings flags, the scene-load clean-up and the dump section.
 #include "core/background.h"
 
+#include "core/deferred_toast.h"
 #include "core/pref_keys.h"
 #include "engine/app.h"
 #include "engine/log.h"
@@ -38,11 +39,12 @@ void 背景::start() {
     DIY卡牌效果 = 读取DIY卡牌块(app.prefs().get_string(偏好键::DIY卡牌));
 
     const auto 文字 = world().resources().text(卡牌数据文件);
-    if (!文字) {
-        启动失败("找不到卡牌数据文件“" + 卡牌数据文件 + "”");
+    if (!文字.bytes) {
+        启动失败(文字.missing() ? "找不到卡牌数据文件“" + 卡牌数据文件 + "”"
+                                : "无法读取卡牌数据文件“" + 卡牌数据文件 + "”：" + 文字.problem);
         return;
     }
-    if (auto 错误 = 载入卡牌数据(*文字)) {
+    if (auto 错误 = 载入卡牌数据(*文字.bytes)) {
         启动失败("卡牌数据文件“" + 卡牌数据文件 + "”有误：" + *错误);
         return;
     }
@@ -57,6 +59,9 @@ void 背景::start() {
     加载图片存档();
     app.add_dump_section("背景", 导出);
     world().load_scene(首个场景);
+    if (app.prefs().file_kept()) {
+        延后提示(world(), 设置无法读取提示);
+    }
 }
 
 bool 背景::已有同名实例() const {

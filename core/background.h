@@ -99,6 +99,7 @@ class 背景 final : public eng::Component {
     static constexpr std::string_view 卡名禁用字符 = "&,";
     static constexpr std::string_view DIY禁用字符 = ",";
     static constexpr const char* 存档损坏提示 = "存档已损坏，已备份并重新开始。";
+    static constexpr const char* 设置无法读取提示 = "设置文件无法读取，本次不会保存。";
 
     // ---- the instance: the asset it reads the card data from and the scene the start-up opens
     std::string 卡牌数据文件 = "卡牌数据文件";

@@ -80,6 +80,9 @@ std::optional<std::string> 背景::载入卡牌数据(std::string_view 文字) {
     if (数据.错误) {
         return 数据.错误->文字();
     }
+    for (const auto& 警告 : 数据.警告) {
+        eng::log_warning("卡牌数据文件：" + 警告);
+    }
     清空统计();
     for (auto& 卡 : 数据.卡牌) {
         收录(std::move(卡));

@@ -220,14 +220,14 @@ void App::open_window() {
 }
 
 bool App::load_script(const std::string& path) {
-    auto text = read_file(path);
-    if (!text) {
-        log_error("无法读取脚本：" + path);
+    const FileRead text = read_regular_file(path);
+    if (!text.bytes) {
+        log_error("无法读取脚本：" + (text.missing() ? path + "：没有这个文件" : text.problem));
         quit(2);
         return false;
     }
     std::optional<ScriptError> err;
-    auto commands = parse_script(*text, err);
+    auto commands = parse_script(*text.bytes, err);
     if (err) {
         log_error(path + ":" + std::to_string(err->line) + ": " + err->message);
         quit(2);

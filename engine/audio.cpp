@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/world.h"
 
 #include <SDL_mixer.h>
@@ -67,13 +68,12 @@ Audio::Chunk* Audio::chunk(const std::string& name) {
     if (res_ && name.find("..") == std::string::npos) {
         for (const char* ext : {".wav", ".ogg"}) {
             const auto file = std::filesystem::path(res_->asset_dir()) / "sounds" / (name + ext);
-            std::error_code ec;
-            if (std::filesystem::exists(file, ec)) {
-                if (Mix_Chunk* m = Mix_LoadWAV(file.string().c_str())) {
-                    c = std::make_unique<Chunk>();
-                    c->chunk = m;
-                    break;
-                }
+            const auto bytes = read_file(file.string());
+            SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
+            if (Mix_Chunk* m = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr) {
+                c = std::make_unique<Chunk>();
+                c->chunk = m;
+                break;
             }
         }
         if (!c) {

@@ -1,8 +1,11 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
@@ -18,6 +21,23 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+
+// Appends to a regular file only: a FIFO in its place would block the open, a device would take the lines.
+std::FILE* open_log(const std::string& path) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (std::FILE* f = ::fdopen(fd, "a")) {
+            return f;
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    std::fprintf(stderr, "[错误] 无法写入日志文件 %s，日志只写到这里\n", path.c_str());
+    return nullptr;
 }
 
 void write(LogLevel level, std::string_view msg) {
@@ -55,7 +75,7 @@ void set_log_file(const std::string& path) {
         s.file = nullptr;
     }
     if (!path.empty()) {
-        s.file = std::fopen(path.c_str(), "a");
+        s.file = open_log(path);
     }
 }
 

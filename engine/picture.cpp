@@ -1,6 +1,7 @@
 #include "engine/picture.h"
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/render.h"
 
 #include <SDL_image.h>
@@ -131,11 +132,8 @@ PicturePtr decode_picture(const std::string& name, const void* bytes, size_t siz
 }
 
 PicturePtr load_picture_file(const std::string& name, const std::string& path) {
-    PicturePtr p = from_surface(name, IMG_Load(path.c_str()));
-    if (!p) {
-        log_warning("无法读取图片文件：" + path);
-    }
-    return p;
+    const auto bytes = read_file(path);
+    return bytes ? decode_picture(name, bytes->data(), bytes->size()) : nullptr;
 }
 
 bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>& rgba) {

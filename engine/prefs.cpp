@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace eng {
@@ -20,24 +21,47 @@ Preferences::Preferences(std::string folder) {
 }
 
 void Preferences::load() {
-    auto text = read_file(path_);
-    if (!text) {
+    const FileRead read = read_regular_file(path_);
+    if (read.missing()) {
         return;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!read.bytes) {
+        file_kept_ = true;
+        log_error("设置文件无法读取，本次以空设置启动且不会保存：" + read.problem);
+        return;
+    }
+    read_values(*read.bytes);
+}
+
+void Preferences::set_aside_broken() {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::string problem;
+    if (const auto aside = move_aside(path_, path_ + ".broken-" + std::to_string(stamp), problem)) {
+        log_error("设置文件已损坏，已另存为 " + *aside + "，本次以空设置启动");
+        return;
+    }
+    file_kept_ = true;
+    log_error("设置文件已损坏，且无法另存（" + problem + "），原文件保留在 " + path_ +
+              "，本次以空设置启动且不会保存");
+}
+
+void Preferences::read_values(const std::string& text) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-        const std::string aside = path_ + ".broken-" + std::to_string(stamp);
-        std::error_code ec;
-        fs::rename(path_, aside, ec);
-        log_error("设置文件已损坏，已另存为 " + aside + "，本次以空设置启动");
+        set_aside_broken();
         return;
     }
     for (auto& [key, v] : doc.items()) {
-        if (v.is_number_integer()) {
-            const auto n = v.get<long long>();
+        // An unsigned value is read as unsigned: as a signed one the largest would wrap to −1.
+        if (v.is_number_unsigned()) {
+            if (v.get<uint64_t>() <= uint64_t(INT32_MAX)) {
+                values_[key] = int(v.get<uint64_t>());
+                continue;
+            }
+        } else if (v.is_number_integer()) {
+            const auto n = v.get<int64_t>();
             if (n >= INT32_MIN && n <= INT32_MAX) {
                 values_[key] = int(n);
                 continue;
@@ -69,6 +93,9 @@ std::string Preferences::get_string(const std::string& key, const std::string& f
 bool Preferences::save() const {
     if (path_.empty()) {
         return true;
+    }
+    if (file_kept_) {
+        return false;
     }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {

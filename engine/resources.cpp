@@ -1,12 +1,11 @@
 #include "engine/resources.h"
 
 #include "engine/log.h"
+#include "engine/platform.h"
 
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -67,21 +66,17 @@ SoundPtr Resources::sound(const std::string& name) {
     return s;
 }
 
-std::optional<std::string> Resources::text(const std::string& name) const {
+FileRead Resources::text(const std::string& name) const {
     if (name.find("..") != std::string::npos) {
-        return std::nullopt;
+        return {};
     }
     for (const char* ext : {"", ".txt", ".csv", ".json"}) {
-        const fs::path file = fs::path(asset_dir_) / (name + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec)) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            return ss.str();
+        FileRead r = read_regular_file((fs::path(asset_dir_) / (name + ext)).string());
+        if (!r.missing()) {
+            return r;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 void Resources::clear_cache() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/picture.h"
+#include "engine/platform.h"
 
 #include <deque>
 #include <functional>
@@ -45,8 +46,9 @@ class Resources {
     SoundPtr sound(const std::string& name);
     void add_sound_generator(SoundGenerator g) { sound_generators_.push_back(std::move(g)); }
 
-    // A text asset: assets/<name>, or the same with .txt, .csv or .json appended.
-    std::optional<std::string> text(const std::string& name) const;
+    // A text asset: assets/<name>, or the same with .txt, .csv or .json appended; the first of them that
+    // exists is the one read, even when it cannot be.
+    FileRead text(const std::string& name) const;
 
     void clear_cache();
 

@@ -50,6 +50,22 @@ std::optional<std::string> quoted(const std::string& line, size_t from) {
     return std::nullopt;
 }
 
+// Error messages quote the script's own words, and a line can be megabytes long: the log gets the start,
+// at most this many bytes with the ellipsis.
+constexpr size_t kMessageBytes = 200;
+std::string shortened(std::string msg) {
+    constexpr std::string_view ellipsis = "…";
+    if (msg.size() <= kMessageBytes) {
+        return msg;
+    }
+    size_t cut = kMessageBytes - ellipsis.size();
+    while (cut > 0 && (static_cast<unsigned char>(msg[cut]) & 0xC0) == 0x80) {
+        --cut; // never in the middle of a UTF-8 character
+    }
+    msg.resize(cut);
+    return msg.append(ellipsis);
+}
+
 struct LineParser {
     int line;
     const std::vector<std::string>& w;
@@ -57,7 +73,7 @@ struct LineParser {
     std::optional<ScriptError>& error;
 
     bool fail(std::string msg) {
-        error = ScriptError{line, std::move(msg)};
+        error = ScriptError{line, shortened(std::move(msg))};
         return false;
     }
     ScriptCommand cmd(Op op) const {
@@ -125,7 +141,7 @@ struct LineParser {
         return true;
     }
     bool key_command(const std::string& verb) {
-        Key k;
+        Key k{};
         if (!args(1, 1) || !key(w[1], k)) {
             return false;
         }

@@ -84,11 +84,12 @@ void 确保卡牌数据(eng::World& 世界) {
         return;
     }
     const auto 文字 = 世界.resources().text("卡牌数据文件");
-    if (!文字) {
-        eng::log_warning("画廊：找不到卡牌数据文件，卡牌页为空");
+    if (!文字.bytes) {
+        eng::log_warning("画廊：" + (文字.missing() ? "找不到卡牌数据文件" : "无法读取 " + 文字.problem) +
+                         "，卡牌页为空");
         return;
     }
-    if (const auto 错误 = 背景::载入卡牌数据(*文字)) {
+    if (const auto 错误 = 背景::载入卡牌数据(*文字.bytes)) {
         eng::log_warning("画廊：卡牌数据文件有误：" + *错误);
         return;
     }
@@ -120,7 +121,7 @@ std::vector<画廊页> 编页(eng::World& 世界) {
         auto& 去处 = i < 战斗数 ? 战斗 : i < 战斗数 + 界面数 ? 界面 : 场景;
         去处.push_back({std::string(表[i].名), 表[i].倍率});
     }
-    for (const std::string& 人 : 美术::对话说话者(世界.resources().text("对话文件").value_or(""))) {
+    for (const std::string& 人 : 美术::对话说话者(世界.resources().text("对话文件").bytes.value_or(""))) {
         场景.push_back({"立绘/" + 人, 0.4f});
     }
     for (const std::string_view 鸟 : 美术::k鸟表) {

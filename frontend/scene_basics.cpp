@@ -1,8 +1,7 @@
 // 场景基础: "音响", "画布", "置顶文字" and the toast display.
 #include "frontend/scene_basics.h"
 
-#include "core/message_center.h"
-#include "core/message_ids.h"
+#include "core/deferred_toast.h"
 #include "engine/audio.h"
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -30,17 +29,6 @@ void 放置场景基础(eng::World& 世界) {
     放置显示文字(世界);
 }
 
-namespace {
-// Carries a toast over a scene change: it speaks once the next scene's toast display is listening.
-struct 延后提示 final : eng::Component {
-    std::string 文本;
-    void start() override {
-        MessageCenter::Broadcast(消息::提示文字, 文本);
-        object().destroy();
-    }
-};
-} // namespace
-
 void 前往场景(eng::World& 世界, const std::string& 场景) {
     if (世界.has_scene(场景)) {
         世界.load_scene(场景);
@@ -48,9 +36,7 @@ void 前往场景(eng::World& 世界, const std::string& 场景) {
     }
     eng::log_warning("场景尚未提供：" + 场景);
     世界.load_scene("开始界面");
-    auto& 提示 = 世界.create("延后提示");
-    提示.keep_across_scenes();
-    提示.add<延后提示>().文本 = 未完成场景提示;
+    延后提示(世界, 未完成场景提示);
 }
 
 eng::AudioSource* 音响(eng::World& 世界) {

@@ -106,6 +106,9 @@ TEST_F(CardDatabase, MalformedDataFileChangesNothingAndNamesLineAndField) {
         {"甲,1.5,1,1,好", "第 1 行，字段“费用”：“1.5”不是整数"},
         {"甲,+-1,1,1,好", "第 1 行，字段“费用”"},
         {"甲,,1,1,好", "第 1 行，字段“费用”：“”不是整数"},
+        {"", "文件里没有一张卡牌"},
+        {" \n\t\r\n\n", "文件里没有一张卡牌"},
+        {"\xEF\xBB\xBF\n", "文件里没有一张卡牌"},
     };
     const auto 原名字 = 背景::名字列表;
     const auto 原法术 = 背景::法术;
@@ -117,6 +120,16 @@ TEST_F(CardDatabase, MalformedDataFileChangesNothingAndNamesLineAndField) {
         EXPECT_EQ(背景::名字列表, 原名字) << "never a half-loaded database";
         EXPECT_EQ(背景::法术, 原法术);
     }
+}
+
+TEST_F(CardDatabase, AByteOrderMarkIsDroppedAndARepeatedNameIsWarnedOf) {
+    ASSERT_EQ(背景::载入卡牌数据("\xEF\xBB\xBF甲,1,1,1,好\n乙,2,2,2,中\n甲,3,3,3,坏\n乙,4,4,0,又\n"),
+              std::nullopt);
+    EXPECT_EQ(背景::名字列表, (列表{"甲", "乙", "甲", "乙"}));
+    EXPECT_EQ(背景::查卡牌数值("甲").费用, 1) << "the first card of a name is the one";
+    EXPECT_EQ(背景::查技能("乙"), "中");
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "第 3 行的卡牌“甲”与第 1 行重名，以第 1 行为准"));
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "第 4 行的卡牌“乙”与第 2 行重名"));
 }
 
 TEST_F(CardDatabase, RandomPoolKeywords) {

@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 
 #include "core_support.h"
+#include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,25 @@ TEST(DiyPictures, ListsWithGapsKeepTheirCardsAcrossAStartUp) {
     EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr) << "a picture whose file is gone is simply not shown";
     ASSERT_TRUE(eng::write_file_atomic(数据.文件("乙_手牌_1.png"), "不是图片"));
     EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr);
+}
+
+TEST(DiyPictures, AFifoOrAFolderInPlaceOfAPictureIsWarnedOfAndNeverWaitedFor) {
+    测试::临时目录 数据;
+    {
+        eng::Preferences 偏好(数据.路径);
+        偏好.set_string(偏好键::DIY卡牌, 块("甲") + "," + 块("乙"));
+        偏好.set_string(偏好键::DIY手牌图片, "甲.png,乙.png");
+        ASSERT_TRUE(偏好.save());
+    }
+    测试::建管道(数据.文件("甲.png"));
+    测试::fs::create_directory(数据.文件("乙.png"));
+    测试::无头游戏 游戏(数据.路径);
+    游戏.启动();
+    测试::日志记录 日志;
+    EXPECT_EQ(测试::限时(数据.文件("甲.png"), [] { return 背景::获取DIY手牌图片("甲"); }), nullptr);
+    EXPECT_EQ(背景::获取DIY手牌图片("乙"), nullptr);
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, 数据.文件("甲.png") + "：是管道"));
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, 数据.文件("乙.png") + "：是文件夹"));
 }
 
 TEST(DiyPictures, EraseRemovesFilesKeysAndCodexNamesKeepingTheRestInOrder) {

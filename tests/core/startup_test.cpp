@@ -7,6 +7,7 @@
 #include "engine/world.h"
 
 #include "core_support.h"
+#include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,23 +86,36 @@ TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
     EXPECT_EQ(eng::Preferences(数据.路径).get_int(偏好键::进度), 107) << "the start-up only reads the store";
 }
 
-TEST(StartUp, MalformedOrMissingCardDataStopsWithStatus2) {
+TEST(StartUp, MalformedMissingOrUnreadableCardDataStopsWithStatus2) {
+    enum class 形式 { 文件, 没有, 文件夹, 管道 };
     struct Case {
-        const char* 内容; // null: no card data file at all
+        形式 放的;
+        const char* 内容;
         const char* 日志;
     };
     const Case cases[] = {
-        {nullptr, "找不到卡牌数据文件“卡牌数据文件”"},
-        {"甲,1,1,1,好\n乙,1,x,1,坏\n", "卡牌数据文件“卡牌数据文件”有误：第 2 行，字段“攻击力”：“x”不是整数"},
-        {"甲,1,1,1,好\n\n乙,1,1\n", "卡牌数据文件“卡牌数据文件”有误：第 3 行，字段“血量”：只有 3 个字段"},
+        {形式::没有, "", "找不到卡牌数据文件“卡牌数据文件”"},
+        {形式::文件, "甲,1,1,1,好\n乙,1,x,1,坏\n",
+         "卡牌数据文件“卡牌数据文件”有误：第 2 行，字段“攻击力”：“x”不是整数"},
+        {形式::文件, "甲,1,1,1,好\n\n乙,1,1\n",
+         "卡牌数据文件“卡牌数据文件”有误：第 3 行，字段“血量”：只有 3 个字段"},
+        {形式::文件, "", "卡牌数据文件“卡牌数据文件”有误：文件里没有一张卡牌"},
+        {形式::文件, "\n  \n", "卡牌数据文件“卡牌数据文件”有误：文件里没有一张卡牌"},
+        {形式::文件夹, "", "无法读取卡牌数据文件“卡牌数据文件”：/"},
+        {形式::管道, "", "卡牌数据文件.txt：是管道，不是普通文件"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.日志);
         测试::临时目录 数据;
         const std::string 资源 = 数据.文件("assets");
+        const std::string 文件 = 资源 + "/卡牌数据文件.txt";
         测试::fs::create_directories(资源);
-        if (c.内容) {
-            ASSERT_TRUE(eng::write_file_atomic(资源 + "/卡牌数据文件.txt", c.内容));
+        if (c.放的 == 形式::文件) {
+            ASSERT_TRUE(eng::write_file_atomic(文件, c.内容));
+        } else if (c.放的 == 形式::文件夹) {
+            测试::fs::create_directories(文件);
+        } else if (c.放的 == 形式::管道) {
+            测试::建管道(文件);
         }
         const auto r = 运行程序(数据, 资源);
         EXPECT_EQ(r.状态, 2);

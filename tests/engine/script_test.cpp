@@ -24,6 +24,29 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
     }
 }
 
+TEST(Script, AHugeLineIsQuotedOnlyInPart) {
+    const std::string huge(10 << 20, 'x');
+    for (const std::string& source : {huge, "wait " + huge, "move 1 " + huge, "key " + huge}) {
+        std::optional<ScriptError> err;
+        parse_script("wait 1\n" + source + "\n", err);
+        ASSERT_TRUE(err);
+        EXPECT_EQ(err->line, 2);
+        EXPECT_EQ(err->message.size(), 200u) << err->message.substr(0, 300);
+        EXPECT_TRUE(err->message.ends_with("…")) << err->message;
+    }
+    // 17 bytes of "unknown command '", one "a", then three-byte characters: the cut at 197 bytes would
+    // split one, so it moves back to where that character starts.
+    std::string verb = "a", kept = "a";
+    for (int i = 0; i < 100; ++i) {
+        verb += "中";
+        kept += i < 59 ? "中" : "";
+    }
+    std::optional<ScriptError> err;
+    parse_script(verb + "\n", err);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message, "unknown command '" + kept + "…");
+}
+
 TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
     std::optional<ScriptError> err;
     auto cmds = parse_script(

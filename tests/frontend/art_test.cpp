@@ -8,6 +8,7 @@
 #include "frontend/art_catalog.h"
 #include "frontend/art_emblem.h"
 #include "frontend/sound.h"
+#include "tests/core/core_support.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST(美术, 卡框颜色随卡池) {
         return int((v >> 8) & 255) - int(v & 255);
     };
     EXPECT_GT(绿度(*花), 绿度(*草) + 20);
-    ASSERT_FALSE(背景::载入卡牌数据(""));
+    测试::清空背景();
 }
 
 TEST(美术, 每张卡的徽记都画在小框里) {
