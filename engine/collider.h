@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Canvas;
+
 class BoxCollider final : public Component {
   public:
     Vec2 size{1, 1};
@@ -12,6 +14,12 @@ class BoxCollider final : public Component {
     // True when the point lies inside the box in the object's own plane. The point is in world units,
     // or in canvas units for a collider below a Canvas.
     bool contains(Vec2 point) const;
+
+  private:
+    friend class World;
+    // World::collider_canvas keeps its answer here, with the world's hierarchy revision it holds for.
+    mutable const Canvas* canvas_ = nullptr;
+    mutable unsigned long long canvas_revision_ = 0;
 };
 
 } // namespace eng
