@@ -50,7 +50,7 @@ struct 无头战斗 {
         eng::AppOptions o;
         o.headless = true;
         o.data_dir = 目录.string();
-        o.seed = 1;
+        o.seed = 1; // every iteration plays the same battle
         app = std::make_unique<eng::App>(o);
         app->world().resources().add_picture_generator(
             [](const std::string& 名) { return 画库().picture(名); });
