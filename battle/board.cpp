@@ -3,7 +3,6 @@
 
 #include "battle/board_cell.h"
 #include "engine/collider.h"
-#include "engine/render.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 
@@ -33,15 +32,7 @@ int 目标格子(const eng::World& 世界) {
 
 bool 指针最上层是(const eng::GameObject& 对象) {
     const eng::World& 世界 = 对象.world();
-    // Every hand card asks this every frame; one that the pointer is not even over needs no scan of the
-    // whole board. Colliders on a screen-space canvas measure in canvas units, so they always scan.
-    const auto* 自身 = 对象.get<eng::BoxCollider>();
-    const eng::Canvas* 画布 = eng::canvas_of(对象);
-    if (自身 && !(画布 && 画布->screen_space) && !(自身->enabled && 自身->contains(世界.pointer_world()))) {
-        return false;
-    }
-    const eng::BoxCollider* 顶 = 世界.collider_at(世界.pointer_world());
-    return 顶 && &顶->object() == &对象;
+    return 世界.topmost_at(对象, 世界.pointer_world());
 }
 
 } // namespace 棋盘

@@ -1,16 +1,21 @@
 // One frame of a full battle: 20 units with their keyword icons on every cell and 20 cards in the hand,
-// the world's update followed by the picking query the pointer makes each frame.
+// the world's update followed by the picking query the pointer makes each frame, or followed by drawing
+// it in software; and a whole battle played to its end.
 #include "battle/bell.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/background.h"
 #include "core/startup_scene.h"
 #include "engine/app.h"
+#include "engine/render.h"
 #include "engine/world.h"
+#include "frontend/art.h"
 #include "hand/battle_body.h"
 #include "hand/battle_scene.h"
 #include "hand/card.h"
+#include "tests/support/battle_statics.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,24 +27,59 @@ constexpr const char* 等待场景 = "基准等待";
 // Names with two or three keywords each, so every unit carries icons.
 constexpr const char* 单位名[] = {"双重射手", "橄榄球僵尸", "三胞向日葵", "探险家僵尸", "坚果"};
 
-struct 满场战斗 {
-    std::unique_ptr<eng::App> app;
-    std::filesystem::path 目录 = std::filesystem::temp_directory_path() / "paperduel_battle_bench";
+// The game's pictures, drawn once for the whole process as a warm picture cache gives them back, so the
+// figures are the battle's own and not the drawing of its pictures.
+eng::Resources& 画库() {
+    static const auto 库 = [] {
+        auto r = std::make_unique<eng::Resources>(eng::default_asset_dir());
+        注册美术资源(*r);
+        return r;
+    }();
+    return *库;
+}
 
-    满场战斗() {
+// A headless game on a fresh data folder with the game's pictures, its battle-wide state as a new process
+// has it (the benchmark library runs a benchmark function several times in one process).
+struct 无头战斗 {
+    std::filesystem::path 目录;
+    std::unique_ptr<eng::App> app;
+
+    explicit 无头战斗(const char* 文件夹) : 目录(std::filesystem::temp_directory_path() / 文件夹) {
+        测试::重置战斗静态();
         std::filesystem::create_directories(目录);
         eng::AppOptions o;
         o.headless = true;
         o.data_dir = 目录.string();
+        o.seed = 1; // every iteration plays the same battle
         app = std::make_unique<eng::App>(o);
-        eng::World& w = app->world();
-        注册战斗场景(w);
+        app->world().resources().add_picture_generator(
+            [](const std::string& 名) { return 画库().picture(名); });
+        注册战斗场景(app->world());
+    }
+    ~无头战斗() {
+        app.reset();
+        std::filesystem::remove_all(目录);
+    }
+    eng::World& 世界() { return app->world(); }
+    void 启动() {
+        世界().register_scene(等待场景, [](eng::World&) {});
+        注册启动场景(世界(), 等待场景);
+        世界().load_scene(启动场景名);
+        帧(2);
+    }
+    void 帧(int n) {
+        for (int i = 0; i < n; ++i) {
+            世界().step(1.0 / 60);
+        }
+    }
+};
+
+struct 满场战斗 : 无头战斗 {
+    满场战斗() : 无头战斗("paperduel_battle_bench") {
+        eng::World& w = 世界();
         // The bell's setup would clear the board this benchmark builds.
         w.register_template(模板名::铃铛, [](eng::GameObject&) {});
-        w.register_scene(等待场景, [](eng::World&) {});
-        注册启动场景(w, 等待场景);
-        w.load_scene(启动场景名);
-        帧(2);
+        启动();
         背景::构筑.assign(30, "普通僵尸");
         w.load_scene(战斗场景名);
         帧(2);
@@ -54,20 +94,11 @@ struct 满场战斗 {
         }
         帧(600); // entrances and the hand's layout settle
     }
-    ~满场战斗() {
-        app.reset();
-        std::filesystem::remove_all(目录);
-    }
-    void 帧(int n) {
-        for (int i = 0; i < n; ++i) {
-            app->world().step(1.0 / 60);
-        }
-    }
 };
 
 void BM_BattleFrameUpdateAndPicking(benchmark::State& state) {
     满场战斗 s;
-    eng::World& w = s.app->world();
+    eng::World& w = s.世界();
     float x = -8;
     for (auto _ : state) {
         w.step(1.0 / 60);
@@ -80,34 +111,40 @@ void BM_BattleFrameUpdateAndPicking(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameUpdateAndPicking)->Unit(benchmark::kMicrosecond);
 
+void BM_BattleFrameSoftwareRender(benchmark::State& state) {
+    满场战斗 s;
+    eng::World& w = s.世界();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    w.render(r, 1280, 720); // textures are made on first use
+    for (auto _ : state) {
+        w.step(1.0 / 60);
+        w.render(r, 1280, 720);
+        SDL_RenderFlush(r);
+    }
+    eng::retire_renderer(r);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BattleFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+
 // A whole run battle, headless: the bell sets it up and the computer plays; each player turn every player
 // unit pushes one row up (moving or striking) and the bell is pressed, until a hero falls.
-void BM_WholeBattleSimulation(benchmark::State& state) {
-    long long 总帧 = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::path 目录 = std::filesystem::temp_directory_path() / "paperduel_whole_battle";
-        std::filesystem::create_directories(目录);
-        eng::AppOptions o;
-        o.headless = true;
-        o.data_dir = 目录.string();
-        auto app = std::make_unique<eng::App>(o);
-        eng::World& w = app->world();
-        注册战斗场景(w);
-        w.register_scene(等待场景, [](eng::World&) {});
-        注册启动场景(w, 等待场景);
-        w.load_scene(启动场景名);
-        w.step(1.0 / 60);
-        w.step(1.0 / 60);
+struct 整局战斗 : 无头战斗 {
+    整局战斗() : 无头战斗("paperduel_whole_battle") {
+        启动();
         背景::构筑.assign(20, "普通僵尸");
         背景::构筑.insert(背景::构筑.end(), 20, "路障僵尸");
         背景::关卡模式 = false;
         背景::玩家位置.y = 5;
         背景::我方本体血量 = 30;
-        w.load_scene(战斗场景名);
-        state.ResumeTiming();
+        世界().load_scene(战斗场景名);
+    }
+    // The frames it took.
+    long long 打到底() {
+        eng::World& w = 世界();
+        long long 帧数 = 0;
         int 上回合 = 0;
-        for (int f = 0; f < 200000 && !(牌本体::回合阶段 == 0 && 牌本体::回合数 > 0); ++f, ++总帧) {
+        for (; 帧数 < 200000 && !(牌本体::回合阶段 == 0 && 牌本体::回合数 > 0); ++帧数) {
             w.step(1.0 / 60);
             if (牌本体::回合阶段 != 1 || !牌本体::动画队列.empty() || 牌本体::回合数 == 上回合) {
                 continue;
@@ -122,9 +159,20 @@ void BM_WholeBattleSimulation(benchmark::State& state) {
                 铃->结束回合();
             }
         }
+        return 帧数;
+    }
+};
+
+void BM_WholeBattleSimulation(benchmark::State& state) {
+    整局战斗().打到底(); // draws the battle's pictures
+    long long 总帧 = 0;
+    for (auto _ : state) {
         state.PauseTiming();
-        app.reset();
-        std::filesystem::remove_all(目录);
+        auto 局 = std::make_unique<整局战斗>();
+        state.ResumeTiming();
+        总帧 += 局->打到底();
+        state.PauseTiming();
+        局.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(double(总帧), benchmark::Counter::kAvgIterations);

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Canvas;
+
 class BoxCollider final : public Component {
   public:
     Vec2 size{1, 1};
@@ -18,6 +20,10 @@ class BoxCollider final : public Component {
 
   private:
     bool box_contains(Vec2 point) const;
+    friend class World;
+    // World::collider_canvas keeps its answer here, with the world's hierarchy revision it holds for.
+    mutable const Canvas* canvas_ = nullptr;
+    mutable unsigned long long canvas_revision_ = 0;
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
@@ -19,12 +20,32 @@ SequenceHandle Component::start_sequence(Sequence s) {
     return world().add_sequence(this, s.release());
 }
 
-Mat4 Transform::world_matrix() const {
-    const Mat4 local = local_matrix();
-    if (owner_ && owner_->parent()) {
-        return owner_->parent()->transform.world_matrix() * local;
+namespace {
+bool same_bits(const Vec3& a, const Vec3& b) {
+    // Bit for bit, so that the kept matrix is exactly the one these values make (== would call -0 and 0
+    // equal, and a NaN a change on every call).
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+} // namespace
+
+const Mat4& Transform::cached_world() const {
+    const Transform* parent = owner_ && owner_->parent() ? &owner_->parent()->transform : nullptr;
+    const Mat4* parent_world = parent ? &parent->cached_world() : nullptr;
+    const unsigned long long parent_revision = parent ? parent->revision_ : 0;
+    if (made_ && parent == made_parent_ && parent_revision == made_parent_revision_ &&
+        same_bits(local_position, made_position_) && same_bits(local_euler, made_euler_) &&
+        same_bits(local_scale, made_scale_)) {
+        return made_world_;
     }
-    return local;
+    made_world_ = parent_world ? *parent_world * local_matrix() : local_matrix();
+    made_position_ = local_position;
+    made_euler_ = local_euler;
+    made_scale_ = local_scale;
+    made_parent_ = parent;
+    made_parent_revision_ = parent_revision;
+    made_ = true;
+    ++revision_;
+    return made_world_;
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -95,10 +116,13 @@ void GameObject::set_parent(GameObject* p, bool keep_world) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = p;
+    // The old parent's address may come back as another object's with an equal revision.
+    transform.made_ = false;
     if (p) {
         p->children_.push_back(this);
         scene_id_ = p->scene_id_;
     }
+    world_->hierarchy_changed();
     if (keep_world) {
         transform.set_position(world_pos);
     }
@@ -113,10 +137,12 @@ GameObject* GameObject::find_child(std::string_view child_name) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, ComponentType type) {
     c->object_ = this;
+    c->type_ = type;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    world_->component_added(*raw);
     if (awake_done_) {
         raw->awoken_ = true;
         raw->awake();

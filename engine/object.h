@@ -6,12 +6,21 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
 
 class GameObject;
 class World;
+
+// The identity of a component class: one address per class, compared instead of asking the run-time
+// type information.
+using ComponentType = const void*;
+template <class T> ComponentType component_type() {
+    static const char tag = 0;
+    return &tag;
+}
 
 // Hooks run in this order over an object's life: awake (at instantiation, once every component of a
 // template exists), start (before its first update), update every frame, on_destroy at removal.
@@ -44,9 +53,21 @@ class Component {
     void stop_sequence(SequenceHandle h);
     void stop_all_sequences();
 
+    // Whether this is a T. A final class is told by the tag its component got when it was added; a base
+    // class that others derive from needs the run-time type information.
+    template <class T> bool is() const {
+        using U = std::remove_cv_t<T>;
+        if constexpr (std::is_final_v<U>) {
+            return type_ == component_type<U>();
+        } else {
+            return dynamic_cast<const U*>(this) != nullptr;
+        }
+    }
+
   private:
     friend class GameObject;
     GameObject* object_ = nullptr;
+    ComponentType type_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     friend class World;
@@ -59,7 +80,7 @@ class Transform {
     Vec3 local_scale{1, 1, 1};
 
     Mat4 local_matrix() const { return Mat4::trs(local_position, local_euler, local_scale); }
-    Mat4 world_matrix() const;
+    Mat4 world_matrix() const { return cached_world(); }
     Vec3 position() const { return world_matrix().origin(); }
     void set_position(Vec3 world);
     // Product of the scales up the parent chain (exact for unrotated parents, which is how the
@@ -68,7 +89,17 @@ class Transform {
 
   private:
     friend class GameObject;
+    // The world matrix is kept with the local values and the parent's revision it was made from. The game
+    // writes the local values directly, so a change shows as a difference from the kept ones; a change up
+    // the chain shows as a new parent revision, which reaches the whole subtree.
+    const Mat4& cached_world() const;
     GameObject* owner_ = nullptr;
+    mutable Mat4 made_world_;
+    mutable Vec3 made_position_, made_euler_, made_scale_;
+    mutable const Transform* made_parent_ = nullptr;
+    mutable unsigned long long made_parent_revision_ = 0;
+    mutable unsigned long long revision_ = 0; // counts the remakes of made_world_
+    mutable bool made_ = false;
 };
 
 using ObjectRef = std::weak_ptr<GameObject>;
@@ -101,13 +132,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     template <class T, class... Args> T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), component_type<T>());
         return ref;
     }
     template <class T> T* get() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+            if (c->is<T>()) {
+                return static_cast<T*>(c.get());
             }
         }
         return nullptr;
@@ -135,7 +166,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   private:
     friend class World;
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, ComponentType type);
     void awake_all();
     void stop_sequences_recursive();
 

@@ -114,6 +114,51 @@ GameObject* World::find(std::string_view name) const {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- components by class
+
+const std::vector<Component*>& World::type_list(ComponentType type, bool (*matches)(const Component&)) const {
+    for (auto& l : type_lists_) {
+        if (l.type == type) {
+            return l.members;
+        }
+    }
+    TypeList l{type, matches, {}};
+    for (auto& o : objects_) {
+        for (auto& c : o->components()) {
+            if (matches(*c)) {
+                l.members.push_back(c.get());
+            }
+        }
+    }
+    type_lists_.push_back(std::move(l));
+    return type_lists_.back().members;
+}
+
+void World::component_added(Component& c) {
+    // The newest component of its object, so it goes after every member of an object as old or older.
+    const long long serial = c.object().serial();
+    for (auto& l : type_lists_) {
+        if (l.matches(c)) {
+            auto at =
+                std::upper_bound(l.members.begin(), l.members.end(), serial,
+                                 [](long long s, const Component* m) { return s < m->object().serial(); });
+            l.members.insert(at, &c);
+        }
+    }
+    if (c.is<Canvas>()) {
+        hierarchy_changed();
+    }
+}
+
+// Run once the removed objects' hooks are done, since a hook may still add components to them. Pending
+// objects that are not removed yet are dropped too; nothing reports them anyway.
+void World::drop_removed_components() {
+    for (auto& l : type_lists_) {
+        std::erase_if(l.members, [](const Component* m) { return m->object().destroy_pending(); });
+    }
+    hierarchy_changed();
+}
+
 // ---------------------------------------------------------------- scenes
 
 void World::load_scene(const std::string& name, LoadMode mode) {
@@ -249,6 +294,7 @@ void World::remove_destroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
             }
         }
+        drop_removed_components();
         gone.clear();
     }
 }
@@ -333,8 +379,7 @@ namespace {
 // Draw order key: canvas content above the world, then layer, order, farther first, creation order.
 using DrawKey = std::tuple<int, int, int, int, float, long long>;
 
-DrawKey draw_key(const GameObject& o) {
-    const Canvas* cv = canvas_of(o);
+DrawKey draw_key(const GameObject& o, const Canvas* cv) {
     const Renderer* r = o.get<Renderer>();
     const float depth = -o.transform.position().z;
     if (cv && !cv->screen_space) {
@@ -347,23 +392,37 @@ DrawKey draw_key(const GameObject& o) {
             depth,
             o.serial()};
 }
+
+bool in_play(const GameObject& o) {
+    return !o.destroy_pending() && o.active_in_hierarchy();
+}
 } // namespace
+
+const Canvas* World::collider_canvas(const BoxCollider& c) const {
+    if (c.canvas_revision_ != hierarchy_revision_) {
+        c.canvas_ = canvas_of(c.object());
+        c.canvas_revision_ = hierarchy_revision_;
+    }
+    return c.canvas_;
+}
 
 std::vector<BoxCollider*> World::colliders_at(Vec2 world_point) const {
     const Vec2 canvas_point = camera_.screen_to_canvas(camera_.world_to_screen(world_point));
     std::vector<std::pair<DrawKey, BoxCollider*>> hits;
-    for (auto* c : find_all<BoxCollider>()) {
-        if (!c->enabled) {
+    for (Component* m : all_of<BoxCollider>()) {
+        auto* c = static_cast<BoxCollider*>(m);
+        if (!c->enabled || !in_play(c->object())) {
             continue;
         }
-        const Canvas* cv = canvas_of(c->object());
+        const Canvas* cv = collider_canvas(*c);
         const bool in_canvas = cv && cv->screen_space;
         if (c->contains(in_canvas ? canvas_point : world_point)) {
-            hits.emplace_back(draw_key(c->object()), c);
+            hits.emplace_back(draw_key(c->object(), cv), c);
         }
     }
     std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<BoxCollider*> out;
+    out.reserve(hits.size());
     for (auto& h : hits) {
         out.push_back(h.second);
     }
@@ -373,6 +432,26 @@ std::vector<BoxCollider*> World::colliders_at(Vec2 world_point) const {
 BoxCollider* World::collider_at(Vec2 world_point) const {
     auto all = colliders_at(world_point);
     return all.empty() ? nullptr : all.front();
+}
+
+bool World::topmost_at(const GameObject& o, Vec2 world_point) const {
+    if (!in_play(o)) {
+        return false;
+    }
+    const Vec2 canvas_point = camera_.screen_to_canvas(camera_.world_to_screen(world_point));
+    const bool under = std::ranges::any_of(o.components(), [&](const std::unique_ptr<Component>& comp) {
+        if (!comp->is<BoxCollider>() || !comp->enabled) {
+            return false;
+        }
+        const auto& c = static_cast<const BoxCollider&>(*comp);
+        const Canvas* cv = collider_canvas(c);
+        return c.contains(cv && cv->screen_space ? canvas_point : world_point);
+    });
+    if (!under) {
+        return false;
+    }
+    const BoxCollider* top = collider_at(world_point);
+    return top && &top->object() == &o;
 }
 
 void World::run_pointer_hooks() {
@@ -425,7 +504,7 @@ void World::render(SDL_Renderer* r, int out_w, int out_h) {
         if (!rd->enabled) {
             continue;
         }
-        items.emplace_back(draw_key(rd->object()), rd);
+        items.emplace_back(draw_key(rd->object(), canvas_of(rd->object())), rd);
     }
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
     DrawContext ctx;

@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/resources.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,15 +52,13 @@ class World {
 
     // First active object with this name, in creation order.
     GameObject* find(std::string_view name) const;
+    // Every T on an active object, in creation order of the objects, then in order on each object.
     template <class T> std::vector<T*> find_all() const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (!o->destroy_pending() && o->active_in_hierarchy()) {
-                for (auto& c : o->components()) {
-                    if (auto* t = dynamic_cast<T*>(c.get())) {
-                        out.push_back(t);
-                    }
-                }
+        for (Component* c : all_of<T>()) {
+            const GameObject& o = c->object();
+            if (!o.destroy_pending() && o.active_in_hierarchy()) {
+                out.push_back(static_cast<T*>(c));
             }
         }
         return out;
@@ -101,6 +100,12 @@ class World {
     // Colliders under a world point, topmost (last drawn) first.
     std::vector<class BoxCollider*> colliders_at(Vec2 world_point) const;
     BoxCollider* collider_at(Vec2 world_point) const;
+    // Whether the topmost collider under a world point is the object's own. Much cheaper than asking for
+    // the topmost when the point is not over the object at all.
+    bool topmost_at(const GameObject& o, Vec2 world_point) const;
+    // The canvas a collider's object draws under, remembered until objects are re-parented, removed or
+    // given a canvas.
+    const Canvas* collider_canvas(const BoxCollider& c) const;
 
     // Draws every open scene into the renderer's current target.
     void render(SDL_Renderer* r, int out_w, int out_h);
@@ -115,6 +120,22 @@ class World {
   private:
     friend class GameObject;
     friend class Component;
+    // Every component of one class (with its subclasses), even on inactive objects, kept in the order a
+    // walk over the objects and their components would meet them. Made on the first question about the
+    // class, then kept up as components are added and objects removed.
+    struct TypeList {
+        ComponentType type;
+        bool (*matches)(const Component&);
+        std::vector<Component*> members;
+    };
+    template <class T> const std::vector<Component*>& all_of() const {
+        return type_list(component_type<T>(), [](const Component& c) { return c.is<T>(); });
+    }
+    const std::vector<Component*>& type_list(ComponentType type, bool (*matches)(const Component&)) const;
+    void component_added(Component& c);
+    void drop_removed_components();
+    void hierarchy_changed() { ++hierarchy_revision_; }
+
     struct PendingLoad {
         std::string name;
         LoadMode mode;
@@ -155,6 +176,9 @@ class World {
     Random random_;
 
     ObjectRef hovered_, pressed_;
+
+    mutable std::deque<TypeList> type_lists_; // a deque: a list being walked stays put when one is added
+    unsigned long long hierarchy_revision_ = 1;
 };
 
 } // namespace eng

@@ -55,18 +55,22 @@ float 标题按钮::纵坐标(float 类型) {
     return 类型 * 1.1f + 0.3f;
 }
 
-void 标题按钮::start() {
-    联机::断开并重置();
-    MessageCenter::Subscribe(消息::标题按钮松开, 消息处理(*this, &标题按钮::出场动画));
+void 标题按钮::设类型(float 类型) {
+    按钮类型 = 类型;
     auto& o = object();
-    o.transform.local_position = {0, 纵坐标(按钮类型), 0};
+    o.transform.local_position = {0, 纵坐标(类型), 0};
     o.transform.local_scale = {5, 5, 1};
     if (!文字) {
         文字 = o.get_in_children<eng::TextLabel>();
     }
     if (文字) {
-        文字->text = 标签(按钮类型, 背景::进度);
+        文字->text = 标签(类型, 背景::进度);
     }
+}
+
+void 标题按钮::start() {
+    联机::断开并重置();
+    MessageCenter::Subscribe(消息::标题按钮松开, 消息处理(*this, &标题按钮::出场动画));
 }
 
 void 标题按钮::update() {
@@ -136,7 +140,7 @@ void 标题界面::awake() {
     MessageCenter::Subscribe(消息::标题按钮松开, 消息处理(*this, &标题界面::出场动画));
     for (int 类型 : {0, -1, -2, -3, -4}) {
         if (auto* 按钮 = world().instantiate("标题按钮")) {
-            按钮->get<标题按钮>()->按钮类型 = float(类型);
+            按钮->get<标题按钮>()->设类型(float(类型));
         }
     }
     滑动_ = start_sequence(滑向(2.5f, 1.f / 15));

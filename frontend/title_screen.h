@@ -20,6 +20,9 @@ class 标题按钮 final : public eng::Component {
     float 按钮类型 = 0;
     bool 被点击 = false;
 
+    // Place, size and label come with the type, so the button stands right in the first frame of its
+    // screen: the screen is built at the end of a frame, and start waits for the next one.
+    void 设类型(float 类型);
     void start() override;
     void update() override;
     void on_pointer_down() override;

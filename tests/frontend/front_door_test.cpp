@@ -5,6 +5,7 @@
 #include "core/message_ids.h"
 #include "engine/app.h"
 #include "engine/platform.h"
+#include "engine/text_label.h"
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
 #include "frontend/settings.h"
@@ -24,7 +25,7 @@ namespace {
 // A headless game on its own data folder, started like the real program.
 struct 游戏 {
     std::unique_ptr<eng::App> app;
-    explicit 游戏(const std::string& 数据目录) {
+    explicit 游戏(const std::string& 数据目录, int 起始帧数 = 2) {
         背景::更大词条图标 = 背景::异画 = 背景::费用25倍 = 背景::二次确认 = false;
         eng::AppOptions o;
         o.headless = true;
@@ -32,7 +33,7 @@ struct 游戏 {
         app = std::make_unique<eng::App>(o);
         register_game(*app);
         start_game(*app);
-        帧(2);
+        帧(起始帧数);
     }
     eng::World& 世界() { return app->world(); }
     void 帧(int n) {
@@ -78,6 +79,21 @@ TEST(Title, LevelButtonLabelFollowsProgress) {
     }
     EXPECT_EQ(标题按钮::标签(-4, 101), "设置");
     EXPECT_FLOAT_EQ(标题按钮::纵坐标(-4), -4.1f);
+}
+
+TEST(Title, TheFirstFrameShowsEveryButtonInPlace) {
+    TempDir d;
+    游戏 g(d.path, 1);
+    ASSERT_EQ(g.世界().active_scene(), "开始界面");
+    const auto 按钮们 = g.世界().find_all<标题按钮>();
+    ASSERT_EQ(按钮们.size(), 5u);
+    for (const 标题按钮* b : 按钮们) {
+        const auto& t = b->object().transform;
+        EXPECT_EQ(t.local_position, (eng::Vec3{0, 标题按钮::纵坐标(b->按钮类型), 0})) << b->按钮类型;
+        EXPECT_EQ(t.local_scale, (eng::Vec3{5, 5, 1})) << b->按钮类型;
+        ASSERT_NE(b->文字, nullptr);
+        EXPECT_EQ(b->文字->text, 标题按钮::标签(b->按钮类型, 背景::进度)) << b->按钮类型;
+    }
 }
 
 TEST(Title, PressReleasedElsewhereStillLeavesForTheButtonsScene) {
