@@ -10,6 +10,7 @@
 #include "hand/diy_chain.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <stdexcept>
 
@@ -300,6 +301,33 @@ TEST_F(效果执行, AddToPileTopIsTheNextDrawAndSummonsTakeTheirSideFromTheEffe
     }
     EXPECT_NE(场上("坚果", 1), nullptr) << "the summon card placed a unit for the player";
     EXPECT_NE(场上("坚果", 2), nullptr);
+}
+
+TEST_F(效果执行, PileInsertionsWaitingInARunAreInPlaceBeforeTheNextActionAndCostOneRebuild) {
+    开战({.卡组 = {"普通僵尸", "路障僵尸", "铁桶僵尸"}});
+    单位& 施 = 放置单位("普通僵尸", 15);
+    背景::玩家卡组 = {"铁桶僵尸"}, 背景::玩家卡组费 = {9}, 背景::玩家卡组攻 = {1}, 背景::玩家卡组血 = {6};
+    // The draw comes after three insertions that wait together: it takes the one put on top.
+    运行("加入卡组 双重射手 底部，加入卡组 坚果 顶部，加入卡组 豌豆射手 顶部，抽牌 1，加入卡组 向日葵 底部",
+         &施);
+    EXPECT_EQ(背景::玩家卡组, (列表{"坚果", "铁桶僵尸", "双重射手", "向日葵"}));
+    EXPECT_EQ(背景::玩家卡组费, (std::vector<int>{1, 9, 4, 1})) << "the numbers move with their cards";
+    EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{5, 6, 3, 2}));
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(手牌().back()->名字, "豌豆射手");
+
+    // A long run in one effect: the pile is rebuilt once, not shifted for every card (which takes about
+    // twenty seconds in the sanitized build).
+    std::string 文本 = "加入卡组 坚果 随机";
+    for (int i = 1; i < 30000; ++i) {
+        文本 += "，加入卡组 坚果 随机";
+    }
+    const auto 起 = std::chrono::steady_clock::now();
+    运行(文本, &施);
+    const std::chrono::duration<double> 用时 = std::chrono::steady_clock::now() - 起;
+    EXPECT_EQ(背景::玩家卡组.size(), 30004u);
+    EXPECT_EQ(背景::玩家卡组血.size(), 30004u);
+    EXPECT_LT(用时.count(), 5.0);
 }
 
 TEST_F(效果执行, ValuesAreHeldAtTheEndsOfTheRange) {
