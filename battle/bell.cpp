@@ -16,6 +16,7 @@
 #include "frontend/tutorial.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/card_pick.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,6 +330,33 @@ eng::Sequence 铃铛::额外回合() {
     我方回合开始();
 }
 
+namespace {
+
+// The gatekeeper turns the draw into a choice among three pile cards (repeats allowed), and the pile pays
+// one random card for it; the chosen card is a new one.
+void 虫洞抽牌(eng::World& 世界) {
+    auto& 牌库 = 背景::玩家卡组;
+    std::vector<std::string> 发现物;
+    for (int i = 0; i < 3; ++i) {
+        发现物.push_back(世界.random().pick(牌库));
+    }
+    打开发现(世界, std::move(发现物));
+    背景::卡组移除(世界.random().range(0, int(牌库.size())));
+}
+
+void 回合开始抽牌(eng::World& 世界) {
+    if (单位效果::含有(牌本体::永久效果, "最后一波！")) {
+        return;
+    }
+    if (单位效果::含有(牌本体::永久效果, "虫洞守门员") && !背景::玩家卡组.empty()) {
+        虫洞抽牌(世界);
+    } else {
+        MessageCenter::Broadcast(消息::抽牌, 1);
+    }
+}
+
+} // namespace
+
 void 铃铛::我方回合开始() {
     using B = 牌本体;
     运行DIY回合标签(world(), 2, "敌方回合结束");
@@ -342,9 +370,7 @@ void 铃铛::我方回合开始() {
     B::已报秒数 = 99;
     MessageCenter::Broadcast(消息::回合开始);
     MessageCenter::Broadcast(消息::费用变化);
-    if (std::ranges::find(B::永久效果, "最后一波！") == B::永久效果.end()) {
-        MessageCenter::Broadcast(消息::抽牌, 1);
-    }
+    回合开始抽牌(world());
     召唤荷叶(world());
     魔弹倒数();
 }

@@ -181,7 +181,11 @@ void 胜利(eng::World& 世界) {
     }
     冻结棋盘();
     const std::string boss = 背景::boss名.value_or("");
-    if (背景::关卡模式) {
+    if (boss == "新手教程") {
+        // The tutorial is practice, not a level: the level the player stands at stays theirs to play.
+        提示("教程完成！");
+        转场到(世界, "开始界面");
+    } else if (背景::关卡模式) {
         背景::进度 += 1;
         auto& 偏好 = eng::App::current().prefs();
         偏好.set_int(偏好键::进度, 背景::进度);

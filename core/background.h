@@ -128,8 +128,9 @@ class 背景 final : public eng::Component {
 
     // ---- run state services
     static void 卡组插入(const std::string& 牌名, int 位置);
-    // At a uniformly random index 0 … pile size.
-    static void 卡组随机插入(const std::string& 牌名, eng::Random& 随机);
+    // 张数 copies, each at a uniformly random index 0 … pile size as the copies before it left the pile;
+    // many copies cost one rebuild of the pile (卡组插入批).
+    static void 卡组随机插入(const std::string& 牌名, eng::Random& 随机, int 张数 = 1);
     static void 卡组移除(int 位置);
     static std::vector<std::string> 独一无二去重(const std::vector<std::string>& 牌组);
     static bool 当前无卡组关卡();

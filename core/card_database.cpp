@@ -100,14 +100,19 @@ void 背景::注册DIY卡牌() {
     DIY卡牌.clear();
     for (const auto& 块 : DIY卡牌效果) {
         auto 解析 = 解析DIY卡牌(块);
-        if (!解析.错误.empty()) {
+        if (!解析.卡牌) {
             eng::log_error("解析DIY卡牌失败：" + 解析.错误);
             continue;
         }
-        if (解析.卡牌) {
-            DIY卡牌.push_back(解析.卡牌->名字);
-            收录(std::move(*解析.卡牌));
+        const std::string& 名 = 解析.卡牌->名字;
+        // Player-made effects would take over the rules of a card of the data file; the stored block is
+        // left as it is.
+        if (卡牌索引(名) >= 0 && std::ranges::find(DIY卡牌, 名) == DIY卡牌.end()) {
+            eng::log_warning("DIY卡牌“" + 名 + "”与内置卡牌同名，未载入");
+            continue;
         }
+        DIY卡牌.push_back(名);
+        收录(std::move(*解析.卡牌));
     }
 }
 

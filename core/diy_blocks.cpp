@@ -3,8 +3,6 @@
 
 #include "core/text_tools.h"
 
-#include <algorithm>
-
 namespace {
 constexpr std::string_view kColon = "：";
 }
@@ -41,23 +39,26 @@ std::optional<std::string> 块名字(const DIY块& 块) {
 
 DIY卡牌解析 解析DIY卡牌(const DIY块& 块) {
     const auto 名 = 块名字(块);
-    const auto 技能 = 块标签值(块, "技能");
+    if (!名) {
+        return {std::nullopt, "有一张卡牌没有“名字：”一行（首行“" + (块.empty() ? "" : 块.front()) + "”）"};
+    }
     卡牌行 卡;
     const std::pair<const char*, int*> 数值[] = {
         {"费用", &卡.费用}, {"攻击力", &卡.攻击力}, {"血量", &卡.血量}};
-    const bool 齐全 = 名 && 技能 && std::all_of(std::begin(数值), std::end(数值), [&](const auto& 项) {
-                          return 块标签值(块, 项.first).has_value();
-                      });
-    if (!齐全) {
-        return {};
-    }
     for (const auto& [标签, 目标] : 数值) {
-        const std::string 值 = *块标签值(块, 标签);
-        const auto n = 解析整数(值);
+        const auto 值 = 块标签值(块, 标签);
+        if (!值) {
+            return {std::nullopt, "卡牌“" + *名 + "”没有“" + 标签 + "：”一行"};
+        }
+        const auto n = 解析整数(*值);
         if (!n) {
-            return {std::nullopt, "卡牌“" + *名 + "”的" + 标签 + "“" + 值 + "”不是整数"};
+            return {std::nullopt, "卡牌“" + *名 + "”的" + 标签 + "“" + *值 + "”不是整数"};
         }
         *目标 = *n;
+    }
+    const auto 技能 = 块标签值(块, "技能");
+    if (!技能) {
+        return {std::nullopt, "卡牌“" + *名 + "”没有“技能：”一行"};
     }
     卡.名字 = *名;
     卡.技能 = *技能;

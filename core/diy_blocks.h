@@ -19,8 +19,8 @@ std::optional<std::string> 块标签值(const DIY块& 块, std::string_view 标�
 // The block's card name, trimmed.
 std::optional<std::string> 块名字(const DIY块& 块);
 
-// A block without one of the five required lines is no card (neither field set); one whose number does
-// not parse carries the message.
+// A card, or the reason the block is none: one of the five required lines missing, or a number that does
+// not parse.
 struct DIY卡牌解析 {
     std::optional<卡牌行> 卡牌;
     std::string 错误;

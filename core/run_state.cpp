@@ -1,6 +1,7 @@
 // 背景: the run state services (卡组插入, 卡组移除, 独一无二去重, the run save "存档"), text filters, the
 // input-method switch and drag scrolling.
 #include "core/background.h"
+#include "core/pile_batch.h"
 #include "core/pref_keys.h"
 #include "core/run_save.h"
 #include "engine/app.h"
@@ -48,8 +49,11 @@ void 背景::卡组插入(const std::string& 牌名, int 位置) {
     玩家卡组血.insert(玩家卡组血.begin() + i, 数值.血量);
 }
 
-void 背景::卡组随机插入(const std::string& 牌名, eng::Random& 随机) {
-    卡组插入(牌名, 随机.range(0, int(玩家卡组.size()) + 1));
+void 背景::卡组随机插入(const std::string& 牌名, eng::Random& 随机, int 张数) {
+    卡组插入批 批;
+    for (int i = 0; i < 张数; ++i) {
+        批.随机插入(牌名, 随机);
+    }
 }
 
 void 背景::卡组移除(int 位置) {

@@ -8,6 +8,7 @@
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "core/pile_batch.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
@@ -69,8 +70,8 @@ int 召唤阵营(std::string_view 词, int 本方) {
 }
 } // namespace
 
-效果执行器::效果执行器(eng::World& 世界, 牌克隆体* 本牌, 单位* 当前单位)
-    : 世界_(世界), 本牌_(本牌), 当前单位_(当前单位) {}
+效果执行器::效果执行器(eng::World& 世界, 牌克隆体* 本牌, 单位* 当前单位, 卡组插入批* 插入批)
+    : 世界_(世界), 本牌_(本牌), 当前单位_(当前单位), 插入批_(插入批) {}
 
 int 效果执行器::阵营() const {
     return 本牌_ ? 本牌_->阵营 : 当前单位_ ? 当前单位_->阵营 : 1;
@@ -111,6 +112,9 @@ std::optional<解析错误> 效果执行器::执行动作(const 动作& 动) {
     if (int(动.种类) < 0 || int(动.种类) > int(动词::发现)) {
         eng::log_error("未知动作：" + std::to_string(int(动.种类)));
         return std::nullopt;
+    }
+    if (插入批_ && 动.种类 != 动词::加入卡组) {
+        插入批_->落实();
     }
     switch (动.种类) {
     case 动词::造成伤害:
@@ -323,7 +327,9 @@ void 效果执行器::执行加入卡组(const std::string& 卡牌名, std::stri
         eng::log_warning("加入卡组：卡牌名为空");
         return;
     }
-    const int 张数 = int(背景::玩家卡组.size());
+    卡组插入批 本次;
+    卡组插入批& 批 = 插入批_ ? *插入批_ : 本次;
+    const int 张数 = 批.张数();
     int 处 = 张数;
     if (位置 == "顶部") {
         处 = 0;
@@ -332,7 +338,7 @@ void 效果执行器::执行加入卡组(const std::string& 卡牌名, std::stri
     } else if (位置 != "底部") {
         eng::log_warning("未知位置：" + std::string(位置) + "，默认加入底部");
     }
-    背景::卡组插入(卡牌名, 处);
+    批.插入(卡牌名, 处);
 }
 
 void 效果执行器::执行指向() {

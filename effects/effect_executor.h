@@ -20,6 +20,7 @@ class World;
 } // namespace eng
 class 单位;
 class 牌克隆体;
+class 卡组插入批;
 
 class 效果执行器 {
   public:
@@ -28,7 +29,9 @@ class 效果执行器 {
     // The rest of an effect text waiting for the player to pick a unit; the next "选择单位" overwrites it.
     static inline std::optional<std::string> 待执行效果文本;
 
-    效果执行器(eng::World& 世界, 牌克隆体* 本牌, 单位* 当前单位);
+    // With 插入批, "加入卡组" waits in it and any other action lays the batch in first: a run of pile
+    // insertions costs one rebuild of the pile.
+    效果执行器(eng::World& 世界, 牌克隆体* 本牌, 单位* 当前单位, 卡组插入批* 插入批 = nullptr);
 
     // The card's side, else the unit's, else the player's.
     int 阵营() const;
@@ -76,6 +79,7 @@ class 效果执行器 {
     eng::World& 世界_;
     牌克隆体* 本牌_;
     单位* 当前单位_;
+    卡组插入批* 插入批_;
 };
 
 // The discover names of these options: pool keywords drawn, empty texts and repeats dropped (first kept).

@@ -4,10 +4,12 @@
 
 #include "battle/outside_links.h"
 #include "battle/unit.h"
+#include "core/pile_batch.h"
 #include "effects/effect_parser.h"
 #include "effects/effect_text.h"
 #include "engine/log.h"
 #include "hand/card.h"
+#include "hand/diy_chain.h"
 
 #include <exception>
 
@@ -72,8 +74,17 @@ void 执行效果(std::string_view 效果文本, 牌克隆体* 本牌, 单位* �
         eng::log_error("执行DIY卡牌效果出错：没有卡牌也没有单位，效果未执行");
         return;
     }
+    const DIY连锁::层 层(*世界);
+    if (!层.可以执行()) {
+        return;
+    }
+    // Lays itself in on the way out, whichever way the walk ends.
+    卡组插入批 插入批;
     for (size_t i = 0; i < 各段.size(); ++i) {
-        效果执行器 执行器(*世界, 本牌, 当前单位);
+        if (i > 0 && DIY连锁::本帧超额(*世界)) {
+            return;
+        }
+        效果执行器 执行器(*世界, 本牌, 当前单位, &插入批);
         const auto 去向 = 稳妥执行段(执行器, 各段[i], std::span(各段).subspan(i + 1));
         if (!去向.成功()) {
             eng::log_error("执行DIY卡牌效果出错（段：" + std::string(各段[i]) + "）：" + 去向.错误().消息);

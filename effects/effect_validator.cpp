@@ -5,6 +5,8 @@
 #include "effects/effect_action.h"
 #include "effects/effect_condition.h"
 #include "effects/effect_text.h"
+#include "effects/effect_value.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,11 +45,20 @@ std::string 全部效果(std::string_view 内容) {
     return 效果;
 }
 
+// Names in an action's value wait for the battle; a number that no battle can bring into 32 bits is an
+// error now, as it would be every time the action runs.
+std::optional<解析错误> 检查动作(std::string_view 文本) {
+    const auto 动 = 解析动作(文本);
+    if (!动.成功()) {
+        return 动.错误();
+    }
+    return 动.值().数值是表达式 ? 数值必然越界(动.值().数值表达式) : std::nullopt;
+}
+
 // The validator reads " 那么 " only after a leading "如果", and takes all that follows it as one action.
 std::optional<解析错误> 检查段(std::string_view 段) {
     if (!段.starts_with("如果")) {
-        const auto 动 = 解析动作(段);
-        return 动.成功() ? std::nullopt : std::optional(动.错误());
+        return 检查动作(段);
     }
     const auto 两侧 = 按那么拆分(段);
     if (!两侧) {
@@ -57,8 +68,7 @@ std::optional<解析错误> 检查段(std::string_view 段) {
     if (!判断.成功()) {
         return 判断.错误();
     }
-    const auto 动 = 解析动作(两侧->后);
-    return 动.成功() ? std::nullopt : std::optional(动.错误());
+    return 检查动作(两侧->后);
 }
 } // namespace
 
@@ -75,7 +85,8 @@ std::string 验证语法(std::string_view 内容) {
             if (错误->消息.find("手牌位置") != std::string::npos) {
                 return std::string(验证结论::手牌位置警告);
             }
-            return std::string(验证结论::错误前缀) + 错误->消息;
+            // The message quotes what was typed, which may hold a cut-off character.
+            return std::string(验证结论::错误前缀) + eng::valid_utf8(错误->消息);
         }
     }
     return std::string(验证结论::通过);

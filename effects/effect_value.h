@@ -25,3 +25,7 @@ struct 局面数值 {
 // Terms are decimal 32-bit integers or object names joined by "+" and "-"; a sign applies to the next term
 // and repeated signs do not cancel ("--3" is −3). A sum outside 32 bits is an error, never a wrap.
 解析结果<int> 计算表达式(std::string_view 表达式, const 局面数值& 局面);
+
+// Whether a value fails whatever the battle holds: a term written in digits past 32 bits, or a sum of
+// numbers alone that leaves them. Object names are not looked up.
+std::optional<解析错误> 数值必然越界(std::string_view 表达式);

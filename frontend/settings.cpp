@@ -94,12 +94,7 @@ void 设置选项::执行() {
     }
     switch (位置) {
     case 4:
-        if (eng::App::exists()) {
-            eng::App::current().prefs().set_string(偏好键::存档, "");
-        }
-        背景::删除所有DIY数据();
-        保存偏好();
-        MessageCenter::Broadcast(消息::提示文字, std::string("已删除！"));
+        删除存档();
         break;
     case 5:
         转场到(world(), "DIY卡牌");
@@ -114,6 +109,22 @@ void 设置选项::执行() {
         转场到(world(), "战斗");
         break;
     }
+}
+
+void 设置选项::删除存档() {
+    const double 现在 = world().time().time;
+    if (现在 - 首次删除点击时刻_ >= 删除确认秒数) {
+        首次删除点击时刻_ = 现在;
+        MessageCenter::Broadcast(消息::提示文字, std::string("再次点击以确认删除存档！"));
+        return;
+    }
+    首次删除点击时刻_ = -999;
+    if (eng::App::exists()) {
+        eng::App::current().prefs().set_string(偏好键::存档, "");
+    }
+    背景::删除所有DIY数据();
+    保存偏好();
+    MessageCenter::Broadcast(消息::提示文字, std::string("已删除！"));
 }
 
 void 设置选项::变化(const std::string& 文本, bool 值) {

@@ -16,6 +16,8 @@ class World;
 class 设置选项 final : public eng::Component {
   public:
     static constexpr float 行间距 = 1.35f;
+    // The save and every player-made card go only on a second press within this time.
+    static constexpr double 删除确认秒数 = 3;
     static inline float 设置偏移 = 0;
     static inline float 设置流速 = 0;
 
@@ -33,7 +35,9 @@ class 设置选项 final : public eng::Component {
 
   private:
     void 执行();
+    void 删除存档();
     bool 按住_ = false;
+    double 首次删除点击时刻_ = -999;
 };
 
 class 设置滑动管理 final : public eng::Component {

@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "hand/battle_dump.h"
 #include "hand/card.h"
+#include "hand/diy_chain.h"
 #include "hand/hand_layout.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void 牌本体::start() {
     西塔尔选中名.reset();
     西塔尔选牌中 = false;
     西塔尔选中索引 = -1;
+    DIY连锁::重置();
 
     MessageCenter::Subscribe(消息::手牌离开, 消息处理(*this, &牌本体::移除手牌));
     MessageCenter::Subscribe(消息::抽牌, 消息处理(*this, &牌本体::抽牌));

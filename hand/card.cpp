@@ -22,6 +22,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card_text.h"
+#include "hand/diy_chain.h"
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ constexpr float k抖动幅度 = 0.08f;
     }
     牌->名字 = 名字;
     牌->阵营 = 阵营;
+    牌->DIY连锁深度 = DIY连锁::记下新牌(世界);
     return 牌;
 }
 

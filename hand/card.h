@@ -58,6 +58,8 @@ class 牌克隆体 final : public eng::Component {
     std::string 技能; // empty: the printed text
     int 阵营 = 手牌;
     int ID = 0;
+    // How deep the player-made effect that made this card ran; 0 when none did (DIY连锁).
+    int DIY连锁深度 = 0;
     eng::SpriteRenderer* 打勾 = nullptr;
     eng::SpriteRenderer* SR = nullptr;
     eng::Canvas* textSR = nullptr;

@@ -12,6 +12,7 @@
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/card_text.h"
+#include "hand/diy_chain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +84,10 @@ const std::pair<std::string_view, 效果> k加入时效果[] = {
 
 } // namespace
 
-// The card announces itself before it listens for arrivals, so it never hears its own.
+// The card announces itself before it listens for arrivals, so it never hears its own. What its arrival
+// sets off continues the chain of effects that made it.
 void 牌克隆体::抽取() {
+    const DIY连锁::接续 续(DIY连锁深度);
     using 处理 = void (牌克隆体::*)(const 消息数据&);
     const std::pair<int, 处理> 表[] = {
         {消息::手牌离开, &牌克隆体::移除手牌},         {消息::手牌数值变化, &牌克隆体::手牌更新},

@@ -1,5 +1,6 @@
 // A newcomer's first walk, scripted as a player would click it: title → settings → 新手教程 → the tutorial
-// battle played to victory. The seed fixes where the tutorial's enemy stands.
+// battle played to victory → back at the title with level 1-1 still to play. The seed fixes where the
+// tutorial's enemy stands.
 #include "app/game_registry.h"
 #include "engine/app.h"
 #include "engine/platform.h"
@@ -26,7 +27,7 @@ std::string 教程脚本(const TempDir& d) {
 }
 } // namespace
 
-TEST(TutorialWalk, SettingsToTheTutorialAndOnToVictory) {
+TEST(TutorialWalk, SettingsToTheTutorialAndOnToVictoryAndBackToTheTitle) {
     TempDir d;
     ASSERT_TRUE(eng::write_file_atomic(d.file("walk.txt"), 教程脚本(d)));
     eng::AppOptions o;
@@ -46,6 +47,10 @@ TEST(TutorialWalk, SettingsToTheTutorialAndOnToVictory) {
     EXPECT_EQ(战斗["回合阶段"], 0) << "the battle is over";
     EXPECT_LE(战斗["敌方本体血量"].get<int>(), 0) << "and the tutor's hero fell";
     EXPECT_GT(战斗["我方本体血量"].get<int>(), 0);
+    EXPECT_EQ(end["scene"], "开始界面") << "the tutorial leads back to the title, not on to the deck builder";
+    EXPECT_EQ(end["背景"]["进度"], 101) << "the tutorial is no level: 1-1 is still to play";
+    const auto 偏好 = nlohmann::json::parse(eng::read_file(d.file("prefs.json")).value_or("{}"));
+    EXPECT_FALSE(偏好.contains("进度")) << 偏好.dump();
     for (const char* shot : {"title.png", "settings.png", "battle.png"}) {
         EXPECT_TRUE(eng::file_exists(d.file(shot))) << shot;
     }

@@ -3,6 +3,7 @@
 
 #include "battle/hero.h"
 #include "core/pref_keys.h"
+#include "frontend/transition.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ TEST_F(英雄, LevelVictoryAdvancesTheStoredLevel) {
     EXPECT_TRUE(已冻结());
     EXPECT_EQ(背景::进度, 104);
     EXPECT_EQ(应用().prefs().get_int(偏好键::进度, 0), 104);
+}
+
+TEST_F(英雄, TheTutorialVictoryKeepsTheLevelAndReturnsToTheTitle) {
+    开局({.boss名 = "新手教程"});
+    牌本体::敌方本体血量 = 0;
+    背景::进度 = 101;
+    背景::构筑 = {"坚果", "豌豆射手"};
+    打中(false);
+    EXPECT_TRUE(已冻结());
+    EXPECT_EQ(背景::进度, 101);
+    EXPECT_EQ(应用().prefs().get_int(偏好键::进度, 0), 0) << "nothing stored";
+    EXPECT_EQ(背景::构筑, (std::vector<std::string>{"坚果", "豌豆射手"})) << "the deck being built stays";
+    EXPECT_EQ(背景::boss名, std::nullopt);
+    EXPECT_EQ(提示().back(), "教程完成！");
+    const auto 幕 = 世界().find_all<转场>();
+    ASSERT_EQ(幕.size(), 1u);
+    EXPECT_EQ(幕.front()->场景, "开始界面");
 }
 
 TEST_F(英雄, UndyingPharaohsKeepTheBattleGoing) {

@@ -4,6 +4,10 @@
 
 #include "battle/bell.h"
 #include "battle/cost_display.h"
+#include "core/text_tools.h"
+#include "hand/card_pick.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +120,51 @@ TEST_F(回合流程, BeansAndCakeBombsAreSpentAtTheTurnStart) {
     EXPECT_EQ(牌本体::永久效果, std::vector<std::string>{"疾毒薄荷"});
     铃.我方回合开始();
     EXPECT_EQ(牌本体::我方费用, 3);
+}
+
+TEST_F(回合流程, TheTurnStartDrawFollowsTheBattleLongEntries) {
+    struct 例 {
+        std::vector<std::string> 效果;
+        bool 清空牌库;
+        size_t 抽到;   // cards that join the hand at once
+        size_t 牌库少; // cards the pile loses
+        bool 发现;     // a discover among pile cards opens instead
+    };
+    const 例 表[] = {
+        {{}, false, 1, 1, false},
+        {{"虫洞守门员"}, false, 0, 1, true},
+        {{"虫洞守门员"}, true, 0, 0, false},
+        {{"虫洞守门员", "最后一波！"}, false, 0, 0, false},
+    };
+    for (const 例& e : 表) {
+        SCOPED_TRACE("[" + 连接(e.效果, ",") + "]" + (e.清空牌库 ? " on an empty pile" : ""));
+        铃铛& 铃 = 铃铛开战({"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "向日葵", "坚果", "再生",
+                             "双重射手", "太空牛仔", "橄榄球僵尸"});
+        if (e.清空牌库) {
+            背景::玩家卡组.clear(), 背景::玩家卡组费.clear(), 背景::玩家卡组攻.clear(),
+                背景::玩家卡组血.clear();
+        }
+        const auto 牌库 = 背景::玩家卡组;
+        const size_t 手牌数 = 手牌().size();
+        牌本体::永久效果 = e.效果;
+        铃.我方回合开始();
+        帧();
+        EXPECT_EQ(手牌().size(), 手牌数 + e.抽到);
+        EXPECT_EQ(背景::玩家卡组.size(), 牌库.size() - e.牌库少);
+        EXPECT_EQ(牌本体::永久效果, e.效果) << "the entries last the whole battle";
+        const auto 遮罩 = 世界().find_all<卡组选卡>();
+        ASSERT_EQ(遮罩.size(), e.发现 ? 1u : 0u);
+        if (e.发现) {
+            EXPECT_EQ(遮罩.front()->类别, 卡组选卡::发现);
+            ASSERT_EQ(遮罩.front()->发现物.size(), 3u);
+            for (const auto& 名 : 遮罩.front()->发现物) {
+                EXPECT_TRUE(std::ranges::find(牌库, 名) != 牌库.end()) << 名 << " is no pile card";
+            }
+        }
+        if (e.清空牌库) {
+            EXPECT_EQ(提示().back(), "你已无牌可抽！") << "an empty pile falls back to the plain draw";
+        }
+    }
 }
 
 TEST_F(回合流程, ComputerCostByModeAndRow) {

@@ -30,9 +30,9 @@ struct CardDatabase : ::testing::Test {
 
 TEST_F(CardDatabase, DataFileAndDiyBlocksFillTheParallelListsInOrder) {
     EXPECT_EQ(背景::名字列表, (列表{"普通僵尸", "路障僵尸", "传送", "独狼", "咖啡豆", "豌豆射手", "小鸟",
-                                    "星星", "普通僵尸", "火球", "星星"}))
+                                    "星星", "火球", "星星"}))
         << "blank lines skipped, the last line needs no line feed, DIY cards after the file's";
-    EXPECT_EQ(背景::DIY卡牌, (列表{"星星", "普通僵尸", "火球", "星星"}));
+    EXPECT_EQ(背景::DIY卡牌, (列表{"星星", "火球", "星星"})) << "a data-file name is no DIY card";
     EXPECT_EQ(背景::法术, (列表{"传送", "咖啡豆", "火球"}))
         << "health 0 is a spell, from the file and from DIY";
     EXPECT_EQ(背景::卡池.size(), 156u);
@@ -40,7 +40,31 @@ TEST_F(CardDatabase, DataFileAndDiyBlocksFillTheParallelListsInOrder) {
     EXPECT_EQ(背景::卡池[60], "超能花菜") << "草坪, then 花园, then 中立";
     EXPECT_EQ(背景::卡池.back(), "伊甸园条约");
     EXPECT_EQ(std::set<std::string>(背景::卡池.begin(), 背景::卡池.end()).size(), 156u);
+    // Every block left out says why.
     EXPECT_TRUE(日志.含有(eng::LogLevel::Error, "解析DIY卡牌失败：卡牌“坏数字”的费用“两”不是整数"));
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Error, "解析DIY卡牌失败：卡牌“没技能”没有“技能：”一行"));
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "DIY卡牌“普通僵尸”与内置卡牌同名，未载入"));
+}
+
+TEST_F(CardDatabase, EveryDroppedDiyBlockIsLoggedWithItsReason) {
+    const std::pair<const char*, const char*> 表[] = {
+        {"费用：1\n攻击力：1\n血量：1\n技能：无", "有一张卡牌没有“名字：”一行（首行“费用：1”）"},
+        {"名字：甲\n攻击力：1\n血量：1\n技能：无", "卡牌“甲”没有“费用：”一行"},
+        {"名字：甲\n费用：1\n血量：1\n技能：无", "卡牌“甲”没有“攻击力：”一行"},
+        {"名字：甲\n费用：1\n攻击力：1\n技能：无", "卡牌“甲”没有“血量：”一行"},
+        {"名字：甲\n费用：1\n攻击力：1\n血量：99999999999\n技能：无", "卡牌“甲”的血量“99999999999”不是整数"},
+    };
+    for (const auto& [块, 原因] : 表) {
+        SCOPED_TRACE(原因);
+        日志.各行.clear();
+        背景::DIY卡牌效果 = 读取DIY卡牌块(块);
+        背景::注册DIY卡牌();
+        EXPECT_TRUE(背景::DIY卡牌.empty());
+        ASSERT_EQ(日志.各行.size(), 1u);
+        EXPECT_EQ(日志.各行[0].first, eng::LogLevel::Error);
+        EXPECT_NE(日志.各行[0].second.find(std::string("解析DIY卡牌失败：") + 原因), std::string::npos)
+            << 日志.各行[0].second;
+    }
 }
 
 TEST_F(CardDatabase, EdgeCasesOfLookupAndLabels) {
@@ -54,7 +78,7 @@ TEST_F(CardDatabase, EdgeCasesOfLookupAndLabels) {
         {"豌豆射手", 2, 2, 2, " 前后有空格 "},              // name and skill exactly as written
         {"独狼", 3, 3, 3, "独一无二。"},                    // a sixth field is ignored
         {"咖啡豆", -1, 0, 0, "获得1点费用。"},
-        {"普通僵尸", 1, 1, 2, "一只普通的僵尸。"}, // the DIY card of the same name is shadowed
+        {"普通僵尸", 1, 1, 2, "一只普通的僵尸。"}, // the DIY block of the same name is refused
         {"星星", 2, 1, 3, "闪一下"},               // name trimmed; the first of two equal names wins
         {"火球", 1, 0, 0, "造成3点伤害"},
         {"没技能", 0, 0, 0, ""}, // no 技能 line: never registered
@@ -81,7 +105,7 @@ TEST_F(CardDatabase, EdgeCasesOfLookupAndLabels) {
         {"星星", "回合开始", ""}, // the colon belongs to the prefix, and the second 星星 block is never read
         {"星星", "趣闻", "会发光"},
         {"没技能", "打出", "抽1张牌"},        // unregistered blocks still answer by name
-        {"普通僵尸", "技能", "冒名顶替"},     // the DIY block of a shadowed name
+        {"普通僵尸", "技能", "冒名顶替"},     // the refused block is kept as stored
         {"普通僵尸", "打出", "召唤普通僵尸"}, //
         {"火球", "法术", "造成3点伤害"},      // lines indented in the store
         {"传送", "技能", ""},                 // built-in cards have no block

@@ -1,10 +1,12 @@
 // The run state of 背景: the save record "存档" and its damaged forms, the draw pile, the text filters and
 // drag scrolling.
 #include "core/background.h"
+#include "core/pile_batch.h"
 #include "core/pref_keys.h"
 #include "core/run_save.h"
 #include "engine/platform.h"
 #include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/world.h"
 
 #include "core_support.h"
@@ -125,6 +127,84 @@ TEST(RunState, DrawPileInsertClampsAndCarriesTheStatistics) {
     背景::卡组移除(2);
     EXPECT_EQ(背景::玩家卡组, (列表{"小鸟", "无名之卡", "路障僵尸"}));
     EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{1, 0, 4}));
+}
+
+namespace {
+struct 牌库快照 {
+    列表 名;
+    std::vector<int> 费, 攻, 血;
+    bool operator==(const 牌库快照&) const = default;
+    static 牌库快照 现在() { return {背景::玩家卡组, 背景::玩家卡组费, 背景::玩家卡组攻, 背景::玩家卡组血}; }
+};
+
+// A pile of 张数 cards named by their place, numbers from the data file where the name has them.
+void 设牌库(int 张数) {
+    背景::玩家卡组.clear(), 背景::玩家卡组费.clear(), 背景::玩家卡组攻.clear(), 背景::玩家卡组血.clear();
+    for (int i = 0; i < 张数; ++i) {
+        背景::卡组插入(i % 3 ? "牌" + std::to_string(i) : "路障僵尸", i);
+    }
+}
+} // namespace
+
+TEST(RunState, ABatchOfPileInsertsEndsAsTheSameInsertsOneByOne) {
+    测试::清空背景();
+    ASSERT_EQ(背景::载入卡牌数据(*eng::read_file(测试::夹具("assets/卡牌数据文件.txt"))), std::nullopt);
+    for (const int 原有 : {0, 1, 7, 40}) {
+        for (const uint64_t 种子 : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::to_string(原有) + " cards, seed " + std::to_string(种子));
+            // The same positions, clamps included, one by one and in a batch.
+            eng::Random 随机(种子);
+            std::vector<std::pair<std::string, int>> 插入;
+            for (int k = 0; k < 60; ++k) {
+                const int 张数 = 原有 + k;
+                插入.emplace_back(k % 2 ? "普通僵尸" : "新" + std::to_string(k), 随机.range(-3, 张数 + 4));
+            }
+            设牌库(原有);
+            for (const auto& [名, 位置] : 插入) {
+                背景::卡组插入(名, 位置);
+            }
+            const auto 逐张 = 牌库快照::现在();
+            设牌库(原有);
+            {
+                卡组插入批 批;
+                for (const auto& [名, 位置] : 插入) {
+                    批.插入(名, 位置);
+                }
+                EXPECT_EQ(批.张数(), 原有 + 60);
+                EXPECT_EQ(背景::玩家卡组.size(), size_t(原有)) << "nothing moves before the batch is laid in";
+            }
+            EXPECT_EQ(牌库快照::现在(), 逐张);
+
+            // Random copies draw the same numbers as single random inserts did, so seeded games stay.
+            设牌库(原有);
+            eng::Random 单张随机(种子);
+            for (int k = 0; k < 25; ++k) {
+                背景::卡组随机插入("玉米导弹", 单张随机);
+            }
+            const auto 逐张随机 = 牌库快照::现在();
+            设牌库(原有);
+            eng::Random 成批随机(种子);
+            背景::卡组随机插入("玉米导弹", 成批随机, 25);
+            EXPECT_EQ(牌库快照::现在(), 逐张随机);
+            EXPECT_EQ(成批随机.next_u64(), 单张随机.next_u64());
+        }
+    }
+}
+
+TEST(RunState, ABatchKeepsANumberListThatFellOutOfStep) {
+    测试::清空背景();
+    ASSERT_EQ(背景::载入卡牌数据(*eng::read_file(测试::夹具("assets/卡牌数据文件.txt"))), std::nullopt);
+    设牌库(4);
+    背景::玩家卡组血.resize(2);
+    背景::玩家卡组攻.push_back(99);
+    {
+        卡组插入批 批;
+        批.插入("甲", 4);
+        批.插入("乙", 0);
+    }
+    EXPECT_EQ(背景::玩家卡组, (列表{"乙", "路障僵尸", "牌1", "牌2", "路障僵尸", "甲"}));
+    EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{0, 4, 0, 0})) << "the two it had and the two inserted";
+    EXPECT_EQ(背景::玩家卡组攻.size(), 7u) << "an extra entry stays at the end";
 }
 
 TEST(TextFields, FiltersRefuseWhatWouldBreakStoredRecords) {

@@ -80,8 +80,9 @@ TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
     EXPECT_EQ(e["费用25倍"], true);
     EXPECT_EQ(e["二次确认"], false);
     EXPECT_EQ(e["进度"], 107);
-    EXPECT_EQ(e["DIY卡牌"], (列表{"星星", "普通僵尸", "火球", "星星"}));
-    EXPECT_EQ(e["名字列表"], 11);
+    EXPECT_EQ(e["DIY卡牌"], (列表{"星星", "火球", "星星"}))
+        << "the block named like a data-file card is refused";
+    EXPECT_EQ(e["名字列表"], 10);
     EXPECT_EQ(e["法术"], 3);
     EXPECT_EQ(eng::Preferences(数据.路径).get_int(偏好键::进度), 107) << "the start-up only reads the store";
 }

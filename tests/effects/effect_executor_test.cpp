@@ -7,8 +7,10 @@
 #include "effects/effect_executor.h"
 #include "engine/log.h"
 #include "hand/card_pick.h"
+#include "hand/diy_chain.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <stdexcept>
 
@@ -301,6 +303,33 @@ TEST_F(效果执行, AddToPileTopIsTheNextDrawAndSummonsTakeTheirSideFromTheEffe
     EXPECT_NE(场上("坚果", 2), nullptr);
 }
 
+TEST_F(效果执行, PileInsertionsWaitingInARunAreInPlaceBeforeTheNextActionAndCostOneRebuild) {
+    开战({.卡组 = {"普通僵尸", "路障僵尸", "铁桶僵尸"}});
+    单位& 施 = 放置单位("普通僵尸", 15);
+    背景::玩家卡组 = {"铁桶僵尸"}, 背景::玩家卡组费 = {9}, 背景::玩家卡组攻 = {1}, 背景::玩家卡组血 = {6};
+    // The draw comes after three insertions that wait together: it takes the one put on top.
+    运行("加入卡组 双重射手 底部，加入卡组 坚果 顶部，加入卡组 豌豆射手 顶部，抽牌 1，加入卡组 向日葵 底部",
+         &施);
+    EXPECT_EQ(背景::玩家卡组, (列表{"坚果", "铁桶僵尸", "双重射手", "向日葵"}));
+    EXPECT_EQ(背景::玩家卡组费, (std::vector<int>{1, 9, 4, 1})) << "the numbers move with their cards";
+    EXPECT_EQ(背景::玩家卡组血, (std::vector<int>{5, 6, 3, 2}));
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(手牌().back()->名字, "豌豆射手");
+
+    // A long run in one effect: the pile is rebuilt once, not shifted for every card (which takes about
+    // twenty seconds in the sanitized build).
+    std::string 文本 = "加入卡组 坚果 随机";
+    for (int i = 1; i < 30000; ++i) {
+        文本 += "，加入卡组 坚果 随机";
+    }
+    const auto 起 = std::chrono::steady_clock::now();
+    运行(文本, &施);
+    const std::chrono::duration<double> 用时 = std::chrono::steady_clock::now() - 起;
+    EXPECT_EQ(背景::玩家卡组.size(), 30004u);
+    EXPECT_EQ(背景::玩家卡组血.size(), 30004u);
+    EXPECT_LT(用时.count(), 5.0);
+}
+
 TEST_F(效果执行, ValuesAreHeldAtTheEndsOfTheRange) {
     开战();
     单位& u = 放置单位("铁桶僵尸", 12);
@@ -358,6 +387,46 @@ TEST_F(效果执行, AFailingSegmentIsLoggedAndTheNextOneRuns) {
     坏动作.种类 = 动词(99);
     EXPECT_FALSE(执行器.执行动作(坏动作).has_value());
     EXPECT_EQ(警告(), 列表{"未知动作：99"});
+}
+
+TEST_F(效果执行, ASelfFeedingArrivalStopsAtTheDepthLimitOrTheFramesBudget) {
+    const auto 卡 = [](const std::string& 名, const std::string& 抽取) {
+        return "名字：" + 名 + "\n费用：1\n攻击力：0\n血量：0\n技能：无\n抽取：" + 抽取;
+    };
+    开战({}, 卡("回声", "获取手牌 回声") + "," + 卡("双声", "获取手牌 双声，获取手牌 双声"));
+    单位& 施 = 放置单位("普通僵尸", 15);
+    struct 例 {
+        std::string 卡名;
+        size_t 新增; // what the hand has gained when the chain has stopped
+    };
+    const 例 表[] = {
+        // One copy a step: the copies of depth 1 … 32 arrive, the 33rd step is refused.
+        {"回声", 1 + DIY连锁::最大深度},
+        // Two a step: 2 + 4 + … + 128 copies, then the frame's budget of 200 ends it.
+        {"双声", 1 + 254 + DIY连锁::每帧新牌上限},
+    };
+    for (const 例& e : 表) {
+        SCOPED_TRACE(e.卡名);
+        日志.各行.clear();
+        const size_t 原有 = 手牌().size();
+        给手牌(e.卡名);
+        size_t 张数 = 手牌().size(), 一帧最多 = 0;
+        for (int i = 0; i < 90; ++i) {
+            帧();
+            一帧最多 = std::max(一帧最多, 手牌().size() - 张数);
+            张数 = 手牌().size();
+        }
+        EXPECT_EQ(张数 - 原有, e.新增);
+        EXPECT_LE(一帧最多, size_t(DIY连锁::每帧新牌上限));
+        const auto 停止 = std::ranges::count(警告(), std::string(DIY连锁::停止日志));
+        EXPECT_GE(停止, 1);
+        EXPECT_LE(停止, 2) << "logged once a frame, not once a card";
+
+        // The stop belongs to that chain: the next effect runs.
+        运行("获取手牌 坚果", &施);
+        帧();
+        EXPECT_EQ(手牌().size(), 张数 + 1);
+    }
 }
 
 TEST_F(效果执行, PickingAUnitRunsTheRestForThatUnit) {

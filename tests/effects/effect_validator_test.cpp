@@ -48,8 +48,20 @@ TEST(EffectValidator, VerdictsOnWholeBlocks) {
         {k卡面 + "随便什么：抽牌 2：3", "正确：效果格式通过"},      // the first colon ends the label
         // An error that names 手牌位置 in any way is only a warning.
         {k卡面 + "打出：手牌位置", "警告：手牌位置将在游戏中计算"},
-        {k卡面 + "打出：攻击\xE4\xB8 自己",
-         "错误：未知的动作名：攻击\xE4\xB8"}, // a cut-off character stays bytes
+        // A cut-off character shows as the replacement character, one for each of its bytes.
+        {k卡面 + "打出：攻击\xE4\xB8 自己", "错误：未知的动作名：攻击��"},
+        {k卡面 + "打出：\xFF抽牌", "错误：未知的动作名：�抽牌"},
+        // A number no battle can bring into 32 bits fails here as it would every time the action runs; names
+        // may still bring a sum back, so only sums of numbers alone are judged.
+        {k卡面 + "打出：造成伤害 敌方 2147483647", "正确：效果格式通过"},
+        {k卡面 + "打出：造成伤害 敌方 2147483648", "错误：数值超出范围：2147483648"},
+        {k卡面 + "打出：获得费用 +99999999999", "错误：数值超出范围：+99999999999"},
+        {k卡面 + "打出：抽牌 费用+99999999999", "错误：数值超出范围：费用+99999999999"},
+        {k卡面 + "打出：如果 手牌数 大于 1 那么 治疗 自己 2147483647+1", "错误：数值超出范围：2147483647+1"},
+        {k卡面 + "打出：治疗 自己 -2147483648", "正确：效果格式通过"},
+        {k卡面 + "打出：治疗 自己 -2147483647-2", "错误：数值超出范围：-2147483647-2"},
+        {k卡面 + "打出：治疗 自己 2147483647+1-费用", "正确：效果格式通过"},
+        {k卡面 + "打出：如果 费用 大于 99999999999 那么 抽牌", "错误：不认识这个对象：99999999999"},
     };
     for (const auto& [块, 期望] : 表) {
         EXPECT_EQ(验证语法(块), 期望) << "块：\n" << 块;

@@ -2,6 +2,7 @@
 #include "engine/font.h"
 #include "engine/rich_text.h"
 #include "engine/text_label.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 #include <SDL_ttf.h>
@@ -146,6 +147,24 @@ TEST(RichText, UnknownOrMalformedTagsShowAsWritten) {
         {"\xe4\xb8", "\uFFFD\uFFFD"},
         {"\xc0\xaf", "\uFFFD\uFFFD"},
     });
+}
+
+TEST(Utf8, RepairReplacesEachBrokenByteAndKeepsEveryWellFormedCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"普通 text \uFFFD 😀", "普通 text \uFFFD 😀"}, // a real U+FFFD stays one character
+        {"攻击\xe4\xb8", "攻击\uFFFD\uFFFD"},         // cut off at the end
+        {"\xe4\xb8"
+         "a",
+         "\uFFFD\uFFFD"
+         "a"},
+        {"\xc0\xaf", "\uFFFD\uFFFD"},                     // overlong
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(valid_utf8(in), out);
+    }
 }
 
 TEST(RichText, VisibleCountSkipsTagsAndBreaks) {

@@ -3,8 +3,10 @@
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "core/pref_keys.h"
 #include "engine/app.h"
 #include "engine/platform.h"
+#include "engine/prefs.h"
 #include "engine/text_label.h"
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
@@ -21,6 +23,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<std::string> 收到的提示;
+void 记下提示(const 消息数据& d) {
+    收到的提示.push_back(转文字(d));
+}
 
 // A headless game on its own data folder, started like the real program.
 struct 游戏 {
@@ -139,6 +146,48 @@ TEST(Settings, SwitchesSurviveARestartAndADragTogglesNothing) {
     EXPECT_TRUE(背景::异画) << "the flag comes back from the preference store";
 }
 
+TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
+    TempDir d;
+    const std::string 纸鹤 = "名字：纸鹤\n费用：1\n攻击力：1\n血量：1\n技能：无";
+    {
+        eng::Preferences 偏好(d.path);
+        偏好.set_string(偏好键::存档, "某个存档");
+        偏好.set_string(偏好键::DIY卡牌, 纸鹤);
+        ASSERT_TRUE(偏好.save());
+    }
+    // What the store on disk holds: the run, the player-made cards.
+    const auto 盘上 = [&] {
+        const eng::Preferences 偏好(d.path);
+        return std::pair{偏好.get_string(偏好键::存档), 偏好.get_string(偏好键::DIY卡牌)};
+    };
+    const auto 原样 = std::pair{std::string("某个存档"), 纸鹤};
+    收到的提示.clear();
+    MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
+    {
+        游戏 g(d.path);
+        g.世界().load_scene("设置");
+        g.帧(3);
+        const eng::Vec2 删除存档 = {0, (4 - 3) * 设置选项::行间距};
+
+        g.点击(删除存档);
+        EXPECT_EQ(收到的提示, std::vector<std::string>{"再次点击以确认删除存档！"});
+        EXPECT_EQ(盘上(), 原样);
+        g.帧(int(设置选项::删除确认秒数 * 60) + 5);
+        g.点击(删除存档);
+        EXPECT_EQ(收到的提示.size(), 2u);
+        EXPECT_EQ(收到的提示.back(), "再次点击以确认删除存档！") << "after three seconds it asks again";
+        EXPECT_EQ(盘上(), 原样);
+        EXPECT_EQ(背景::DIY卡牌, std::vector<std::string>{"纸鹤"});
+
+        g.帧(150);
+        g.点击(删除存档);
+        EXPECT_EQ(收到的提示.back(), "已删除！");
+        EXPECT_EQ(盘上(), (std::pair{std::string(), std::string()}));
+        EXPECT_TRUE(背景::DIY卡牌.empty());
+    }
+    MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
+}
+
 TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
     TempDir d;
     游戏 g(d.path);
@@ -187,13 +236,6 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
     EXPECT_NE(g.世界().find("转场"), nullptr) << "the curtain is up";
     EXPECT_TRUE(g.等到场景("开始界面"));
 }
-
-namespace {
-std::vector<std::string> 收到的提示;
-void 记下提示(const 消息数据& d) {
-    收到的提示.push_back(转文字(d));
-}
-} // namespace
 
 TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
     TempDir d;
