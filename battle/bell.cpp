@@ -13,7 +13,6 @@
 #include "core/message_ids.h"
 #include "core/text_tools.h"
 #include "engine/world.h"
-#include "frontend/tutorial.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
@@ -85,7 +84,7 @@ void 布置电脑卡组(eng::World& 世界) {
     } else if (boss == "新手教程") {
         卡组.clear();
         新手教程牌库();
-        放置新手教程(世界);
+        战斗接口::放置新手教程(世界);
     } else if (boss == "魔弹射手") {
         卡组.clear();
     } else if (!背景::关卡模式) {

@@ -1,6 +1,7 @@
-// 战斗接口: what the battle needs from subsystems that join it later: online play, the dialogue system, the
-// effect executor of player-made cards and the tooltip panel. Each of them fills its entries when it is
-// built; until then the battle runs offline, no dialogue is ever running, and the hooks are empty.
+// 战斗接口: what the battle needs from the subsystems above it: online play, the dialogue system, the
+// effect executor of player-made cards, the tooltip panel and the front end's curtain and tutorial. Each of
+// them fills its entries when it is built; until then the battle runs offline, no dialogue is ever running,
+// and the hooks are empty.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,9 @@
 
 class 单位;
 class 牌克隆体;
+namespace eng {
+class World;
+}
 
 struct 战斗接口 {
     // 0 offline, 1 hosting a room, 2 joined one (the online connection's own mode).
@@ -33,4 +37,11 @@ struct 战斗接口 {
 
     // Opens the hover tooltip panel under "置顶文字" for the given text.
     static inline std::function<void(const std::string& 原介绍)> 打开悬浮提示;
+
+    // The front end's curtain, which replaces every open scene with 场景.
+    static inline std::function<void(eng::World&, const std::string& 场景)> 幕布转场;
+    static void 转场到(eng::World& 世界, const std::string& 场景);
+    // The front end's tutorial script, placed by the battle setup of the tutorial battle.
+    static inline std::function<void(eng::World&)> 新手教程脚本;
+    static void 放置新手教程(eng::World& 世界);
 };

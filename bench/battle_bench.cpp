@@ -7,8 +7,8 @@
 #include "core/startup_scene.h"
 #include "engine/app.h"
 #include "engine/world.h"
+#include "frontend/battle_scene.h"
 #include "hand/battle_body.h"
-#include "hand/battle_scene.h"
 #include "hand/card.h"
 
 #include <benchmark/benchmark.h>

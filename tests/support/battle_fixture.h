@@ -24,8 +24,8 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/battle_scene.h"
 #include "hand/battle_body.h"
-#include "hand/battle_scene.h"
 #include "hand/card.h"
 #include "tests/core/core_support.h"
 
