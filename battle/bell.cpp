@@ -144,12 +144,6 @@ void 布置对局(eng::World& 世界) {
     B::回合数 = 1;
     B::回合阶段 = 2;
     B::敌方费用 = 背景::关卡模式 ? 1 : int(背景::玩家位置.y * 世界.random().range(0.05f, 0.1f)) + 1;
-    B::场上单位.clear();
-    B::牌桌.clear();
-    B::动画队列.clear();
-    B::手牌数 = 0;
-    B::选牌 = 0;
-    牌克隆体::手牌滚动X = 0;
     布置电脑卡组(世界);
     再生加印(世界);
     // Before the heroes' own start, which shows these values.

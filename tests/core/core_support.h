@@ -53,16 +53,7 @@ struct 日志记录 {
 
 // What a new process would see: every static of 背景 at its default.
 inline void 清空背景() {
-    using B = 背景;
-    B::名字列表.clear(), B::费用列表.clear(), B::攻击力列表.clear(), B::血量列表.clear(), B::技能列表.clear();
-    B::卡池.clear(), B::法术.clear(), B::DIY卡牌.clear(), B::小卡池.clear(), B::DIY卡牌效果.clear();
-    B::构筑.clear(), B::敌方构筑.clear(), B::玩家卡组.clear(), B::整局效果.clear();
-    B::玩家卡组费.clear(), B::玩家卡组攻.clear(), B::玩家卡组血.clear();
-    B::我方本体血量 = 0, B::纸片 = 0, B::种子 = 0, B::玩家位置 = {}, B::第一次生成 = false, B::ID数 = 0;
-    B::进度 = 101, B::关卡模式 = true, B::无卡组关卡 = {110}, B::boss名.reset(), B::指定随机事件背景.clear();
-    B::展示卡牌 = true, B::滑动 = 0, B::起始滑动 = 0;
-    B::更大词条图标 = false, B::异画 = false, B::费用25倍 = false, B::二次确认 = false;
-    B::DIY手牌图片.clear(), B::DIY单位图片.clear(), B::背景集.clear();
+    背景::恢复初值();
 }
 
 // A headless application on its own data folder whose card data comes from the given asset folder.
