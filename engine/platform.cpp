@@ -1,5 +1,6 @@
 #include "engine/platform.h"
 
+#include "engine/handles.h"
 #include "engine/log.h"
 
 #include <SDL.h>
@@ -47,14 +48,15 @@ std::optional<std::string> read_file(const std::string& path) {
 
 bool write_file_atomic(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    FilePtr f(std::fopen(tmp.c_str(), "wb"));
     if (!f) {
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    ok = std::fflush(f.get()) == 0 && ok;
+    ok = fsync(fileno(f.get())) == 0 && ok;
+    // A failing close fails the write too, so this one is checked rather than left to the handle.
+    ok = std::fclose(f.release()) == 0 && ok;
     std::error_code ec;
     if (ok) {
         fs::rename(tmp, path, ec);
