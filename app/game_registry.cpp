@@ -6,12 +6,12 @@
 #include "engine/check_scene.h"
 #include "engine/log.h"
 #include "frontend/art.h"
+#include "frontend/battle_scene.h"
 #include "frontend/camera.h"
 #include "frontend/fullscreen_toggle.h"
 #include "frontend/gallery.h"
 #include "frontend/scene_table.h"
 #include "hand/battle_options.h"
-#include "hand/battle_scene.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line

@@ -7,11 +7,11 @@
 #include "battle/unit.h"
 #include "core/background.h"
 #include "core/message_ids.h"
+#include "core/picture_names.h"
+#include "core/sound_names.h"
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "frontend/art.h"
-#include "frontend/sound.h"
 #include "hand/battle_body.h"
 
 #include <algorithm>

@@ -13,7 +13,6 @@
 #include "core/message_ids.h"
 #include "core/text_tools.h"
 #include "engine/world.h"
-#include "frontend/tutorial.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/card_pick.h"
@@ -86,7 +85,7 @@ void 布置电脑卡组(eng::World& 世界) {
     } else if (boss == "新手教程") {
         卡组.clear();
         新手教程牌库();
-        放置新手教程(世界);
+        战斗接口::放置新手教程(世界);
     } else if (boss == "魔弹射手") {
         卡组.clear();
     } else if (!背景::关卡模式) {
@@ -146,12 +145,6 @@ void 布置对局(eng::World& 世界) {
     B::回合数 = 1;
     B::回合阶段 = 2;
     B::敌方费用 = 背景::关卡模式 ? 1 : int(背景::玩家位置.y * 世界.random().range(0.05f, 0.1f)) + 1;
-    B::场上单位.clear();
-    B::牌桌.clear();
-    B::动画队列.clear();
-    B::手牌数 = 0;
-    B::选牌 = 0;
-    牌克隆体::手牌滚动X = 0;
     布置电脑卡组(世界);
     再生加印(世界);
     // Before the heroes' own start, which shows these values.

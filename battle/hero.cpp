@@ -8,13 +8,12 @@
 #include "battle/unit_effects.h"
 #include "core/background.h"
 #include "core/message_ids.h"
+#include "core/picture_names.h"
 #include "core/pref_keys.h"
 #include "engine/app.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
-#include "frontend/art.h"
-#include "frontend/transition.h"
 #include "hand/battle_body.h"
 
 #include <algorithm>
@@ -172,7 +171,7 @@ void 战败(eng::World& 世界) {
     背景::重置整局();
     背景::清除存档();
     提示("游戏终于结束了……");
-    转场到(世界, "开始界面");
+    战斗接口::转场到(世界, "开始界面");
 }
 
 void 胜利(eng::World& 世界) {
@@ -184,14 +183,14 @@ void 胜利(eng::World& 世界) {
     if (boss == "新手教程") {
         // The tutorial is practice, not a level: the level the player stands at stays theirs to play.
         提示("教程完成！");
-        转场到(世界, "开始界面");
+        战斗接口::转场到(世界, "开始界面");
     } else if (背景::关卡模式) {
         背景::进度 += 1;
         auto& 偏好 = eng::App::current().prefs();
         偏好.set_int(偏好键::进度, 背景::进度);
         偏好.save();
         背景::重置整局();
-        转场到(世界, "自选卡");
+        战斗接口::转场到(世界, "自选卡");
     } else if (boss.empty() || boss == "魔弹射手") {
         if (boss == "魔弹射手") {
             背景::构筑.push_back("魔弹射手");
@@ -200,14 +199,14 @@ void 胜利(eng::World& 世界) {
         背景::纸片 += 超杀;
         提示("你获得了" + std::to_string(超杀) + "片<sprite name=\"纸片\">，你现在共有" +
              std::to_string(背景::纸片) + "片……");
-        转场到(世界, "新增卡牌");
+        战斗接口::转场到(世界, "新增卡牌");
     } else {
         if (boss == "变身茄子" || boss == "沉默乐团" || boss == "黑森林") {
             提示("你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……");
             背景::重置整局();
             背景::清除存档();
         }
-        转场到(世界, "开始界面");
+        战斗接口::转场到(世界, "开始界面");
     }
     背景::boss名.reset();
 }

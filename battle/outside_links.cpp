@@ -1,4 +1,5 @@
-// 战斗接口: sending online and running DIY labels, both silent while their subsystem is missing.
+// 战斗接口: sending online, running DIY labels, the curtain and the tutorial, each silent while its
+// subsystem is missing.
 #include "battle/outside_links.h"
 
 #include "core/background.h"
@@ -13,5 +14,17 @@ void 战斗接口::运行DIY标签(std::string_view 卡名, std::string_view 标
     const std::string 文本 = 背景::获取卡牌属性(卡名, 标签);
     if (!文本.empty() && 执行DIY效果) {
         执行DIY效果(文本, 牌, 单);
+    }
+}
+
+void 战斗接口::转场到(eng::World& 世界, const std::string& 场景) {
+    if (幕布转场) {
+        幕布转场(世界, 场景);
+    }
+}
+
+void 战斗接口::放置新手教程(eng::World& 世界) {
+    if (新手教程脚本) {
+        新手教程脚本(世界);
     }
 }

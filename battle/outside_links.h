@@ -1,6 +1,7 @@
-// 战斗接口: what the battle needs from subsystems that join it later: online play, the dialogue system, the
-// effect executor of player-made cards and the tooltip panel. Each of them fills its entries when it is
-// built; until then the battle runs offline, no dialogue is ever running, and the hooks are empty.
+// 战斗接口: what the battle needs from the subsystems above it: online play, the dialogue system, the
+// effect executor of player-made cards, the tooltip panel and the front end's curtain and tutorial. Each of
+// them fills its entries when it is built; until then the battle runs offline, no dialogue is ever running,
+// and the hooks are empty.
 #pragma once
 
 #include <functional>
@@ -9,28 +10,56 @@
 
 class 单位;
 class 牌克隆体;
+namespace eng {
+class World;
+}
 
 struct 战斗接口 {
-    // 0 offline, 1 hosting a room, 2 joined one (the online connection's own mode).
-    static inline int 联机模式 = 0;
+    // Every entry with its value at process start. The hooks are filled once at start-up and the online
+    // mode by the connection; a battle's start clears only 对话进行中.
+    struct 状态表 {
+        // 0 offline, 1 hosting a room, 2 joined one (the online connection's own mode).
+        int 联机模式 = 0;
+        // Sends one line to the opponent.
+        std::function<void(const std::string&)> 联机发送;
+        // The dialogue section the scene "对话场景" plays when it opens next.
+        std::string 请求段落名;
+        // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
+        bool 对话进行中 = false;
+        // Runs one effect text of a player-made card for a hand card or a unit (either may be null).
+        std::function<void(const std::string& 效果文本, 牌克隆体*, 单位*)> 执行DIY效果;
+        // The player picked a unit for a player-made effect that waits on "选择单位": the rest of that
+        // effect runs with the unit as the acting unit.
+        std::function<void(单位&)> DIY选择回调;
+        // Opens the hover tooltip panel under "置顶文字" for the given text.
+        std::function<void(const std::string& 原介绍)> 打开悬浮提示;
+        // The front end's curtain, which replaces every open scene with 场景.
+        std::function<void(eng::World&, const std::string& 场景)> 幕布转场;
+        // The front end's tutorial script, placed by the battle setup of the tutorial battle.
+        std::function<void(eng::World&)> 新手教程脚本;
+    };
+    static 状态表 状态;
+    static void 恢复初值() { 状态 = {}; }
+
+    static inline int& 联机模式 = 状态.联机模式;
     static bool 联机中() { return 联机模式 != 0; }
-    // Sends one line to the opponent.
-    static inline std::function<void(const std::string&)> 联机发送;
+    static inline std::function<void(const std::string&)>& 联机发送 = 状态.联机发送;
     static void 发联机消息(const std::string& 文本);
 
-    // The dialogue section the scene "对话场景" plays when it opens next.
-    static inline std::string 请求段落名;
-    // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
-    static inline bool 对话进行中 = false;
+    static inline std::string& 请求段落名 = 状态.请求段落名;
+    static inline bool& 对话进行中 = 状态.对话进行中;
 
-    // Runs one effect text of a player-made card for a hand card or a unit (either may be null).
-    static inline std::function<void(const std::string& 效果文本, 牌克隆体*, 单位*)> 执行DIY效果;
-    // The player picked a unit for a player-made effect that waits on "选择单位": the rest of that effect
-    // runs with the unit as the acting unit.
-    static inline std::function<void(单位&)> DIY选择回调;
+    static inline std::function<void(const std::string&, 牌克隆体*, 单位*)>& 执行DIY效果 = 状态.执行DIY效果;
+    static inline std::function<void(单位&)>& DIY选择回调 = 状态.DIY选择回调;
     // Runs the text under 标签 of the DIY card 卡名, if the card has that label.
     static void 运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单);
 
-    // Opens the hover tooltip panel under "置顶文字" for the given text.
-    static inline std::function<void(const std::string& 原介绍)> 打开悬浮提示;
+    static inline std::function<void(const std::string&)>& 打开悬浮提示 = 状态.打开悬浮提示;
+
+    static inline std::function<void(eng::World&, const std::string&)>& 幕布转场 = 状态.幕布转场;
+    static void 转场到(eng::World& 世界, const std::string& 场景);
+    static inline std::function<void(eng::World&)>& 新手教程脚本 = 状态.新手教程脚本;
+    static void 放置新手教程(eng::World& 世界);
 };
+
+inline 战斗接口::状态表 战斗接口::状态{};

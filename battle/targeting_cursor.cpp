@@ -10,11 +10,11 @@
 #include "battle/unit_effects.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "core/picture_names.h"
+#include "core/sound_names.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "frontend/art.h"
-#include "frontend/sound.h"
 #include "hand/battle_body.h"
 
 #include <cmath>

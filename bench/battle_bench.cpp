@@ -10,8 +10,8 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/battle_scene.h"
 #include "hand/battle_body.h"
-#include "hand/battle_scene.h"
 #include "hand/card.h"
 #include "tests/support/battle_statics.h"
 

@@ -38,61 +38,112 @@ enum class 存档状态 { 无存档, 已恢复, 已损坏 };
 
 class 背景 final : public eng::Component {
   public:
+    // The game data that lives for the whole process, each field at its value at process start.
+    // 恢复初值 puts all of it back at once; the game itself never does.
+    struct 状态表 {
+        // The card statistics: five parallel lists, data-file cards first, then DIY cards.
+        std::vector<std::string> 名字列表;
+        std::vector<int> 费用列表;
+        std::vector<int> 攻击力列表;
+        std::vector<int> 血量列表;
+        std::vector<std::string> 技能列表;
+        // The card pools beside the three fixed ones.
+        std::vector<std::string> 卡池;
+        std::vector<std::string> 法术;
+        std::vector<std::string> DIY卡牌;
+        std::vector<std::string> 小卡池;
+        std::vector<DIY块> DIY卡牌效果;
+        // The run.
+        std::vector<std::string> 构筑;
+        std::vector<std::string> 敌方构筑;
+        std::vector<std::string> 玩家卡组;
+        std::vector<int> 玩家卡组费;
+        std::vector<int> 玩家卡组攻;
+        std::vector<int> 玩家卡组血;
+        std::vector<std::string> 整局效果;
+        int 我方本体血量 = 0;
+        int 纸片 = 0;
+        int 种子 = 0;
+        eng::Vec3 玩家位置{};
+        bool 第一次生成 = false;
+        int ID数 = 0;
+        // The magic bullet's loaded curve shape 0…9; −1 none.
+        int 魔弹曲线类型 = -1;
+        int 进度 = 101;
+        bool 关卡模式 = true;
+        std::set<int> 无卡组关卡{110};
+        std::optional<std::string> boss名;
+        std::string 指定随机事件背景;
+        bool 展示卡牌 = true;
+        float 滑动 = 0;
+        float 起始滑动 = 0;
+        // The settings flags.
+        bool 更大词条图标 = false;
+        bool 异画 = false;
+        bool 费用25倍 = false;
+        bool 二次确认 = false;
+        // Player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture.
+        std::vector<std::string> DIY手牌图片;
+        std::vector<std::string> DIY单位图片;
+        std::vector<eng::ObjectRef> 背景集;
+    };
+    static 状态表 状态;
+    static void 恢复初值() { 状态 = {}; }
+
     // ---- the card statistics: five parallel lists, data-file cards first, then DIY cards
-    static inline std::vector<std::string> 名字列表;
-    static inline std::vector<int> 费用列表;
-    static inline std::vector<int> 攻击力列表;
-    static inline std::vector<int> 血量列表;
-    static inline std::vector<std::string> 技能列表;
+    static inline std::vector<std::string>& 名字列表 = 状态.名字列表;
+    static inline std::vector<int>& 费用列表 = 状态.费用列表;
+    static inline std::vector<int>& 攻击力列表 = 状态.攻击力列表;
+    static inline std::vector<int>& 血量列表 = 状态.血量列表;
+    static inline std::vector<std::string>& 技能列表 = 状态.技能列表;
 
     // ---- card pools
     static const std::vector<std::string> 草坪;
     static const std::vector<std::string> 花园;
     static const std::vector<std::string> 中立;
-    static inline std::vector<std::string> 卡池;
-    static inline std::vector<std::string> 法术;
-    static inline std::vector<std::string> DIY卡牌;
-    static inline std::vector<std::string> 小卡池;
-    static inline std::vector<DIY块> DIY卡牌效果;
+    static inline std::vector<std::string>& 卡池 = 状态.卡池;
+    static inline std::vector<std::string>& 法术 = 状态.法术;
+    static inline std::vector<std::string>& DIY卡牌 = 状态.DIY卡牌;
+    static inline std::vector<std::string>& 小卡池 = 状态.小卡池;
+    static inline std::vector<DIY块>& DIY卡牌效果 = 状态.DIY卡牌效果;
 
     // ---- run state
-    static inline std::vector<std::string> 构筑;
-    static inline std::vector<std::string> 敌方构筑;
+    static inline std::vector<std::string>& 构筑 = 状态.构筑;
+    static inline std::vector<std::string>& 敌方构筑 = 状态.敌方构筑;
     static const std::array<std::vector<std::string>, 7> 所有敌方卡组;
-    static inline std::vector<std::string> 玩家卡组;
-    static inline std::vector<int> 玩家卡组费;
-    static inline std::vector<int> 玩家卡组攻;
-    static inline std::vector<int> 玩家卡组血;
-    static inline std::vector<std::string> 整局效果;
-    static inline int 我方本体血量 = 0;
-    static inline int 纸片 = 0;
-    static inline int 种子 = 0;
-    static inline eng::Vec3 玩家位置{};
-    static inline bool 第一次生成 = false;
-    static inline int ID数 = 0;
-    // The magic bullet's loaded curve shape 0…9; −1 none.
-    static inline int 魔弹曲线类型 = -1;
-    static inline int 进度 = 101;
-    static inline bool 关卡模式 = true;
-    static inline std::set<int> 无卡组关卡{110};
-    static inline std::optional<std::string> boss名;
-    static inline std::string 指定随机事件背景;
-    static inline bool 展示卡牌 = true;
-    static inline float 滑动 = 0;
-    static inline float 起始滑动 = 0;
+    static inline std::vector<std::string>& 玩家卡组 = 状态.玩家卡组;
+    static inline std::vector<int>& 玩家卡组费 = 状态.玩家卡组费;
+    static inline std::vector<int>& 玩家卡组攻 = 状态.玩家卡组攻;
+    static inline std::vector<int>& 玩家卡组血 = 状态.玩家卡组血;
+    static inline std::vector<std::string>& 整局效果 = 状态.整局效果;
+    static inline int& 我方本体血量 = 状态.我方本体血量;
+    static inline int& 纸片 = 状态.纸片;
+    static inline int& 种子 = 状态.种子;
+    static inline eng::Vec3& 玩家位置 = 状态.玩家位置;
+    static inline bool& 第一次生成 = 状态.第一次生成;
+    static inline int& ID数 = 状态.ID数;
+    static inline int& 魔弹曲线类型 = 状态.魔弹曲线类型;
+    static inline int& 进度 = 状态.进度;
+    static inline bool& 关卡模式 = 状态.关卡模式;
+    static inline std::set<int>& 无卡组关卡 = 状态.无卡组关卡;
+    static inline std::optional<std::string>& boss名 = 状态.boss名;
+    static inline std::string& 指定随机事件背景 = 状态.指定随机事件背景;
+    static inline bool& 展示卡牌 = 状态.展示卡牌;
+    static inline float& 滑动 = 状态.滑动;
+    static inline float& 起始滑动 = 状态.起始滑动;
 
     // ---- settings flags
-    static inline bool 更大词条图标 = false;
-    static inline bool 异画 = false;
-    static inline bool 费用25倍 = false;
-    static inline bool 二次确认 = false;
+    static inline bool& 更大词条图标 = 状态.更大词条图标;
+    static inline bool& 异画 = 状态.异画;
+    static inline bool& 费用25倍 = 状态.费用25倍;
+    static inline bool& 二次确认 = 状态.二次确认;
     static const std::array<std::string, 9> 异画数组;
 
     // ---- player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture
-    static inline std::vector<std::string> DIY手牌图片;
-    static inline std::vector<std::string> DIY单位图片;
+    static inline std::vector<std::string>& DIY手牌图片 = 状态.DIY手牌图片;
+    static inline std::vector<std::string>& DIY单位图片 = 状态.DIY单位图片;
 
-    static inline std::vector<eng::ObjectRef> 背景集;
+    static inline std::vector<eng::ObjectRef>& 背景集 = 状态.背景集;
 
     // Characters a text field refuses as they are typed: card names would break "&" and "," lists,
     // DIY blocks the ","-joined store.
@@ -166,3 +217,5 @@ class 背景 final : public eng::Component {
     bool 已有同名实例() const;
     void 启动失败(const std::string& 说明);
 };
+
+inline 背景::状态表 背景::状态{};

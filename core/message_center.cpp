@@ -20,6 +20,8 @@ std::map<int, 处理列表>& _listeners() {
 }
 
 template <class... F> struct 各类 : F... { using F::operator()...; };
+// clang 14 does not deduce an aggregate's template arguments from its bases yet.
+template <class... F> 各类(F...) -> 各类<F...>;
 } // namespace
 
 int 转整数(const 消息数据& 数据) {

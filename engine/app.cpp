@@ -183,10 +183,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     world_.reset();
     gui_.reset();
+    // The software renderer draws into the surface: it goes first, and both before SDL shuts down.
     if (off_renderer_) {
         retire_renderer(off_renderer_);
-        SDL_FreeSurface(off_surface_);
     }
+    off_surface_.reset();
     if (renderer_) {
         retire_renderer(renderer_);
     }
@@ -356,8 +357,8 @@ int App::run() {
 
 SDL_Renderer* App::offscreen_renderer() {
     if (!off_renderer_) {
-        off_surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        off_renderer_ = off_surface_ ? SDL_CreateSoftwareRenderer(off_surface_) : nullptr;
+        off_surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        off_renderer_ = off_surface_ ? SDL_CreateSoftwareRenderer(off_surface_.get()) : nullptr;
         if (!off_renderer_) {
             log_error(std::string("无法创建离屏渲染器：") + SDL_GetError());
         }

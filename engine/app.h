@@ -2,6 +2,7 @@
 // state dump and the services that live for the whole process (preferences, data folder, GUI layer).
 #pragma once
 
+#include "engine/handles.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 
@@ -94,7 +95,7 @@ class App {
     std::map<std::string, std::function<nlohmann::json()>> dump_sections_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* off_surface_ = nullptr;
+    SurfacePtr off_surface_;
     SDL_Renderer* off_renderer_ = nullptr;
     bool fullscreen_ = false;
     bool quit_ = false;

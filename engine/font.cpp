@@ -144,13 +144,14 @@ FontLibrary::FontLibrary() {
 }
 
 // Atlas textures are left to their renderers: at exit the renderer may already be gone, and SDL frees a
-// renderer's textures with it.
+// renderer's textures with it. The fonts close before SDL_ttf shuts down.
 FontLibrary::~FontLibrary() {
+    for (Page& p : pages_) {
+        (void)p.texture.release();
+    }
     for (auto& by_bold : faces_) {
         for (Typeface& t : by_bold) {
-            for (auto& [px, font] : t.sizes) {
-                TTF_CloseFont(font);
-            }
+            t.sizes.clear();
         }
     }
     if (ttf_ready_) {
@@ -193,20 +194,19 @@ TTF_Font* FontLibrary::font_at(FontFace face, bool bold, int pixels) {
         return nullptr;
     }
     if (auto it = t.sizes.find(pixels); it != t.sizes.end()) {
-        return it->second;
+        return it->second.get();
     }
-    TTF_Font* font = TTF_OpenFontIndex(t.file->path.c_str(), pixels, t.file->index);
+    FontPtr font(TTF_OpenFontIndex(t.file->path.c_str(), pixels, t.file->index));
     if (!font) {
         log_error("无法打开字体文件 (cannot open font file): " + t.file->path + " " + TTF_GetError());
         t.file.reset();
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     if (t.synthetic_bold) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     }
-    t.sizes.emplace(pixels, font);
-    return font;
+    return t.sizes.emplace(pixels, std::move(font)).first->second.get();
 }
 
 bool FontLibrary::has_cjk_font() {
@@ -270,10 +270,11 @@ const AtlasGlyph* FontLibrary::glyph(FontFace face, bool bold, char32_t cp, int 
 
 AtlasGlyph FontLibrary::rasterise(TTF_Font* font, char32_t cp) {
     AtlasGlyph g;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* s = rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888
-                         ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)
-                         : rendered;
+    SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}));
+    if (rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    SDL_Surface* s = rendered.get();
     const std::optional<InkBox> ink = s ? ink_box(s) : std::nullopt;
     if (ink && place(ink->x1 - ink->x0 + 1 + 2 * kPad, ink->y1 - ink->y0 + 1 + 2 * kPad, g)) {
         // SDL_ttf puts the pen at x = max(0, -min_x) and the baseline at the font's ascent, lower only
@@ -296,10 +297,6 @@ AtlasGlyph FontLibrary::rasterise(TTF_Font* font, char32_t cp) {
         }
         mark_dirty(page.dirty_top, page.dirty_bottom, g.cell.y, g.cell.y + g.cell.h);
     }
-    if (s != rendered) {
-        SDL_FreeSurface(s);
-    }
-    SDL_FreeSurface(rendered);
     return g;
 }
 
@@ -334,14 +331,10 @@ SDL_Texture* FontLibrary::page_texture(SDL_Renderer* r, int index) {
     }
     Page& p = pages_[index];
     if (p.texture && (p.owner != r || p.epoch != renderer_epoch())) {
-        if (p.epoch == renderer_epoch()) {
-            SDL_DestroyTexture(p.texture);
-        }
-        p.texture = nullptr;
+        p.texture.reset();
     }
     if (!p.texture) {
-        p.texture =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        p.texture = create_texture(r, SDL_PIXELFORMAT_ARGB8888, kPageSize, kPageSize);
         if (!p.texture) {
             if (!p.texture_failed) {
                 log_error(std::string("无法创建文字贴图 (cannot create the glyph texture): ") +
@@ -350,18 +343,16 @@ SDL_Texture* FontLibrary::page_texture(SDL_Renderer* r, int index) {
             p.texture_failed = true;
             return nullptr;
         }
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
         p.owner = r;
         p.epoch = renderer_epoch();
         mark_dirty(p.dirty_top, p.dirty_bottom, 0, p.shelf_bottom);
     }
     if (p.dirty_bottom > p.dirty_top) {
         const SDL_Rect rows{0, p.dirty_top, kPageSize, p.dirty_bottom - p.dirty_top};
-        SDL_UpdateTexture(p.texture, &rows, &p.pixels[size_t(p.dirty_top) * kPageSize], kPageSize * 4);
+        SDL_UpdateTexture(p.texture.get(), &rows, &p.pixels[size_t(p.dirty_top) * kPageSize], kPageSize * 4);
         p.dirty_top = p.dirty_bottom = 0;
     }
-    return p.texture;
+    return p.texture.get();
 }
 
 } // namespace eng

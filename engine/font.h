@@ -3,6 +3,8 @@
 // are made only when something draws.
 #pragma once
 
+#include "engine/handles.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,8 +15,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
@@ -93,7 +93,7 @@ class FontLibrary {
         bool resolved = false;
         std::optional<FontFile> file;
         bool synthetic_bold = false;
-        std::map<int, TTF_Font*> sizes;
+        std::map<int, FontPtr> sizes;
         std::unordered_map<char32_t, ShapedGlyph> shaped;
     };
     struct Page {
@@ -101,7 +101,7 @@ class FontLibrary {
         int shelf_bottom = 0;                // rows below are still free
         int dirty_top = 0, dirty_bottom = 0; // rows changed since the last upload
         bool texture_failed = false;
-        SDL_Texture* texture = nullptr;
+        TexturePtr texture;
         SDL_Renderer* owner = nullptr;
         unsigned epoch = 0;
     };

@@ -195,7 +195,7 @@ void ImGuiLayer::shutdown() {
     if (!ctx_) {
         return;
     }
-    drop_textures();
+    textures_.clear();
     ImGui::DestroyContext(ctx_);
     ctx_ = nullptr;
     font_.reset();
@@ -458,36 +458,22 @@ SDL_Texture* ImGuiLayer::font_texture(SDL_Renderer* r) {
         std::find_if(textures_.begin(), textures_.end(), [&](const FontTexture& t) { return t.owner == r; });
     if (it != textures_.end()) {
         if (it->atlas_version == atlas_version_) {
-            return it->texture;
+            return it->texture.get();
         }
-        SDL_DestroyTexture(it->texture);
         textures_.erase(it);
     }
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    TexturePtr tex = create_texture(r, SDL_PIXELFORMAT_RGBA32, w, h);
     if (tex) {
-        SDL_UpdateTexture(tex, nullptr, pixels, w * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_UpdateTexture(tex.get(), nullptr, pixels, w * 4);
     } else {
         log_error("无法创建窗口字体贴图 (cannot create the window font texture) " + std::to_string(w) + "x" +
                   std::to_string(h) + ": " + SDL_GetError());
     }
     // A failure is remembered too, so that it is logged once per atlas rather than every frame.
-    textures_.push_back({r, tex, epoch, atlas_version_});
-    return tex;
-}
-
-void ImGuiLayer::drop_textures() {
-    const unsigned epoch = renderer_epoch();
-    for (const auto& t : textures_) {
-        if (t.texture && t.epoch == epoch) {
-            SDL_DestroyTexture(t.texture);
-        }
-    }
-    textures_.clear();
+    return textures_.emplace_back(FontTexture{r, std::move(tex), epoch, atlas_version_}).texture.get();
 }
 
 // ---------------------------------------------------------------- clipboard

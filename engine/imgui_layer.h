@@ -8,6 +8,7 @@
 // a second one refuses to initialise (with a log line) and stays inert.
 #pragma once
 
+#include "engine/handles.h"
 #include "engine/input.h"
 #include "engine/math.h"
 
@@ -64,7 +65,7 @@ class ImGuiLayer {
     };
     struct FontTexture {
         SDL_Renderer* owner = nullptr;
-        SDL_Texture* texture = nullptr;
+        TexturePtr texture;
         unsigned epoch = 0;         // renderer_epoch() when created
         unsigned atlas_version = 0; // the atlas build it shows
     };
@@ -74,7 +75,6 @@ class ImGuiLayer {
     void use_default_font();
     void feed_input(const Input& in, Vec2 pointer_px);
     SDL_Texture* font_texture(SDL_Renderer* r);
-    void drop_textures();
     void render_list(SDL_Renderer* r, SDL_Texture* font, const ImDrawData& data, const ImDrawList& list);
     static const char* get_clipboard(void* self);
     static void set_clipboard(void* self, const char* text);

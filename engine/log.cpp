@@ -1,5 +1,7 @@
 #include "engine/log.h"
 
+#include "engine/handles.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -13,7 +15,7 @@ namespace {
 // The log is process-wide by nature: every subsystem writes to one place.
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
+    FilePtr file;
     std::map<int, std::function<void(LogLevel, std::string_view)>> sinks;
     int next_id = 1;
     bool verbose = false;
@@ -48,8 +50,8 @@ void write(LogLevel level, std::string_view msg) {
         std::fprintf(stderr, "%s%.*s\n", prefix, int(msg.size()), msg.data());
     }
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", prefix, int(msg.size()), msg.data());
-        std::fflush(s.file);
+        std::fprintf(s.file.get(), "%s%.*s\n", prefix, int(msg.size()), msg.data());
+        std::fflush(s.file.get());
     }
     for (auto& [id, sink] : s.sinks) {
         sink(level, msg);
@@ -70,13 +72,7 @@ void log_error(std::string_view msg) {
 void set_log_file(const std::string& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.file) {
-        std::fclose(s.file);
-        s.file = nullptr;
-    }
-    if (!path.empty()) {
-        s.file = open_log(path);
-    }
+    s.file.reset(path.empty() ? nullptr : open_log(path));
 }
 
 int add_log_sink(std::function<void(LogLevel, std::string_view)> sink) {

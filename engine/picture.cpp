@@ -12,12 +12,11 @@
 namespace eng {
 
 namespace {
-PicturePtr from_surface(const std::string& name, SDL_Surface* s) {
+PicturePtr from_surface(const std::string& name, SurfacePtr s) {
     if (!s) {
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         return nullptr;
     }
@@ -26,9 +25,7 @@ PicturePtr from_surface(const std::string& name, SDL_Surface* s) {
         std::memcpy(px.data() + size_t(y) * size_t(rgba->w),
                     static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
     }
-    auto pic = std::make_shared<Picture>(name, rgba->w, rgba->h, std::move(px));
-    SDL_FreeSurface(rgba);
-    return pic;
+    return std::make_shared<Picture>(name, rgba->w, rgba->h, std::move(px));
 }
 } // namespace
 
@@ -36,16 +33,9 @@ Picture::Picture(std::string name, int w, int h, std::vector<uint32_t> rgba, flo
     : name_(std::move(name)), w_(w), h_(h), ppu_(pixels_per_unit > 0 ? pixels_per_unit : 100),
       pixels_(std::move(rgba)) {}
 
-Picture::~Picture() {
-    drop_textures();
-}
-
 void Picture::drop_textures() const {
     for (auto& l : levels_) {
-        if (l.tex && tex_epoch_ == renderer_epoch()) {
-            SDL_DestroyTexture(l.tex);
-        }
-        l.tex = nullptr;
+        l.tex.reset();
     }
 }
 
@@ -109,22 +99,20 @@ SDL_Texture* Picture::texture_for(SDL_Renderer* r, float minification) const {
     }
     const Level& l = level(want);
     if (!l.tex) {
-        SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, l.w, l.h);
+        TexturePtr tex = create_texture(r, SDL_PIXELFORMAT_RGBA32, l.w, l.h);
         if (!tex) {
             log_error(std::string("无法创建贴图：") + name_ + " " + SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(tex, nullptr, l.pixels.empty() ? pixels_.data() : l.pixels.data(), l.w * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        levels_[size_t(want)].tex = tex;
+        SDL_UpdateTexture(tex.get(), nullptr, l.pixels.empty() ? pixels_.data() : l.pixels.data(), l.w * 4);
+        levels_[size_t(want)].tex = std::move(tex);
     }
-    return levels_[size_t(want)].tex;
+    return levels_[size_t(want)].tex.get();
 }
 
 PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, int(size));
-    PicturePtr p = rw ? from_surface(name, IMG_Load_RW(rw, 1)) : nullptr;
+    PicturePtr p = rw ? from_surface(name, SurfacePtr(IMG_Load_RW(rw, 1))) : nullptr;
     if (!p) {
         log_warning("无法解码图片：" + name);
     }
@@ -137,13 +125,12 @@ PicturePtr load_picture_file(const std::string& name, const std::string& path) {
 }
 
 bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>& rgba) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    const SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h, 32, w * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
     if (!s) {
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+    const bool ok = IMG_SavePNG(s.get(), path.c_str()) == 0;
     if (!ok) {
         log_error("无法保存截图：" + path);
     }

@@ -1,6 +1,8 @@
 // Pictures by name: a file under assets/pictures, or else a registered generator that draws it.
 #pragma once
 
+#include "engine/handles.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -17,7 +19,6 @@ class Picture {
     // pixels_per_unit sets the picture's world size; a picture shown enlarged by the game can carry more
     // pixels for the same size and stay sharp.
     Picture(std::string name, int w, int h, std::vector<uint32_t> rgba, float pixels_per_unit = 100);
-    ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -39,7 +40,7 @@ class Picture {
     struct Level {
         int w = 0, h = 0;
         std::vector<uint32_t> pixels; // empty for level 0, which uses pixels_
-        SDL_Texture* tex = nullptr;
+        TexturePtr tex;
     };
     const Level& level(int i) const;
     void drop_textures() const;

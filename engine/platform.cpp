@@ -1,5 +1,6 @@
 #include "engine/platform.h"
 
+#include "engine/handles.h"
 #include "engine/log.h"
 
 #include <SDL.h>

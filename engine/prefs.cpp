@@ -99,7 +99,7 @@ bool Preferences::save() const {
     }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
-        std::visit([&](auto& x) { doc[key] = x; }, v);
+        std::visit([&doc, &key = key](auto& x) { doc[key] = x; }, v);
     }
     // Invalid UTF-8 in a value is replaced rather than aborting the save.
     const std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);

@@ -22,6 +22,7 @@
 // The full table with every name is 美术图表() in art_catalog.h.
 #pragma once
 
+#include "core/picture_names.h"
 #include "engine/math.h"
 
 #include <functional>
@@ -48,47 +49,6 @@ std::optional<卡面信息> 按数据库查卡面(const std::string& 名字);
 // Registers the generated pictures and sounds with the store; call once at start-up. Cards are drawn for
 // every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位").
 void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面);
-
-// Names of the pictures that only the scenes choose (the rest are named by the rules, such as
-// "子弹/豌豆子弹" or "<卡名>手牌"); the scenes load them through these.
-namespace 图名 {
-inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
-inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
-inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
-inline constexpr const char* 铃铛 = "铃铛";
-inline constexpr const char* 我方本体 = "本体/我方";
-inline constexpr const char* 敌方本体 = "本体/敌方";
-inline constexpr const char* 费用 = "费用"; // the cost sun
-inline constexpr const char* 箭杆 = "箭杆"; // the action arrow's shaft, stretched to length
-inline constexpr const char* 箭头 = "箭头"; // its head, pointing along +x
-inline constexpr const char* 指向 = "指向"; // targeting cursor
-inline constexpr const char* 打勾 = "打勾";
-inline constexpr const char* 遮罩 = "遮罩"; // the card-pick dimmer
-inline constexpr const char* 转场 = "转场"; // the transition curtain
-inline constexpr const char* 查看按钮 = "查看按钮";
-inline constexpr const char* 桌面 = "桌面";         // the battle's desk
-inline constexpr const char* 敌方手牌 = "敌方手牌"; // card back
-inline constexpr const char* 纸片 = "纸片";
-inline constexpr const char* 底色 = "底色"; // a white plate to tint (backdrops, black bars)
-inline constexpr const char* 标题 = "标题";
-inline constexpr const char* 标题按钮 = "标题按钮";
-inline constexpr const char* 离开按钮 = "离开按钮";
-inline constexpr const char* 设置选项 = "设置选项";
-inline constexpr const char* 导入导出按钮 = "自选卡按钮/导入导出"; // deck builder kind 1
-inline constexpr const char* 清空按钮 = "自选卡按钮/清空";         // kind 2
-inline constexpr const char* 开始按钮 = "自选卡按钮/开始";         // kind 3
-inline constexpr const char* 卡组按钮 = "卡组按钮";
-inline constexpr const char* 空初始卡组 =
-    "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
-inline constexpr const char* 事件选项 = "事件选项";
-inline constexpr const char* 店员 = "店员";
-inline constexpr const char* 气泡 = "气泡";     // tail at the lower left; mirror for the right
-inline constexpr const char* 提示框 = "提示框"; // tooltip plate, stretched to the text
-inline constexpr const char* 更新日志 = "更新日志";
-inline constexpr const char* 白夜特效 = "白夜特效";
-// The four follow-up sets, in option order; their names are shown as the sets' names.
-inline constexpr const char* 后续卡组[4] = {"草坪军团", "花园卫队", "中立访客", "亲手绘制"};
-} // namespace 图名
 
 // Where the hand card's numbers go: offsets from the picture's centre in world units at scale 1 (y up).
 // The discs are drawn empty; the card's labels show the numbers on them.

@@ -27,12 +27,9 @@ bool 全有(TTF_Font* font, std::string_view 文字) {
 }
 } // namespace
 
+// The fonts close before SDL_ttf shuts down.
 字库::~字库() {
-    for (auto& [key, font] : 已开_) {
-        if (font) {
-            TTF_CloseFont(font);
-        }
-    }
+    已开_.clear();
     if (状态_ == 1) {
         TTF_Quit();
     }
@@ -51,14 +48,13 @@ bool 字库::初始化() {
 TTF_Font* 字库::打开(const std::string& 路径, int 序号, int 像素) {
     const auto key = std::make_pair(路径 + "#" + std::to_string(序号), 像素);
     if (auto it = 已开_.find(key); it != 已开_.end()) {
-        return it->second;
+        return it->second.get();
     }
-    TTF_Font* f = TTF_OpenFontIndex(路径.c_str(), 像素, 序号);
+    eng::FontPtr f(TTF_OpenFontIndex(路径.c_str(), 像素, 序号));
     if (!f) {
         eng::log_warning("美术：打不开字体文件 " + 路径 + "：" + TTF_GetError());
     }
-    已开_[key] = f;
-    return f;
+    return (已开_[key] = std::move(f)).get();
 }
 
 const std::vector<eng::FontFile>& 字库::候选(字体 f) {
@@ -96,27 +92,25 @@ TTF_Font* 字库::选字体(字体 f, std::string_view 文字, int 像素) {
         return out;
     }
     const std::string s(文字);
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    const eng::SurfacePtr raw(TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!raw) {
         return out;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    const eng::SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         return out;
     }
     out.宽 = rgba->w;
     out.高 = rgba->h;
     out.值.resize(size_t(out.宽) * out.高);
-    SDL_LockSurface(rgba);
+    SDL_LockSurface(rgba.get());
     for (int y = 0; y < out.高; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
         for (int x = 0; x < out.宽; ++x) {
             out.值[size_t(y) * out.宽 + x] = float(row[x * 4 + 3]) / 255.f;
         }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_UnlockSurface(rgba.get());
     return out;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/font.h"
+#include "engine/handles.h"
 #include "frontend/art_kit.h"
 
 #include <map>
@@ -10,8 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace 美术 {
 
@@ -46,7 +45,7 @@ class 字库 {
     bool 初始化();
 
     int 状态_ = 0; // 0 untried, 1 ready, -1 unavailable
-    std::map<std::pair<std::string, int>, TTF_Font*> 已开_;
+    std::map<std::pair<std::string, int>, eng::FontPtr> 已开_;
     std::map<字体, std::vector<eng::FontFile>> 候选_;
 };
 

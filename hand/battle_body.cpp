@@ -49,14 +49,8 @@ void 牌本体::start() {
     // The curtain allows the enlarged view when it opens a screen; a battle opened without one (from the
     // command line) must allow it as well.
     背景::展示卡牌 = true;
-    弹窗打开中 = false;
+    每场 = {};
     战斗接口::对话进行中 = false;
-    西塔尔对方手牌.reset();
-    西塔尔待执行次数 = 0;
-    西塔尔运行中 = false;
-    西塔尔选中名.reset();
-    西塔尔选牌中 = false;
-    西塔尔选中索引 = -1;
     DIY连锁::重置();
 
     MessageCenter::Subscribe(消息::手牌离开, 消息处理(*this, &牌本体::移除手牌));
@@ -67,7 +61,6 @@ void 牌本体::start() {
         敌方本体血量 = 30;
     }
     建造本体();
-    永久效果.clear();
     if (背景::boss名 == "魔弹射手") {
         永久效果.push_back("魔弹射手");
     }
@@ -75,13 +68,7 @@ void 牌本体::start() {
     if (world().has_template(模板名::显示信息)) {
         world().instantiate(模板名::显示信息);
     }
-    收起手牌 = false;
-    指向选择中 = false;
     布置窗口();
-    消息窗口 = false;
-    飘字列表.clear();
-    回合剩余时间 = 60;
-    已报秒数 = 99;
     if (eng::App::exists()) {
         eng::App::current().add_dump_section("战斗", [w = &world()] { return 战斗导出(*w); });
     }

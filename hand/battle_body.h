@@ -1,6 +1,6 @@
 // 牌本体: the battle body, the one state holder of the battle scene. Its statics are the battle-wide state
-// every battle rule reads and writes; they live for the whole process and are partly reset here when a
-// battle scene starts and partly by the turn flow's battle setup. The instance builds the board, heroes and
+// every battle rule reads and writes; they live for the whole process, and the part that belongs to one
+// battle is reset when a battle scene starts. The instance builds the board, heroes and
 // draw pile, draws cards, moves the hand, handles the battle keys, and draws the floating texts, the
 // quick-message window and the debug window.
 #pragma once
@@ -27,50 +27,100 @@ struct 飘字项 {
     float 出生时间 = 0; // game clock in seconds
     bool 对方 = false;  // shown in the opponent's corner
     float 当前上移 = 0; // stacking offset in pixels
+    bool operator==(const 飘字项&) const = default;
 };
 
 enum class 生成模式 { 手牌 = 0, 场上 = 1, 牌库 = 2 };
 
 class 牌本体 final : public eng::Component {
   public:
-    // ---- battle-wide state (value at process start)
-    static inline int 手牌数 = 0;
-    static inline float 坐标 = -4.0f;
-    // Hand index under the pointer; 114514 while a card is held; 0 when neither.
-    static inline int 选牌 = 0;
-    static inline std::vector<int> 牌桌;
-    static inline int 回合数 = 0;
-    // 1 the player's turn, 2 the other side's turn or setup, 0 battle over.
-    static inline int 回合阶段 = 0;
-    static inline float 回合剩余时间 = 60;
-    static inline int 已报秒数 = 99;
-    static inline int 敌方本体血量 = 0;
-    static inline int 我方费用 = 0;
-    static inline int 敌方费用 = 0;
-    static inline std::vector<std::string> 敌方卡组;
+    // ---- battle-wide state, each field at its value at process start. A battle's start puts all of
+    // 每场 back to these values; 延续 keeps its values from one battle to the next (the battle setup sets
+    // what a battle needs, the rest is recomputed every frame or left as the last battle left it).
     static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
-    static inline std::string 选择手牌要求 = 无人选择手牌;
-    static inline bool 收起手牌 = false;
-    static inline bool 指向选择中 = false;
-    static inline int 西塔尔待执行次数 = 0;
-    static inline bool 西塔尔运行中 = false;
-    // The opponent's hand for an exchange: one [name, cost, attack, health] per card.
-    static inline std::optional<std::vector<std::array<std::string, 4>>> 西塔尔对方手牌;
-    static inline bool 西塔尔选牌中 = false;
-    static inline std::optional<std::string> 西塔尔选中名;
-    static inline int 西塔尔选中索引 = -1;
-    static inline std::string 西塔尔选卡预制体;
-    static inline 令牌队列 动画队列;
-    static inline std::vector<std::string> 场上单位;
-    static inline std::vector<std::string> 永久效果;
+    struct 每场状态 {
+        int 手牌数 = 0;
+        // Hand index under the pointer; 114514 while a card is held; 0 when neither.
+        int 选牌 = 0;
+        std::vector<int> 牌桌;
+        float 回合剩余时间 = 60;
+        int 已报秒数 = 99;
+        bool 收起手牌 = false;
+        bool 指向选择中 = false;
+        int 西塔尔待执行次数 = 0;
+        bool 西塔尔运行中 = false;
+        // The opponent's hand for an exchange: one [name, cost, attack, health] per card.
+        std::optional<std::vector<std::array<std::string, 4>>> 西塔尔对方手牌;
+        bool 西塔尔选牌中 = false;
+        std::optional<std::string> 西塔尔选中名;
+        int 西塔尔选中索引 = -1;
+        令牌队列 动画队列;
+        std::vector<std::string> 场上单位;
+        std::vector<std::string> 永久效果;
+        bool 弹窗打开中 = false;
+        bool 消息窗口 = false;
+        std::vector<飘字项> 飘字列表;
+        float 手牌滚动X = 0; // 牌克隆体::手牌滚动X
+        bool operator==(const 每场状态&) const = default;
+    };
+    struct 延续状态 {
+        float 坐标 = -4.0f;
+        int 回合数 = 0;
+        // 1 the player's turn, 2 the other side's turn or setup, 0 battle over.
+        int 回合阶段 = 0;
+        int 敌方本体血量 = 0;
+        int 我方费用 = 0;
+        int 敌方费用 = 0;
+        std::vector<std::string> 敌方卡组;
+        std::string 选择手牌要求 = 无人选择手牌;
+        std::string 西塔尔选卡预制体;
+        bool 鼠标在作弊窗口内 = false;
+        bool operator==(const 延续状态&) const = default;
+    };
+    static 每场状态 每场;
+    static 延续状态 延续;
+    // Both parts back at their process-start values.
+    static void 恢复初值() {
+        每场 = {};
+        延续 = {};
+    }
+
+    // The fields by the names the rules use.
+    static inline int& 手牌数 = 每场.手牌数;
+    static inline float& 坐标 = 延续.坐标;
+    static inline int& 选牌 = 每场.选牌;
+    static inline std::vector<int>& 牌桌 = 每场.牌桌;
+    static inline int& 回合数 = 延续.回合数;
+    static inline int& 回合阶段 = 延续.回合阶段;
+    static inline float& 回合剩余时间 = 每场.回合剩余时间;
+    static inline int& 已报秒数 = 每场.已报秒数;
+    static inline int& 敌方本体血量 = 延续.敌方本体血量;
+    static inline int& 我方费用 = 延续.我方费用;
+    static inline int& 敌方费用 = 延续.敌方费用;
+    static inline std::vector<std::string>& 敌方卡组 = 延续.敌方卡组;
+    static inline std::string& 选择手牌要求 = 延续.选择手牌要求;
+    static inline bool& 收起手牌 = 每场.收起手牌;
+    static inline bool& 指向选择中 = 每场.指向选择中;
+    static inline int& 西塔尔待执行次数 = 每场.西塔尔待执行次数;
+    static inline bool& 西塔尔运行中 = 每场.西塔尔运行中;
+    static inline std::optional<std::vector<std::array<std::string, 4>>>& 西塔尔对方手牌 =
+        每场.西塔尔对方手牌;
+    static inline bool& 西塔尔选牌中 = 每场.西塔尔选牌中;
+    static inline std::optional<std::string>& 西塔尔选中名 = 每场.西塔尔选中名;
+    static inline int& 西塔尔选中索引 = 每场.西塔尔选中索引;
+    static inline std::string& 西塔尔选卡预制体 = 延续.西塔尔选卡预制体;
+    static inline 令牌队列& 动画队列 = 每场.动画队列;
+    static inline std::vector<std::string>& 场上单位 = 每场.场上单位;
+    static inline std::vector<std::string>& 永久效果 = 每场.永久效果;
+    static inline bool& 鼠标在作弊窗口内 = 延续.鼠标在作弊窗口内;
+    static inline bool& 弹窗打开中 = 每场.弹窗打开中;
+    static inline bool& 消息窗口 = 每场.消息窗口;
+    static inline std::vector<飘字项>& 飘字列表 = 每场.飘字列表;
+
     static inline const std::array<std::string, 7> 随机事件名列表 = {
         "强欲之壶", "白夜", "巨型坚果", "科技研发", "宝石商石榴", "魔弹射手", "天童爱丽丝"};
-    static inline bool 鼠标在作弊窗口内 = false;
-    static inline bool 弹窗打开中 = false;
-    static inline bool 消息窗口 = false;
     static inline const std::array<std::string, 7> 预设消息 = {
         "欢迎，我的朋友", "抱歉", "谢谢", "七转八起！", "后生可畏", "天下无不散之筵席", "主播甲开播了？"};
-    static inline std::vector<飘字项> 飘字列表;
 
     static constexpr int 消息窗口ID = 87216;
     static constexpr float 飘字寿命 = 4;
@@ -118,3 +168,6 @@ class 牌本体 final : public eng::Component {
     eng::Sequence 西塔尔交换();
     bool 上次空格_ = false;
 };
+
+inline 牌本体::每场状态 牌本体::每场{};
+inline 牌本体::延续状态 牌本体::延续{};

@@ -6,6 +6,7 @@
 #include "core/message_center.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "hand/battle_body.h"
 
 #include <array>
 #include <string>
@@ -76,7 +77,7 @@ class 牌克隆体 final : public eng::Component {
     std::string 图名;
 
     // Horizontal scroll of the hand.
-    static inline float 手牌滚动X = 0;
+    static inline float& 手牌滚动X = 牌本体::每场.手牌滚动X;
 
     void start() override;
     void update() override;

@@ -4,11 +4,11 @@
 #include "battle/animation_queue.h"
 #include "battle/scene_sound.h"
 #include "core/message_ids.h"
+#include "core/picture_names.h"
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "frontend/art.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 

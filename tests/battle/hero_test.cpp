@@ -182,4 +182,30 @@ TEST_F(英雄, AnUnchangedValueDecidesNothing) {
     EXPECT_EQ(牌本体::回合阶段, 1) << "the label already shows 0";
 }
 
+// The battle reaches the front end's curtain only through 战斗接口: each offline result ends on its scene.
+TEST_F(英雄, EachOfflineResultLeavesThroughTheCurtain) {
+    struct 例 {
+        const char* 情形;
+        测试::开战选项 选项;
+        bool 玩家倒下;
+        const char* 场景;
+    };
+    const 例 表[] = {
+        {"level won", {}, false, "自选卡"},
+        {"run battle won", {.关卡模式 = false}, false, "新增卡牌"},
+        {"last boss beaten", {.boss名 = "变身茄子", .关卡模式 = false}, false, "开始界面"},
+        {"lost", {.关卡模式 = false}, true, "开始界面"},
+    };
+    for (const 例& e : 表) {
+        SCOPED_TRACE(e.情形);
+        开局(e.选项);
+        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌"}) {
+            世界().register_scene(之后, [](eng::World&) {});
+        }
+        (e.玩家倒下 ? 背景::我方本体血量 : 牌本体::敌方本体血量) = 0;
+        打中(e.玩家倒下);
+        EXPECT_TRUE(等到([&] { return 世界().active_scene() == e.场景; }, 300));
+    }
+}
+
 } // namespace

@@ -228,4 +228,31 @@ TEST_F(牌本体测试, TheDumpSectionUsesTheBattlesOwnNames) {
     EXPECT_EQ(d["牌桌"], nlohmann::json::array({16}));
 }
 
+// A second battle in the same process: everything of the last battle's own state starts afresh, while the
+// numbers the battle setup sets and the pending choices carry over as they were.
+TEST_F(牌本体测试, ANewBattleStartsItsOwnStateAfreshAndKeepsTheRest) {
+    开战();
+    auto& 每场 = 牌本体::每场;
+    每场.手牌数 = 3, 每场.选牌 = 2, 每场.牌桌 = {12}, 每场.回合剩余时间 = 7, 每场.已报秒数 = 5;
+    每场.收起手牌 = true, 每场.指向选择中 = true, 每场.西塔尔待执行次数 = 2, 每场.西塔尔运行中 = true;
+    每场.西塔尔对方手牌.emplace(), 每场.西塔尔选牌中 = true, 每场.西塔尔选中名 = "普通僵尸";
+    每场.西塔尔选中索引 = 1, 每场.动画队列 = {"12攻击"}, 每场.场上单位 = {"普通僵尸"};
+    每场.永久效果 = {"促销豆"}, 每场.弹窗打开中 = true, 每场.消息窗口 = true, 每场.飘字列表 = {{"你好"}};
+    每场.手牌滚动X = 4;
+    auto& 延续 = 牌本体::延续;
+    延续.回合数 = 6, 延续.回合阶段 = 1, 延续.敌方本体血量 = 9, 延续.我方费用 = 4, 延续.敌方费用 = 3;
+    延续.敌方卡组 = {"路障僵尸"}, 延续.选择手牌要求 = "弃一张牌", 延续.西塔尔选卡预制体 = "发现";
+    const 牌本体::延续状态 之前 = 延续;
+    战斗接口::对话进行中 = true;
+
+    世界().load_scene(战斗场景名);
+    帧();
+    ASSERT_EQ(世界().find_all<地图格子>().size(), 20u) << "the new battle body has started";
+    EXPECT_TRUE(每场 == 牌本体::每场状态{});
+    EXPECT_FALSE(战斗接口::对话进行中);
+    // The hand's height and the pointer over the windows are worked out again every frame.
+    延续.坐标 = 之前.坐标, 延续.鼠标在作弊窗口内 = 之前.鼠标在作弊窗口内;
+    EXPECT_TRUE(延续 == 之前);
+}
+
 } // namespace

@@ -226,7 +226,7 @@ class 每张牌 : public 测试::战斗夹具 {
             序号.push_back(c->我是第几张牌);
         }
         std::ranges::sort(序号);
-        std::vector<int> 应有(size_t(牌本体::手牌数));
+        std::vector<int> 应有(static_cast<size_t>(牌本体::手牌数));
         std::iota(应有.begin(), 应有.end(), 1);
         EXPECT_EQ(序号, 应有);
     }

@@ -6,8 +6,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/toast.h"
-
-#include "core_support.h"
+#include "tests/core/core_support.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

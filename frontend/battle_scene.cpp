@@ -1,12 +1,14 @@
 // 战斗场景: the desk, the objects every screen has ("音响", "画布", "置顶文字", the toast display) and the
-// battle body; the templates of cards, units, cells, heroes and keyword icons.
-#include "hand/battle_scene.h"
+// battle body; the templates of cards, units, cells, heroes and keyword icons; the curtain and the tutorial
+// that the battle reaches through 战斗接口.
+#include "frontend/battle_scene.h"
 
 #include "battle/bell.h"
 #include "battle/board_cell.h"
 #include "battle/cost_display.h"
 #include "battle/hero.h"
 #include "battle/keyword_icon.h"
+#include "battle/outside_links.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "battle/visibility.h"
@@ -18,6 +20,8 @@
 #include "frontend/camera.h"
 #include "frontend/scene_basics.h"
 #include "frontend/sound.h"
+#include "frontend/transition.h"
+#include "frontend/tutorial.h"
 #include "frontend/view_button.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
@@ -173,6 +177,8 @@ void 建造战斗场景(eng::World& 世界) {
 } // namespace
 
 void 注册战斗场景(eng::World& 世界) {
+    战斗接口::幕布转场 = 转场到;
+    战斗接口::新手教程脚本 = 放置新手教程;
     世界.register_template(模板名::单位, 单位模板);
     世界.register_template(模板名::卡牌, 卡牌模板);
     世界.register_template(模板名::地图, 地图模板);

@@ -7,5 +7,5 @@ class World;
 
 inline constexpr const char* 战斗场景名 = "战斗";
 
-// Registers the templates (模板名) and the scene.
+// Registers the templates (模板名) and the scene, and plugs the curtain and the tutorial into 战斗接口.
 void 注册战斗场景(eng::World& 世界);

@@ -1,0 +1,43 @@
+// 图名: the pictures that the scenes and the battle's objects choose by a fixed name (the rest are named
+// after cards and bullets, such as "<卡名>手牌" or "子弹/豌豆子弹"). The rules hand these names to their
+// objects and the front end draws the pictures (frontend/art.h), so they live below both.
+#pragma once
+
+namespace 图名 {
+inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
+inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
+inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
+inline constexpr const char* 铃铛 = "铃铛";
+inline constexpr const char* 我方本体 = "本体/我方";
+inline constexpr const char* 敌方本体 = "本体/敌方";
+inline constexpr const char* 费用 = "费用"; // the cost sun
+inline constexpr const char* 箭杆 = "箭杆"; // the action arrow's shaft, stretched to length
+inline constexpr const char* 箭头 = "箭头"; // its head, pointing along +x
+inline constexpr const char* 指向 = "指向"; // targeting cursor
+inline constexpr const char* 打勾 = "打勾";
+inline constexpr const char* 遮罩 = "遮罩"; // the card-pick dimmer
+inline constexpr const char* 转场 = "转场"; // the transition curtain
+inline constexpr const char* 查看按钮 = "查看按钮";
+inline constexpr const char* 桌面 = "桌面";         // the battle's desk
+inline constexpr const char* 敌方手牌 = "敌方手牌"; // card back
+inline constexpr const char* 纸片 = "纸片";
+inline constexpr const char* 底色 = "底色"; // a white plate to tint (backdrops, black bars)
+inline constexpr const char* 标题 = "标题";
+inline constexpr const char* 标题按钮 = "标题按钮";
+inline constexpr const char* 离开按钮 = "离开按钮";
+inline constexpr const char* 设置选项 = "设置选项";
+inline constexpr const char* 导入导出按钮 = "自选卡按钮/导入导出"; // deck builder kind 1
+inline constexpr const char* 清空按钮 = "自选卡按钮/清空";         // kind 2
+inline constexpr const char* 开始按钮 = "自选卡按钮/开始";         // kind 3
+inline constexpr const char* 卡组按钮 = "卡组按钮";
+inline constexpr const char* 空初始卡组 =
+    "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
+inline constexpr const char* 事件选项 = "事件选项";
+inline constexpr const char* 店员 = "店员";
+inline constexpr const char* 气泡 = "气泡";     // tail at the lower left; mirror for the right
+inline constexpr const char* 提示框 = "提示框"; // tooltip plate, stretched to the text
+inline constexpr const char* 更新日志 = "更新日志";
+inline constexpr const char* 白夜特效 = "白夜特效";
+// The four follow-up sets, in option order; their names are shown as the sets' names.
+inline constexpr const char* 后续卡组[4] = {"草坪军团", "花园卫队", "中立访客", "亲手绘制"};
+} // namespace 图名
