@@ -12,6 +12,7 @@
 #include "frontend/gallery.h"
 #include "frontend/scene_table.h"
 #include "hand/battle_options.h"
+#include "hand/card_list.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -58,6 +59,7 @@ void register_game(eng::App& app) {
     注册画廊(app.world());
     注册前台场景(app.world());
     注册战斗场景(app.world());
+    app.add_dump_section("列表卡牌", [w = &app.world()] { return 列表视图::导出(*w); });
     const auto& scene = app.options().scene;
     if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
         注册启动场景(app.world());

@@ -393,6 +393,7 @@ nlohmann::json App::dump() const {
     d["scene"] = world_->active_scene();
     d["scenes"] = world_->open_scenes();
     d["frame"] = world_->time().frame;
+    d["剪贴板"] = clipboard_text();
     auto& objs = d["objects"] = nlohmann::json::array();
     for (auto& o : world_->objects()) {
         const Vec3 p = o->transform.position();

@@ -1,5 +1,7 @@
 #include "engine/script.h"
 
+#include "engine/platform.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -196,11 +198,11 @@ struct LineParser {
             push(c);
         } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
             return key_command(verb);
-        } else if (verb == "text") {
-            auto c = cmd(Op::Text);
-            auto s = quoted(raw, raw.find("text") + 4);
+        } else if (verb == "text" || verb == "clipboard") {
+            auto c = cmd(verb == "text" ? Op::Text : Op::Clipboard);
+            auto s = quoted(raw, raw.find(verb) + verb.size());
             if (!s) {
-                return fail("text takes a quoted string");
+                return fail(verb + " takes a quoted string");
             }
             c.arg = *s;
             push(c);
@@ -276,6 +278,9 @@ void ScriptPlayer::advance(Input& input) {
             if (hooks_.dump) {
                 hooks_.dump(c.arg);
             }
+            continue;
+        case Op::Clipboard:
+            set_clipboard_text(c.arg);
             continue;
         case Op::Quit:
             if (hooks_.quit) {

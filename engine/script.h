@@ -1,6 +1,6 @@
 // Timed input scripts: one command a line, "#" starts a comment.
 //   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
-//   text "…" | shot FILE.png | dump FILE.json | quit
+//   text "…" | clipboard "…" | shot FILE.png | dump FILE.json | quit
 // Coordinates are world units; a script is checked whole before it runs.
 #pragma once
 
@@ -14,7 +14,7 @@
 namespace eng {
 
 struct ScriptCommand {
-    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Shot, Dump, Quit };
+    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit };
     Op op;
     int line = 0;
     long long frames = 0;

@@ -192,7 +192,7 @@ void 牌克隆体::移除攻血标签() {
 }
 
 void 牌克隆体::登记图鉴(const std::string& 牌名) const {
-    if (阵营 == 6 || !eng::App::exists()) {
+    if (阵营 == 图鉴 || !eng::App::exists()) {
         return;
     }
     auto& 偏好 = eng::App::current().prefs();
@@ -220,6 +220,8 @@ void 牌克隆体::角色设置() {
         发现设置();
     } else if (阵营 == 放大查看) {
         放大设置();
+    } else if (是列表角色()) {
+        列表设置();
     } else if (阵营 > 召唤牌 && 阵营 < 召唤牌 + 1000) {
         召唤放置();
     }
@@ -257,6 +259,8 @@ void 牌克隆体::update() {
         手牌每帧();
     } else if (阵营 == 发现选项) {
         发现每帧();
+    } else if (是列表角色()) {
+        列表每帧();
     }
     留住静止处();
     if (world().input().button_down(1) && 背景::展示卡牌 && 碰到鼠标()) {

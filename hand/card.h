@@ -33,6 +33,12 @@ class 牌克隆体 final : public eng::Component {
     // ---- roles
     static constexpr int 手牌 = 1;
     static constexpr int 人机出牌 = 2;
+    static constexpr int 商店 = 3;
+    static constexpr int 新增 = 4;     // a pick of the new-card screen
+    static constexpr int 初始预览 = 5; // a starter deck's icon
+    static constexpr int 图鉴 = 6;     // the codex and the DIY list
+    static constexpr int 卡组查看 = 9; // the run's deck view
+    static constexpr int 构筑池 = 11;  // the deck builder's pool
     static constexpr int 送走 = 7;
     static constexpr int 回手 = 8;
     static constexpr int 发现选项 = 10;
@@ -48,8 +54,8 @@ class 牌克隆体 final : public eng::Component {
     eng::TextLabel* 攻击力文字 = nullptr;
     eng::TextLabel* 血量文字 = nullptr;
     eng::TextLabel* 技能文字 = nullptr;
-    int 我是第几张牌 = 0; // the hand index in role 1 (1 = leftmost)
-    bool 被点击 = false;  // role 1: held by the pointer
+    int 我是第几张牌 = 0; // the hand index in role 1 (1 = leftmost); the price in role 3
+    bool 被点击 = false;  // role 1: held by the pointer; roles 6 and 9: armed for a second click
     bool 操作 = true;     // still accepts input and can be played or discarded
     eng::Vec3 角度{};     // where the card was picked up
     int 攻击力 = 取印刷值;
@@ -75,6 +81,12 @@ class 牌克隆体 final : public eng::Component {
     std::array<std::string, 8> 音效;
     // The picture the card shows, by resource name; kept even when the picture itself is missing.
     std::string 图名;
+    // ---- the lists outside the battle
+    eng::SequenceHandle 果冻协程;
+    bool 果冻动画中 = false;
+    bool 出场中 = false;     // leaving its list
+    bool 瀑布已就位 = false; // has reached its row once and follows the scroll exactly
+    bool 计入瀑布流 = false; // counted in 列表视图's 瀑布流数量
 
     // Horizontal scroll of the hand.
     static inline float& 手牌滚动X = 牌本体::每场.手牌滚动X;
@@ -84,6 +96,7 @@ class 牌克隆体 final : public eng::Component {
     void on_pointer_enter() override;
     void on_pointer_exit() override;
     void on_pointer_down() override;
+    void on_destroy() override;
 
     // Joining the hand: subscriptions, message 2300, then the when-it-joins effects.
     void 抽取();
@@ -101,6 +114,13 @@ class 牌克隆体 final : public eng::Component {
     bool 碰到鼠标() const;
     int 目标格子() const;
     bool 是法术() const;
+    // A list role outside the battle (3, 4, 5, 6, 9, 11).
+    bool 是列表角色() const;
+    // The card is unique ("独一无二") and the deck list already holds it.
+    bool 独一无二超限() const;
+    // Takes the card off its list: a card without a visible picture goes at once, any other flies off.
+    void 播放出场();
+    void 果冻弹跳();
 
     // ---- message handlers
     void 移除手牌(const 消息数据& 数据);     // 100
@@ -170,6 +190,21 @@ class 牌克隆体 final : public eng::Component {
     // choose from hand
     bool 在选择手牌中() const;
     void 被选中();
+    // the lists
+    void 列表设置();
+    void 列表每帧();
+    void 跟随滚动();
+    void 列表点击();
+    void 商店点击();
+    void 图鉴点击();
+    void 卡组查看点击();
+    void 离开列表();
+    void 关闭卡组(const 消息数据& 数据); // 1700
+    void 隐藏预览(const 消息数据& 数据); // 1101
+    eng::Sequence 重新武装();
+    eng::Sequence 果冻();
+    eng::Sequence 下落();
+    eng::Sequence 缩小消失();
     // the enlarged view
     void 放大设置();
     eng::Sequence 放大动画();
@@ -178,6 +213,7 @@ class 牌克隆体 final : public eng::Component {
     std::string 抖动原文_;              // the skill label's text the marks were computed for
     eng::SequenceHandle 按压_;
     eng::BoxCollider* 碰撞_ = nullptr;
+    eng::Vec2 果冻原大小_{};
 };
 
 // A card object of that name and role from the template "牌"; its creation runs before its first frame.

@@ -101,7 +101,9 @@ void 牌克隆体::拿起() {
 }
 
 void 牌克隆体::on_pointer_down() {
-    if (战斗接口::对话进行中 || 牌本体::弹窗打开中 || 牌本体::鼠标在作弊窗口内 || 被点击) {
+    // A list card's 被点击 only arms its second click.
+    const bool 拿着 = 被点击 && !是列表角色();
+    if (战斗接口::对话进行中 || 牌本体::弹窗打开中 || 牌本体::鼠标在作弊窗口内 || 拿着) {
         return;
     }
     const eng::Vec2 p = world().pointer_world();
@@ -151,7 +153,7 @@ eng::Sequence 牌克隆体::长按() {
         }
         co_return;
     }
-    const bool 列表拖动 = 阵营 == 11 && 移动了();
+    const bool 列表拖动 = 阵营 == 构筑池 && 移动了();
     const bool 只打勾 = 背景::二次确认 && 阵营 == 手牌 && SR && SR->sorting_layer != "卡组选卡" && !有勾;
     if (只打勾 && !列表拖动) {
         for (牌克隆体* 其他 : 角色卡牌(world(), 手牌)) {
@@ -241,6 +243,8 @@ void 牌克隆体::点击() {
     }
     if (阵营 == 发现选项) {
         选取发现();
+    } else if (是列表角色()) {
+        列表点击();
     } else if (在选择手牌中()) {
         被选中();
     } else if (阵营 == 手牌) {

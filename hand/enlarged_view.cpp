@@ -5,6 +5,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/card.h"
+#include "hand/card_list.h"
 
 #include <cmath>
 
@@ -31,6 +32,9 @@ void 牌克隆体::放大设置() {
     设排序层("卡组选卡");
     设排序(400, 401);
     object().keep_across_scenes();
+    if (world().active_scene() == "图鉴" && 列表视图::状态.打开趣闻) {
+        列表视图::状态.打开趣闻(world(), 名字);
+    }
     start_sequence(放大动画());
 }
 

@@ -7,6 +7,7 @@
 #include "effects/effect_executor.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/card_list.h"
 #include "hand/diy_chain.h"
 
 namespace 测试 {
@@ -21,6 +22,7 @@ inline void 重置战斗静态() {
     清空背景();
     牌本体::恢复初值();
     战斗接口::恢复初值();
+    列表视图::恢复初值();
     DIY连锁::重置();
     效果执行器::待执行效果文本.reset(), DIY卡牌工具::注册到战斗(); // as the game's start-up does
 }

@@ -1,0 +1,347 @@
+// 牌克隆体 in the lists outside the battle (roles 3, 4, 5, 6, 9, 11): where each places itself, the hover
+// size, the shared scroll of the rows, the clicks with their refusals, the jelly bounce, the falling picks
+// of the new-card screen and the fly-off that takes a card off its list.
+#include "hand/card_list.h"
+
+#include "battle/motion.h"
+#include "battle/scene_sound.h"
+#include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "hand/card.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using 卡 = 牌克隆体;
+
+void 提示(const std::string& 文本) {
+    MessageCenter::Broadcast(消息::提示文字, 文本);
+}
+
+bool 滚动角色(int 阵营) {
+    return 阵营 == 卡::图鉴 || 阵营 == 卡::卡组查看 || 阵营 == 卡::构筑池;
+}
+
+std::string 独一无二提示(const std::string& 名字) {
+    return "「" + 名字 + "」带有独一无二，一副套牌只能携带1张！";
+}
+
+} // namespace
+
+void 列表视图::重置滚动() {
+    状态.瀑布流数量 = 0;
+    状态.瀑布流速 = 0;
+    状态.瀑布偏移 = 顶部偏移;
+}
+
+float 列表视图::滚动上限() {
+    const int 行数 = (状态.瀑布流数量 + 4) / 5;
+    return std::max(顶部偏移, float(行数 - 1) * 行距 - 2.5f);
+}
+
+void 列表视图::滚动一帧(eng::World& 世界) {
+    auto& s = 状态;
+    const long long 帧 = 世界.time().frame;
+    if (s.瀑布滚动帧 == 帧) {
+        return;
+    }
+    s.瀑布滚动帧 = 帧;
+    const float dt = std::max(float(世界.time().delta), 1e-6f);
+    const auto& 输入 = 世界.input();
+    if (const float a = 输入.wheel(); a != 0) {
+        s.瀑布偏移 += -4 * a;
+        s.瀑布流速 += -4 * a / dt;
+    } else if (输入.button_held(0)) {
+        const float 滑 = 背景::滑动;
+        if (std::abs(滑) > 0.00001f) {
+            s.瀑布偏移 -= 滑;
+            s.瀑布流速 = -滑 / dt;
+        } else {
+            s.瀑布流速 = 0;
+        }
+    } else {
+        s.瀑布流速 *= std::pow(0.003f, dt);
+        if (std::abs(s.瀑布流速) < 0.05f) {
+            s.瀑布流速 = 0;
+        }
+        s.瀑布偏移 += s.瀑布流速 * dt;
+    }
+    if (s.瀑布偏移 < 顶部偏移) {
+        s.瀑布偏移 = 顶部偏移;
+        s.瀑布流速 = 0;
+    }
+    if (const float 上限 = 滚动上限(); s.瀑布偏移 > 上限) {
+        s.瀑布偏移 = 上限;
+        s.瀑布流速 = 0;
+    }
+}
+
+nlohmann::json 列表视图::导出(const eng::World& 世界) {
+    nlohmann::json 卡牌 = nlohmann::json::array();
+    for (const 卡* c : 世界.find_all<卡>()) {
+        if (c->是列表角色()) {
+            const auto& p = c->object().transform.local_position;
+            卡牌.push_back({{"名字", c->名字}, {"阵营", c->阵营}, {"ID", c->ID}, {"位置", {p.x, p.y}}});
+        }
+    }
+    return {{"卡牌", 卡牌}, {"瀑布偏移", 状态.瀑布偏移}};
+}
+
+bool 牌克隆体::是列表角色() const {
+    return 阵营 == 商店 || 阵营 == 新增 || 阵营 == 初始预览 || 滚动角色(阵营);
+}
+
+bool 牌克隆体::独一无二超限() const {
+    return 背景::查技能(名字).find("独一无二") != std::string::npos &&
+           std::ranges::find(背景::构筑, 名字) != 背景::构筑.end();
+}
+
+void 牌克隆体::列表设置() {
+    auto& t = object().transform;
+    const auto 缩放 = [&t](float s) { t.local_scale = {s, s, s}; };
+    t.local_euler = {};
+    if (阵营 == 商店) {
+        缩放(0.5f);
+        t.local_position = {float(ID % 4) * 2.4f - 0.4f, float(ID / 4) * 3.4f - 1.2f, 0};
+        我是第几张牌 = world().random().range(1, 10);
+        if (技能文字) {
+            技能文字->text = "<sprite name=\"纸片\">×" + std::to_string(我是第几张牌);
+            技能文字->auto_size = false;
+            技能文字->font_size = 6;
+        }
+    } else if (阵营 == 新增) {
+        设排序(ID * 2, ID * 2 + 1);
+        音响播放(音源, 音效[0]);
+        缩放(0.6f);
+        t.local_position = {0, 7, float(-ID)};
+        start_sequence(下落());
+    } else if (阵营 == 初始预览) {
+        MessageCenter::Subscribe(消息::隐藏初始卡组预览, 消息处理(*this, &牌克隆体::隐藏预览));
+        缩放(0.4f);
+        t.local_position = 角度;
+        设排序层("UI");
+        const int 序 = int(t.local_position.z) * 2;
+        设排序(序, 序 + 1);
+    } else {
+        if (阵营 == 卡组查看) {
+            设排序层("卡组选卡");
+            MessageCenter::Subscribe(消息::关闭卡组查看, 消息处理(*this, &牌克隆体::关闭卡组));
+        }
+        被点击 = true;
+        我是第几张牌 = 0;
+        计入瀑布流 = true;
+        列表视图::状态.瀑布流数量 += 1;
+        if (阵营 == 构筑池) {
+            缩放(0.4f);
+            t.local_position = {float(ID % 5) * 2.7f - 4, -7, -202};
+        } else {
+            缩放(0.6f);
+            t.local_position = {float(ID % 5) * 3 - 6, -7, -202};
+        }
+    }
+}
+
+void 牌克隆体::on_destroy() {
+    if (计入瀑布流) {
+        列表视图::状态.瀑布流数量 = std::max(0, 列表视图::状态.瀑布流数量 - 1);
+    }
+}
+
+void 牌克隆体::列表每帧() {
+    if (操作 && !果冻动画中 && 阵营 != 初始预览) {
+        float 目标 = 0.5f + (滚动角色(阵营) ? 0.1f : 0) + (阵营 == 新增 ? 0.2f : 0);
+        目标 += 碰到鼠标() ? 0.05f : 0;
+        auto& s = object().transform.local_scale;
+        s = 缓动::趋近(s, {目标, 目标, 目标}, 1.f / 15);
+    }
+    if (滚动角色(阵营) && !出场中) {
+        列表视图::滚动一帧(world());
+        跟随滚动();
+    }
+    if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 碰到鼠标() && 列表视图::状态.切换ban) {
+        列表视图::状态.切换ban(名字);
+    }
+}
+
+void 牌克隆体::跟随滚动() {
+    auto& p = object().transform.local_position;
+    const float 目标 = 列表视图::状态.瀑布偏移 - float(ID / 5) * 列表视图::行距;
+    if (!瀑布已就位) {
+        p.y = 缓动::趋近(p.y, 目标, 0.1f);
+        瀑布已就位 = std::abs(p.y - 目标) < 0.02f;
+    }
+    if (瀑布已就位) {
+        p.y = 目标;
+    }
+}
+
+void 牌克隆体::列表点击() {
+    if (阵营 == 商店) {
+        商店点击();
+    } else if (阵营 == 新增) {
+        if (独一无二超限()) {
+            提示(独一无二提示(名字));
+            return;
+        }
+        操作 = false;
+        音响播放(音源, 音效[1]);
+        背景::构筑.push_back(名字);
+        start_sequence(缩小消失());
+    } else if (阵营 == 图鉴) {
+        图鉴点击();
+    } else if (阵营 == 卡组查看) {
+        卡组查看点击();
+    } else if (阵营 == 构筑池) {
+        if (列表视图::状态.构筑池加入 && 列表视图::状态.构筑池加入(名字)) {
+            音响播放(音源, 音效[1]);
+            果冻弹跳();
+        }
+    }
+}
+
+void 牌克隆体::商店点击() {
+    if (背景::纸片 < 我是第几张牌) {
+        提示("你的<sprite name=\"纸片\">不够咯~");
+    } else if (独一无二超限()) {
+        提示(独一无二提示(名字));
+    } else {
+        操作 = false;
+        音响播放(音源, 音效[5]);
+        背景::构筑.push_back(名字);
+        背景::纸片 -= 我是第几张牌;
+        提示("还剩" + std::to_string(背景::纸片) + "片……");
+        start_sequence(买下());
+    }
+}
+
+void 牌克隆体::图鉴点击() {
+    if (std::ranges::find(背景::DIY卡牌, 名字) == 背景::DIY卡牌.end()) {
+        提示("若需要放大卡牌请右键点击或长按。");
+    } else if (被点击) {
+        被点击 = false;
+        提示("再次点击以删除卡牌。");
+        start_sequence(重新武装());
+    } else {
+        if (列表视图::状态.删除DIY卡牌) {
+            列表视图::状态.删除DIY卡牌(名字);
+        }
+        离开列表();
+    }
+}
+
+void 牌克隆体::卡组查看点击() {
+    if (被点击) {
+        被点击 = false;
+        提示("再次点击以移除卡牌。");
+        start_sequence(重新武装());
+        return;
+    }
+    if (auto i = std::ranges::find(背景::构筑, 名字); i != 背景::构筑.end()) {
+        背景::构筑.erase(i);
+    }
+    离开列表();
+}
+
+// Deleted or removed: the card stops whatever it was doing and flies off with a louder thud.
+void 牌克隆体::离开列表() {
+    stop_all_sequences();
+    音响播放(音源, 音效[0], 2.5f);
+    阵营 = 离开;
+    出场中 = true;
+    start_sequence(买下());
+}
+
+void 牌克隆体::关闭卡组(const 消息数据&) {
+    if (阵营 != 卡组查看) {
+        return;
+    }
+    设排序(ID * 2, ID * 2 + 1);
+    阵营 = 离开;
+    出场中 = true;
+    start_sequence(买下());
+}
+
+void 牌克隆体::隐藏预览(const 消息数据&) {
+    if (阵营 == 初始预览) {
+        object().destroy();
+    }
+}
+
+// One second of real time, so a paused or slowed game does not hold a card disarmed.
+eng::Sequence 牌克隆体::重新武装() {
+    co_await eng::RealSeconds{1};
+    被点击 = true;
+}
+
+void 牌克隆体::播放出场() {
+    if (出场中) {
+        return;
+    }
+    操作 = false;
+    出场中 = true;
+    if (!SR || !SR->picture || !SR->enabled) {
+        object().destroy();
+        return;
+    }
+    start_sequence(买下());
+}
+
+void 牌克隆体::果冻弹跳() {
+    stop_sequence(果冻协程);
+    if (果冻动画中) {
+        object().transform.local_scale = {果冻原大小_.x, 果冻原大小_.y, object().transform.local_scale.z};
+    }
+    果冻协程 = start_sequence(果冻());
+}
+
+eng::Sequence 牌克隆体::果冻() {
+    auto& s = object().transform.local_scale;
+    果冻原大小_ = {s.x, s.y};
+    果冻动画中 = true;
+    for (double t = 0; t < 0.5; t += world().time().delta) {
+        const float k = float(std::exp(-7 * t) * std::sin(12 * std::numbers::pi * t) * 0.3);
+        s.x = 果冻原大小_.x * (1 + k);
+        s.y = 果冻原大小_.y * (1 - k);
+        co_await eng::NextFrame{};
+    }
+    s.x = 果冻原大小_.x;
+    s.y = 果冻原大小_.y;
+    果冻动画中 = false;
+}
+
+eng::Sequence 牌克隆体::下落() {
+    auto& t = object().transform;
+    auto& 随机 = world().random();
+    t.local_euler.z = float(随机.range(-30, 30));
+    const float 弧 = (t.local_euler.z + 270) * std::numbers::pi_v<float> / 180;
+    const eng::Vec2 方向{std::cos(弧), std::sin(弧)};
+    float v = 随机.range(5.f, 7.f);
+    while (std::floor(v * 1000) > 0) {
+        v -= v / 15;
+        // Along the card's own rotated axes: the direction is given in its frame, turned by its angle.
+        const float z = t.local_euler.z * std::numbers::pi_v<float> / 180;
+        const eng::Vec2 局部{方向.x * v / 10, 方向.y * v / 10};
+        t.local_position.x += 局部.x * std::cos(z) - 局部.y * std::sin(z);
+        t.local_position.y += 局部.x * std::sin(z) + 局部.y * std::cos(z);
+        co_await eng::NextFrame{};
+    }
+}
+
+eng::Sequence 牌克隆体::缩小消失() {
+    auto& s = object().transform.local_scale;
+    while (eng::round_half_even(s.x * 1000) != 0 && eng::round_half_even(s.y * 1000) != 0) {
+        s = s - s * (1.f / 15);
+        co_await eng::NextFrame{};
+    }
+    object().destroy();
+}
