@@ -323,10 +323,13 @@ eng::Sequence 单位::死亡动画() {
     object().destroy();
 }
 
+// The colour follows the actions: a grey-out gives way once the unit has actions again and the refresh
+// flash once it has none. Run together, each would pull the colour back from the other's target for good,
+// and the grey-out would keep its token at the head of the unit's queue.
 eng::Sequence 单位::萎掉了() {
     个体动画队列.push_back("萎掉了");
     co_await 队列令牌::等到队首(个体动画队列, "萎掉了");
-    while (SR && SR->color.r > 0.7f) {
+    while (剩余行动次数 < 1 && SR && SR->color.r > 0.7f) {
         const float v = 缓动::趋近(SR->color.r, 0.7f, 0.1f);
         SR->color = {v, v, v, SR->color.a};
         if (std::round(v * 100) <= 70) {
@@ -334,19 +337,19 @@ eng::Sequence 单位::萎掉了() {
         }
         co_await eng::NextFrame{};
     }
-    if (SR) {
+    if (SR && 剩余行动次数 < 1) {
         SR->color = {0.7f, 0.7f, 0.7f, SR->color.a};
     }
     队列令牌::移除(个体动画队列, "萎掉了");
 }
 
 eng::Sequence 单位::肾宝片() {
-    while (SR && std::round(SR->color.r * 100) < 100) {
+    while (剩余行动次数 > 0 && SR && std::round(SR->color.r * 100) < 100) {
         const float v = 缓动::趋近(SR->color.r, 1, 0.1f);
         SR->color = {v, v, v, SR->color.a};
         co_await eng::NextFrame{};
     }
-    if (SR) {
+    if (SR && 剩余行动次数 > 0) {
         SR->color = {1, 1, 1, SR->color.a};
     }
 }

@@ -267,6 +267,11 @@ void 单位::纯离场动画() {
 }
 
 void 单位::变形(const 消息数据&) {
+    // A unit that is dying or leaving is off the board: its numbers are final. A dead unit given its
+    // printed health back would no longer see the drop its pending number update ends in the death with.
+    if (!操作) {
+        return;
+    }
     const 卡牌数值 印 = 背景::查卡牌数值(名字);
     费用 = 印.费用;
     攻击力 = 印.攻击力;

@@ -232,6 +232,68 @@ TEST_F(单位行动, AKilledUnitLeavesTheBoardAndTheAttackerGreysOut) {
     EXPECT_EQ(u.object().transform.local_position, 棋盘::格子中心(12)) << "back home";
 }
 
+// The turn can start while the attacker of the player's last action still greys out (a quick bell), and a
+// unit can spend its last action while its refresh flash still runs. Either way both animations end, the
+// colour matches the actions and the unit's queue is free for what comes next.
+TEST_F(单位行动, GreyOutAndRefreshFlashNeverHoldEachOtherUp) {
+    struct 例 {
+        const char* 说明;
+        bool 先灰后亮;
+        float 终色;
+    };
+    for (const 例 e : {例{"the turn starts during the grey-out", true, 1.f},
+                       例{"the last action is spent during the flash", false, 0.7f}}) {
+        SCOPED_TRACE(e.说明);
+        开战();
+        放置单位("铁桶僵尸", 7, 2);
+        单位& u = 老兵("普通僵尸", 12);
+        ASSERT_TRUE(等动画());
+        if (e.先灰后亮) {
+            u.执行命令(7);
+            ASSERT_TRUE(等到([&] { return u.个体动画队列 == std::vector<std::string>{"萎掉了"}; }, 600));
+            帧(3);
+            发送(消息::回合开始);
+        } else {
+            u.SR->color = {0.7f, 0.7f, 0.7f, 1};
+            u.start_sequence(u.肾宝片());
+            帧(3);
+            u.剩余行动次数 = 0;
+            u.start_sequence(u.萎掉了());
+        }
+        ASSERT_TRUE(等到([&] { return u.个体动画队列.empty(); }, 300)) << u.个体动画队列.front();
+        帧(60);
+        EXPECT_FLOAT_EQ(u.SR->color.r, e.终色);
+        u.血量 = 1;
+        发送(消息::单位数值更新, 12);
+        帧(2);
+        ASSERT_TRUE(等动画());
+        EXPECT_EQ(u.所示血量(), 1) << "the unit's later animations still play";
+    }
+}
+
+// A unit that is dying or leaving is off the board: an identity change in the meantime (a 国王僵尸 at
+// the turn start, a 跨纬度僵尸 played) leaves its numbers alone, so the dead one still dies and the
+// returning one keeps what it had.
+TEST_F(单位行动, AnIdentityChangeLeavesUnitsOffTheBoardAsTheyAre) {
+    开战();
+    单位& 死 = 放置单位("普通僵尸", 7, 2);
+    单位& 回 = 放置单位("路障僵尸", 3, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 死者 = 死.object().ref();
+    回.血量 = 1, 回.阵营 = 8;
+    发送(消息::标记单位离场);
+    死.血量 = 0;
+    发送(消息::单位受击, 7);
+    发送(消息::单位数值更新, 7);
+    帧(10);
+    ASSERT_EQ(死.个体动画队列, std::vector<std::string>{"数值更新"}) << "the hurt shake is running";
+    发送(消息::单位变形);
+    EXPECT_EQ(死.血量, 0);
+    ASSERT_TRUE(等到([&] { return !eng::alive(死者) && 手牌().size() == 1 && 棋盘静止(); }, 1200))
+        << "the dead unit never left its cell";
+    EXPECT_EQ(手牌().front()->血量, 1);
+}
+
 TEST_F(单位行动, ASurvivorShowsItsNewHealth) {
     开战();
     单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
