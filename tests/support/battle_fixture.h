@@ -46,7 +46,8 @@ inline std::string 战斗夹具资源() {
 
 // What the turn flow's battle setup would have left; the defaults give the player a turn with cost.
 struct 开战选项 {
-    std::vector<std::string> 卡组 = {}; // 构筑, the deck list the draw pile is built from
+    std::vector<std::string> 卡组 = {};     // 构筑, the deck list the draw pile is built from
+    std::vector<std::string> 敌方构筑 = {}; // the computer's deck of a level battle
     int 回合阶段 = 1;
     int 回合数 = 1;
     int 我方费用 = 10;
@@ -121,6 +122,7 @@ class 战斗夹具 : public ::testing::Test {
         世界().load_scene(启动场景名);
         帧();
         背景::构筑 = 选项.卡组;
+        背景::敌方构筑 = 选项.敌方构筑;
         背景::我方本体血量 = 选项.我方本体血量;
         牌本体::敌方本体血量 = 选项.敌方本体血量;
         战斗接口::联机模式 = 选项.联机模式;
@@ -139,7 +141,16 @@ class 战斗夹具 : public ::testing::Test {
 
     eng::World& 世界() { return 游戏->世界(); }
     eng::App& 应用() { return *游戏->app; }
-    void 帧(int n = 1) { 游戏->帧(n); }
+    void 帧(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            游戏->帧();
+            if (每帧后) {
+                每帧后();
+            }
+        }
+    }
+    // Runs after every frame, for a watcher that must see each one.
+    std::function<void()> 每帧后;
 
     // Runs frames until the predicate holds; false when it still fails after 上限 frames.
     bool 等到(const std::function<bool()>& 条件, int 上限 = 600) {
