@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,8 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     const std::string 战场令牌 = 队列令牌::战场令牌(ID, "攻击");
     个体动画队列.push_back(个体令牌);
     牌本体::动画队列.push_back(战场令牌);
+    const 落击 击 = 敌人 == 本体目标 ? 落击{消息::本体血量变化, 阵营 == 2} : 落击{消息::单位数值更新, 敌人};
+    未落击_.push_back(击);
     // Before the wait: what the attack triggers (a charmed attacker leaving, a snowman dying) queues
     // behind the attack itself.
     攻击后(敌人名);
@@ -94,12 +97,8 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
         // Named first: g++ 12 destroys a conditional's temporary twice under co_await.
         eng::Sequence 出手 = 是远程(名字) ? 发射(瞄准点) : 近战(瞄准点);
         co_await 出手;
-        if (打本体) {
-            MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 2);
-        } else {
-            MessageCenter::Broadcast(消息::单位数值更新, 敌人);
-        }
     }
+    落下(击);
     auto& t = object().transform;
     const eng::Vec3 家 = 棋盘::格子中心(位置);
     while (距离(t.local_position, 家) > 0.001f || std::abs(缓动::角度差(t.local_euler.z, 0)) > 0.1f) {
@@ -115,6 +114,21 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     }
     队列令牌::移除(个体动画队列, 个体令牌);
     队列令牌::移除(牌本体::动画队列, 战场令牌);
+}
+
+void 单位::落下(const 落击& 击) {
+    if (const auto it = std::ranges::find(未落击_, 击); it != 未落击_.end()) {
+        未落击_.erase(it);
+    }
+    MessageCenter::Broadcast(击.消息, 击.数据);
+}
+
+// The damage was dealt when the attack was given; the target shows it, or dies, only when the blow lands. A
+// unit that goes first (its death can play before an attack queued behind it) lands its blows as it goes.
+void 单位::落下未完攻击() {
+    for (const 落击& 击 : std::exchange(未落击_, {})) {
+        MessageCenter::Broadcast(击.消息, 击.数据);
+    }
 }
 
 // A player's picture looks up the board and the computer's looks down.
@@ -319,6 +333,7 @@ eng::Sequence 单位::死亡动画() {
             co_await eng::NextFrame{};
         }
     }
+    落下未完攻击();
     队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }
@@ -376,6 +391,7 @@ eng::Sequence 单位::离场() {
             牌->血量 = 血量;
         }
     }
+    落下未完攻击();
     队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }

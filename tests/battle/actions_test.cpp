@@ -3,6 +3,7 @@
 #include "tests/support/battle_fixture.h"
 
 #include "battle/arrow.h"
+#include "battle/unit_effects.h"
 
 namespace {
 
@@ -292,6 +293,44 @@ TEST_F(单位行动, AnIdentityChangeLeavesUnitsOffTheBoardAsTheyAre) {
     ASSERT_TRUE(等到([&] { return !eng::alive(死者) && 手牌().size() == 1 && 棋盘静止(); }, 1200))
         << "the dead unit never left its cell";
     EXPECT_EQ(手牌().front()->血量, 1);
+}
+
+// A 小鸟 killed by an attack strikes down the attacker ahead of it with its deathrattle. When the attacker
+// was still shaking off an earlier hit, its death plays before its attack: it lands the blow as it goes, so
+// the 小鸟 still shows its death and leaves.
+TEST_F(单位行动, AnAttackerThatDiesBeforeItsBlowLandsItAsItGoes) {
+    开战();
+    单位& 鸟 = 放置单位("小鸟", 10, 1);
+    单位& 敌 = 放置单位("铁桶僵尸", 5, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 鸟对象 = 鸟.object().ref();
+    鸟.血量 = 1;
+    敌.血量 -= 1;
+    发送(消息::单位数值更新, 5);
+    帧(3);
+    ASSERT_EQ(敌.个体动画队列, std::vector<std::string>{"数值更新"}) << "the attacker is shaking";
+    敌.攻击时(&鸟, true);
+    EXPECT_EQ(鸟.阵营, 单位::死亡阵营);
+    EXPECT_EQ(敌.阵营, 单位::死亡阵营) << "the bird's deathrattle struck it down";
+    ASSERT_TRUE(等到([&] { return !eng::alive(鸟对象) && 世界().find_all<单位>().empty(); }, 1200))
+        << "the bird never left its cell";
+    EXPECT_TRUE(牌本体::动画队列.empty());
+}
+
+// The same for a blow at the hero: the hero shows its loss and the battle is decided.
+TEST_F(单位行动, AHeroBlowOfAnAttackerThatDiesFirstStillDecidesTheBattle) {
+    开战({.敌方本体血量 = 2});
+    世界().register_scene("自选卡", [](eng::World&) {});
+    单位& u = 老兵("普通僵尸", 12);
+    ASSERT_TRUE(等动画());
+    u.血量 -= 1;
+    发送(消息::单位数值更新, 12);
+    帧(3);
+    ASSERT_EQ(u.执行命令(7), std::nullopt);
+    EXPECT_EQ(牌本体::敌方本体血量, 0);
+    单位效果::击杀(u);
+    ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 0; }, 1200)) << "the battle went on with a dead hero";
+    EXPECT_EQ(牌本体::动画队列.front(), 队列令牌::冻结);
 }
 
 TEST_F(单位行动, ASurvivorShowsItsNewHealth) {
