@@ -243,8 +243,10 @@ eng::Sequence 单位::钻地动画() {
     队列令牌::移除(个体动画队列, "钻地龙");
 }
 
+// A dead unit always ends in its death, whatever its labels show by then: a transformation, or a rise shown
+// after a random wait, may already have written the numbers it died with.
 eng::Sequence 单位::数值更新() {
-    if (所示血量() == 血量 && 所示攻击力() == 攻击力) {
+    if (所示血量() == 血量 && 所示攻击力() == 攻击力 && 阵营 != 死亡阵营) {
         co_return;
     }
     co_await eng::NextFrame{};
@@ -266,6 +268,10 @@ eng::Sequence 单位::数值更新() {
         co_await eng::Seconds{world().random().range(0.f, 0.75f)};
         显示攻击力(攻击力);
         start_sequence(单位贴膜(攻击力文字));
+    }
+    if (阵营 == 死亡阵营) {
+        co_await 死亡动画();
+        co_return;
     }
     应用对手数值颜色();
     队列令牌::移除(个体动画队列, "数值更新");

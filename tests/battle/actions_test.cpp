@@ -333,6 +333,21 @@ TEST_F(单位行动, AHeroBlowOfAnAttackerThatDiesFirstStillDecidesTheBattle) {
     EXPECT_EQ(牌本体::动画队列.front(), 队列令牌::冻结);
 }
 
+// A unit struck down while it transforms: the new face already shows the health it died with when its
+// number update gets its turn, and it must still die.
+TEST_F(单位行动, AUnitThatDiesWhileItTransformsStillDies) {
+    开战();
+    单位& u = 放置单位("普通僵尸", 7, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 对象 = u.object().ref();
+    单位效果::变形(u, "路障僵尸");
+    帧(2);
+    ASSERT_TRUE(u.个体动画队列.front().starts_with("变形"));
+    单位效果::击杀(u);
+    ASSERT_TRUE(等到([&] { return !eng::alive(对象); }, 1200)) << "the dead unit stayed on its cell";
+    EXPECT_TRUE(棋盘静止());
+}
+
 TEST_F(单位行动, ASurvivorShowsItsNewHealth) {
     开战();
     单位& 靶 = 放置单位("铁桶僵尸", 7, 2);
