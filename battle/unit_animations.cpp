@@ -225,9 +225,12 @@ eng::Sequence 单位::移动() {
     队列令牌::移除(牌本体::动画队列, 战场令牌);
 }
 
+// Numbered like an attack: a burrower intercepting twice before its first jump is over has two jumps queued,
+// and under one plain token both would run at once, one shrinking what the other grows, for good.
 eng::Sequence 单位::钻地动画() {
-    个体动画队列.push_back("钻地龙");
-    co_await 队列令牌::等到队首(个体动画队列, "钻地龙");
+    const std::string 令牌 = 队列令牌::编号令牌("钻地龙");
+    个体动画队列.push_back(令牌);
+    co_await 队列令牌::等到队首(个体动画队列, 令牌);
     音响播放(音源, 音效[0]);
     auto& t = object().transform;
     while (std::round(t.local_scale.x * 100) > 0) {
@@ -240,7 +243,7 @@ eng::Sequence 单位::钻地动画() {
         co_await eng::NextFrame{};
     }
     设缩放(t, 场上缩放);
-    队列令牌::移除(个体动画队列, "钻地龙");
+    队列令牌::移除(个体动画队列, 令牌);
 }
 
 // A dead unit always ends in its death, whatever its labels show by then: a transformation, or a rise shown

@@ -136,6 +136,23 @@ TEST_F(单位行动, AHeroAttackIsInterceptedByAComputerBurrower) {
     EXPECT_EQ(格上单位(7), &坚果);
 }
 
+// Two hero attacks in a row make the same burrower jump twice before its first jump is over: both jumps
+// play, one after the other, and it stands on its last cell at its size.
+TEST_F(单位行动, ABurrowerJumpingTwiceInARowEndsOnItsLastCell) {
+    开战();
+    单位& 坚果 = 放置单位("坚果", 1, 2);
+    单位& 甲 = 老兵("普通僵尸", 12);
+    单位& 乙 = 老兵("普通僵尸", 13);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(甲.执行命令(7), std::nullopt);
+    帧(3);
+    EXPECT_EQ(乙.执行命令(8), std::nullopt);
+    EXPECT_EQ(坚果.位置, 8);
+    ASSERT_TRUE(等动画(1200)) << 坚果.个体动画队列.front();
+    EXPECT_EQ(坚果.object().transform.local_position, 棋盘::格子中心(8));
+    EXPECT_FLOAT_EQ(坚果.object().transform.local_scale.x, 单位::场上缩放);
+}
+
 TEST_F(单位行动, PoisonMintTakesAHeroToZero) {
     开战();
     牌本体::永久效果 = {"疾毒薄荷"};
