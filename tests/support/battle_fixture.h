@@ -15,6 +15,7 @@
 
 #include "battle/board.h"
 #include "battle/outside_links.h"
+#include "battle/targeting_cursor.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/message_ids.h"
@@ -31,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -253,6 +256,25 @@ class 战斗夹具 : public ::testing::Test {
         return nullptr;
     }
     static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
+    // The targeting cursor whose turn it is and that still waits for the player; null when none.
+    指向* 待点指向() {
+        for (指向* 标 : 世界().find_all<指向>()) {
+            if (标->ID != 0 && !标->正在排队 && 标->离场动画) {
+                return 标;
+            }
+        }
+        return nullptr;
+    }
+    // The options of an open discover once they have flown into their places; empty before.
+    std::vector<牌克隆体*> 就位选项() {
+        auto 选项 = 角色卡牌(世界(), 牌克隆体::发现选项);
+        const float n = float(选项.size());
+        const bool 就位 = std::ranges::all_of(选项, [n](const 牌克隆体* c) {
+            const auto& t = c->object().transform;
+            return t.local_position.z < -200 && t.local_scale.x > 0.95f / std::sqrt(n);
+        });
+        return 就位 ? 选项 : std::vector<牌克隆体*>{};
+    }
     // Every toast since the test began, in order.
     const std::vector<std::string>& 提示() const { return 提示记录(); }
 

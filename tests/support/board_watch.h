@@ -3,9 +3,9 @@
 //  - a frozen queue: the head of 动画队列, or of a unit's own queue, has not moved for 上限 frames, or
 //    the other side's turn has been waiting on an empty queue that long. A choice the player still has to
 //    make (a cursor, an overlay) may wait as long as the watcher is told the player takes;
-//  - on a board at rest (no token in any queue for a few frames): a label that disagrees with its unit's
-//    record, a dead unit still on a cell, a unit marked to leave that stays, occupied cells that are not
-//    the cells of the units;
+//  - on a board at rest (no token in any queue), for a few frames running: a label that disagrees with its
+//    unit's record, a dead unit still on a cell, a unit marked to leave that stays, occupied cells that
+//    are not the cells of the units;
 //  - every warning or error that reaches the log.
 //
 //   测试::棋盘监察 监察("seed 7");
@@ -73,10 +73,15 @@ class 棋盘监察 {
         if (空等自_ >= 0 && 帧_ - 空等自_ > 上限) {
             记("the other side's turn waits on an empty queue and never ends");
         }
-        静止帧_ = 静止 ? 静止帧_ + 1 : 0;
-        if (静止帧_ >= 静止帧数) {
-            查静止(世界);
+        std::map<std::string, int> 仍在;
+        for (const std::string& 问题 : 静止 ? 静止问题(世界) : std::vector<std::string>{}) {
+            const int 帧数 = 持续_[问题] + 1;
+            仍在[问题] = 帧数;
+            if (帧数 == 静止帧数) {
+                记(问题);
+            }
         }
+        持续_ = std::move(仍在);
     }
 
     const std::vector<std::string>& 问题() const { return 问题_; }
@@ -115,19 +120,20 @@ class 棋盘监察 {
                std::to_string(u.位置) + ")";
     }
 
-    void 查静止(const eng::World& 世界) {
+    static std::vector<std::string> 静止问题(const eng::World& 世界) {
+        std::vector<std::string> 问题;
         std::vector<int> 单位格;
         for (const 单位* u : 世界.find_all<单位>()) {
             if (u->阵营 == 单位::死亡阵营 || u->血量 <= 0) {
-                记(描述(*u) + ": dead but still on the board");
+                问题.push_back(描述(*u) + ": dead but still on the board");
             } else if (u->阵营 != 1 && u->阵营 != 2) {
-                记(描述(*u) + ": marked to leave but stays");
+                问题.push_back(描述(*u) + ": marked to leave but stays");
             } else {
                 单位格.push_back(u->位置);
                 if (u->所示攻击力() != u->攻击力 || u->所示血量() != u->血量) {
-                    记(描述(*u) + ": shows " + std::to_string(u->所示攻击力()) + "/" +
-                       std::to_string(u->所示血量()) + ", its record says " + std::to_string(u->攻击力) +
-                       "/" + std::to_string(u->血量));
+                    问题.push_back(描述(*u) + ": shows " + std::to_string(u->所示攻击力()) + "/" +
+                                   std::to_string(u->所示血量()) + ", its record says " +
+                                   std::to_string(u->攻击力) + "/" + std::to_string(u->血量));
                 }
             }
         }
@@ -135,8 +141,9 @@ class 棋盘监察 {
         std::ranges::sort(牌桌);
         std::ranges::sort(单位格);
         if (牌桌 != 单位格) {
-            记("occupied cells " + 列出(牌桌) + " but units stand on " + 列出(单位格));
+            问题.push_back("occupied cells " + 列出(牌桌) + " but units stand on " + 列出(单位格));
         }
+        return 问题;
     }
     static std::string 列出(const std::vector<int>& 格们) {
         std::string 文 = "[";
@@ -162,7 +169,7 @@ class 棋盘监察 {
     队首 战场头_;
     std::map<float, 队首> 个体头_;
     long long 空等自_ = -1;
-    int 静止帧_ = 0;
+    std::map<std::string, int> 持续_; // faults of the board at rest, by the frames they have lasted
     std::vector<std::string> 已记_;
     std::vector<std::string> 问题_;
 };
