@@ -180,8 +180,10 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     start_sequence(攻击(目标格, 目标名));
 }
 
+// A unit that is dying or leaving has given its cell up already and takes no other: a 太空牛仔 struck down by
+// the deathrattle of the unit it attacks still runs its after-attack step.
 void 单位::控制移动(int 目标) {
-    if (棋盘::已占用(目标)) {
+    if (!操作 || 棋盘::已占用(目标)) {
         return;
     }
     移出(牌本体::牌桌, 位置);

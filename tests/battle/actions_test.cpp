@@ -153,6 +153,21 @@ TEST_F(单位行动, ABurrowerJumpingTwiceInARowEndsOnItsLastCell) {
     EXPECT_FLOAT_EQ(坚果.object().transform.local_scale.x, 单位::场上缩放);
 }
 
+// The 小鸟's deathrattle strikes down the 太空牛仔 that killed it, before the cowboy's after-attack step
+// would carry it one cell right: a dead unit takes no cell.
+TEST_F(单位行动, ADeadUnitIsNeverMovedOntoACell) {
+    开战();
+    放置单位("小鸟", 8, 2).血量 = 1; // not in the fixture's card file
+    单位& 牛仔 = 老兵("太空牛仔", 13);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(牛仔.执行命令(8), std::nullopt);
+    EXPECT_EQ(牛仔.阵营, 单位::死亡阵营);
+    EXPECT_EQ(牛仔.位置, 13);
+    EXPECT_TRUE(牌本体::牌桌.empty());
+    ASSERT_TRUE(等到([&] { return 世界().find_all<单位>().empty(); }, 1200));
+    EXPECT_TRUE(牌本体::牌桌.empty());
+}
+
 TEST_F(单位行动, PoisonMintTakesAHeroToZero) {
     开战();
     牌本体::永久效果 = {"疾毒薄荷"};
