@@ -25,8 +25,8 @@ int 新编号();
 // "离场"; a targeting cursor's id with "指向").
 std::string 战场令牌(float ID, std::string_view 动作);
 // A unit's own tokens for animations that may queue up several times carry a fresh number:
-// 编号令牌("攻击") is "攻击" + n ("攻击", "移动", "变形"). The others are the plain words "入场", "离场",
-// "数值更新", "萎掉了" and "钻地龙".
+// 编号令牌("攻击") is "攻击" + n ("攻击", "移动", "变形", "钻地龙"). The others are the plain words "入场",
+// "离场", "数值更新" and "萎掉了".
 std::string 编号令牌(std::string_view 动作);
 
 bool 在队首(const 令牌队列& 队列, std::string_view 令牌);

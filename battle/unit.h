@@ -183,11 +183,20 @@ class 单位 final : public eng::Component {
     void 创建词条图标();
     void 选择图片();
     eng::Sequence 悬浮提示弹窗();
+    // The blow of an attack, as the message it lands with: the target's number update, or the hero's.
+    struct 落击 {
+        int 消息;
+        消息数据 数据;
+        bool operator==(const 落击&) const = default;
+    };
+    void 落下(const 落击& 击);
+    void 落下未完攻击();
     float 数字字号_ = 0; // the labels' size when not popping
     // The name the unit was last known by (a transformation compares against it) and whether it is
     // listed in 场上单位 yet.
     std::string 身份名_;
     bool 已登场_ = false;
+    std::vector<落击> 未落击_; // attacks given whose blow has not landed yet
 };
 
 struct 单位参数 {

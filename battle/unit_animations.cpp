@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,8 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     const std::string 战场令牌 = 队列令牌::战场令牌(ID, "攻击");
     个体动画队列.push_back(个体令牌);
     牌本体::动画队列.push_back(战场令牌);
+    const 落击 击 = 敌人 == 本体目标 ? 落击{消息::本体血量变化, 阵营 == 2} : 落击{消息::单位数值更新, 敌人};
+    未落击_.push_back(击);
     // Before the wait: what the attack triggers (a charmed attacker leaving, a snowman dying) queues
     // behind the attack itself.
     攻击后(敌人名);
@@ -88,12 +91,8 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
         // Named first: g++ 12 destroys a conditional's temporary twice under co_await.
         eng::Sequence 出手 = 是远程(名字) ? 发射(瞄准点) : 近战(瞄准点);
         co_await 出手;
-        if (打本体) {
-            MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 2);
-        } else {
-            MessageCenter::Broadcast(消息::单位数值更新, 敌人);
-        }
     }
+    落下(击);
     auto& t = object().transform;
     const eng::Vec3 家 = 棋盘::格子中心(位置);
     while (距离(t.local_position, 家) > 0.001f || std::abs(缓动::角度差(t.local_euler.z, 0)) > 0.1f) {
@@ -109,6 +108,21 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     }
     队列令牌::移除(个体动画队列, 个体令牌);
     队列令牌::移除(牌本体::动画队列, 战场令牌);
+}
+
+void 单位::落下(const 落击& 击) {
+    if (const auto it = std::ranges::find(未落击_, 击); it != 未落击_.end()) {
+        未落击_.erase(it);
+    }
+    MessageCenter::Broadcast(击.消息, 击.数据);
+}
+
+// The damage was dealt when the attack was given; the target shows it, or dies, only when the blow lands. A
+// unit that goes first (its death can play before an attack queued behind it) lands its blows as it goes.
+void 单位::落下未完攻击() {
+    for (const 落击& 击 : std::exchange(未落击_, {})) {
+        MessageCenter::Broadcast(击.消息, 击.数据);
+    }
 }
 
 // A player's picture looks up the board and the computer's looks down.
@@ -202,9 +216,12 @@ eng::Sequence 单位::移动() {
     队列令牌::移除(牌本体::动画队列, 战场令牌);
 }
 
+// Numbered like an attack: a burrower intercepting twice before its first jump is over has two jumps queued,
+// and under one plain token both would run at once, one shrinking what the other grows, for good.
 eng::Sequence 单位::钻地动画() {
-    个体动画队列.push_back("钻地龙");
-    co_await 队列令牌::等到队首(个体动画队列, "钻地龙");
+    const std::string 令牌 = 队列令牌::编号令牌("钻地龙");
+    个体动画队列.push_back(令牌);
+    co_await 队列令牌::等到队首(个体动画队列, 令牌);
     音响播放(音源, 音效[0]);
     auto& t = object().transform;
     while (std::round(t.local_scale.x * 100) > 0) {
@@ -217,11 +234,13 @@ eng::Sequence 单位::钻地动画() {
         co_await eng::NextFrame{};
     }
     设缩放(t, 场上缩放);
-    队列令牌::移除(个体动画队列, "钻地龙");
+    队列令牌::移除(个体动画队列, 令牌);
 }
 
+// A dead unit always ends in its death, whatever its labels show by then: a transformation, or a rise shown
+// after a random wait, may already have written the numbers it died with.
 eng::Sequence 单位::数值更新() {
-    if (所示血量() == 血量 && 所示攻击力() == 攻击力) {
+    if (所示血量() == 血量 && 所示攻击力() == 攻击力 && 阵营 != 死亡阵营) {
         co_return;
     }
     co_await eng::NextFrame{};
@@ -243,6 +262,10 @@ eng::Sequence 单位::数值更新() {
         co_await eng::Seconds{world().random().range(0.f, 0.75f)};
         显示攻击力(攻击力);
         start_sequence(单位贴膜(攻击力文字));
+    }
+    if (阵营 == 死亡阵营) {
+        co_await 死亡动画();
+        co_return;
     }
     应用对手数值颜色();
     队列令牌::移除(个体动画队列, "数值更新");
@@ -309,14 +332,18 @@ eng::Sequence 单位::死亡动画() {
             co_await eng::NextFrame{};
         }
     }
+    落下未完攻击();
     队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }
 
+// The colour follows the actions: a grey-out gives way once the unit has actions again and the refresh
+// flash once it has none. Run together, each would pull the colour back from the other's target for good,
+// and the grey-out would keep its token at the head of the unit's queue.
 eng::Sequence 单位::萎掉了() {
     个体动画队列.push_back("萎掉了");
     co_await 队列令牌::等到队首(个体动画队列, "萎掉了");
-    while (SR && SR->color.r > 0.7f) {
+    while (剩余行动次数 < 1 && SR && SR->color.r > 0.7f) {
         const float v = 缓动::趋近(SR->color.r, 0.7f, 0.1f);
         SR->color = {v, v, v, SR->color.a};
         if (std::round(v * 100) <= 70) {
@@ -324,19 +351,19 @@ eng::Sequence 单位::萎掉了() {
         }
         co_await eng::NextFrame{};
     }
-    if (SR) {
+    if (SR && 剩余行动次数 < 1) {
         SR->color = {0.7f, 0.7f, 0.7f, SR->color.a};
     }
     队列令牌::移除(个体动画队列, "萎掉了");
 }
 
 eng::Sequence 单位::肾宝片() {
-    while (SR && std::round(SR->color.r * 100) < 100) {
+    while (剩余行动次数 > 0 && SR && std::round(SR->color.r * 100) < 100) {
         const float v = 缓动::趋近(SR->color.r, 1, 0.1f);
         SR->color = {v, v, v, SR->color.a};
         co_await eng::NextFrame{};
     }
-    if (SR) {
+    if (SR && 剩余行动次数 > 0) {
         SR->color = {1, 1, 1, SR->color.a};
     }
 }
@@ -363,6 +390,7 @@ eng::Sequence 单位::离场() {
             牌->血量 = 血量;
         }
     }
+    落下未完攻击();
     队列令牌::移除单位令牌(牌本体::动画队列, ID);
     object().destroy();
 }

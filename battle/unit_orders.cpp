@@ -180,8 +180,10 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     start_sequence(攻击(目标格, 目标名));
 }
 
+// A unit that is dying or leaving has given its cell up already and takes no other: a 太空牛仔 struck down by
+// the deathrattle of the unit it attacks still runs its after-attack step.
 void 单位::控制移动(int 目标) {
-    if (棋盘::已占用(目标)) {
+    if (!操作 || 棋盘::已占用(目标)) {
         return;
     }
     移出(牌本体::牌桌, 位置);
@@ -267,6 +269,11 @@ void 单位::纯离场动画() {
 }
 
 void 单位::变形(const 消息数据&) {
+    // A unit that is dying or leaving is off the board: its numbers are final. A dead unit given its
+    // printed health back would no longer see the drop its pending number update ends in the death with.
+    if (!操作) {
+        return;
+    }
     const 卡牌数值 印 = 背景::查卡牌数值(名字);
     费用 = 印.费用;
     攻击力 = 印.攻击力;

@@ -18,6 +18,7 @@
 #include "hand/card.h"
 #include "hand/diy_chain.h"
 #include "hand/hand_layout.h"
+#include "hand/token_audit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,7 @@ void 牌本体::移除手牌(const 消息数据&) {
 }
 
 void 牌本体::update() {
+    审计动画队列();
     auto& 输入 = world().input();
     if (选牌 == k拿着 && (!输入.button_held(0) || 输入.focus_gained())) {
         选牌 = 0;
@@ -177,6 +179,19 @@ void 牌本体::update() {
     }
     滚动手牌();
     输入.set_composition_enabled(!消息窗口);
+}
+
+// Once a frame, after the last frame's animations have stepped and their owners' clean-ups have run.
+void 牌本体::审计动画队列() {
+#ifndef NDEBUG
+    auto 无主 = 令牌审计::无主令牌(world(), 动画队列);
+    for (const std::string& t : 无主) {
+        if (std::ranges::find(已报无主令牌_, t) == 已报无主令牌_.end()) {
+            eng::log_error("动画队列中的令牌已无主：" + t);
+        }
+    }
+    已报无主令牌_ = std::move(无主);
+#endif
 }
 
 void 牌本体::on_destroy() {

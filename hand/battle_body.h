@@ -166,7 +166,9 @@ class 牌本体 final : public eng::Component {
     void 绘制作弊窗口();
     eng::Sequence 西塔尔队列();
     eng::Sequence 西塔尔交换();
+    void 审计动画队列();
     bool 上次空格_ = false;
+    std::vector<std::string> 已报无主令牌_; // found by the last audit, so each is logged once
 };
 
 inline 牌本体::每场状态 牌本体::每场{};

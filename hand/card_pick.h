@@ -39,9 +39,10 @@ class 卡组选卡 final : public eng::Component {
 
     // Messages 1800 and 2100: one pick made.
     void 关闭发现(const 消息数据& 数据);
+    // The token a discover or a choose-from-hand step holds in 动画队列 while it waits and while it shows.
+    std::string 令牌() const;
 
   private:
-    std::string 令牌() const;
     eng::Sequence 排队();
     void 展示发现();
     void 展示选择手牌();

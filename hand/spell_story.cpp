@@ -64,20 +64,29 @@ bool 手中有(const eng::World& 世界, std::string_view 名) {
                                [名](const 牌克隆体* c) { return c->名字 == 名; });
 }
 
+bool 是故事牌(std::string_view 名) {
+    static constexpr std::string_view 故事牌[] = {"爱丽丝", "村民", "有生命的卡牌", "卡牌的效果",
+                                                  "破局的关键"};
+    return std::ranges::find(故事牌, 名) != std::end(故事牌);
+}
+
 // The first story card waits in the battle-long effects; the second plays the pair's section, both come
-// back, and some pairs give the next story card.
+// back, and some pairs give the next story card. Only a story card waits to be paired: the same list holds
+// other cards' entries ("灼热苦橙对战限1", "促销豆", …), and one of those would come back as a card that
+// does not exist.
 void 故事组合(牌克隆体& 牌) {
     auto& 效果 = 牌本体::永久效果;
-    if (效果.empty()) {
+    const auto 等待的 = std::ranges::find_if(效果, 是故事牌);
+    if (等待的 == 效果.end()) {
         效果.push_back(牌.名字);
         return;
     }
-    const std::string 先 = 效果.front();
+    const std::string 先 = *等待的;
+    效果.erase(等待的);
     const bool 先在前 = 背景::卡牌索引(先) <= 背景::卡牌索引(牌.名字);
     const std::string 键 = 先在前 ? 先 + "+" + 牌.名字 : 牌.名字 + "+" + 先;
     战斗接口::请求段落名 = 键;
     牌.world().load_scene(k对话场景, eng::LoadMode::Additive);
-    效果.erase(效果.begin());
     牌.获取手牌(先);
     牌.获取手牌(牌.名字);
     const auto 行 = std::ranges::find(k故事奖励, std::string_view(键), &故事奖励::键);

@@ -3,6 +3,7 @@
 #include "tests/support/battle_fixture.h"
 
 #include "battle/arrow.h"
+#include "battle/unit_effects.h"
 #include "engine/sprite.h"
 
 #include <optional>
@@ -138,6 +139,38 @@ TEST_F(单位行动, AHeroAttackIsInterceptedByAComputerBurrower) {
     EXPECT_EQ(格上单位(7), &坚果);
 }
 
+// Two hero attacks in a row make the same burrower jump twice before its first jump is over: both jumps
+// play, one after the other, and it stands on its last cell at its size.
+TEST_F(单位行动, ABurrowerJumpingTwiceInARowEndsOnItsLastCell) {
+    开战();
+    单位& 坚果 = 放置单位("坚果", 1, 2);
+    单位& 甲 = 老兵("普通僵尸", 12);
+    单位& 乙 = 老兵("普通僵尸", 13);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(甲.执行命令(7), std::nullopt);
+    帧(3);
+    EXPECT_EQ(乙.执行命令(8), std::nullopt);
+    EXPECT_EQ(坚果.位置, 8);
+    ASSERT_TRUE(等动画(1200)) << 坚果.个体动画队列.front();
+    EXPECT_EQ(坚果.object().transform.local_position, 棋盘::格子中心(8));
+    EXPECT_FLOAT_EQ(坚果.object().transform.local_scale.x, 单位::场上缩放);
+}
+
+// The 小鸟's deathrattle strikes down the 太空牛仔 that killed it, before the cowboy's after-attack step
+// would carry it one cell right: a dead unit takes no cell.
+TEST_F(单位行动, ADeadUnitIsNeverMovedOntoACell) {
+    开战();
+    放置单位("小鸟", 8, 2).血量 = 1; // not in the fixture's card file
+    单位& 牛仔 = 老兵("太空牛仔", 13);
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(牛仔.执行命令(8), std::nullopt);
+    EXPECT_EQ(牛仔.阵营, 单位::死亡阵营);
+    EXPECT_EQ(牛仔.位置, 13);
+    EXPECT_TRUE(牌本体::牌桌.empty());
+    ASSERT_TRUE(等到([&] { return 世界().find_all<单位>().empty(); }, 1200));
+    EXPECT_TRUE(牌本体::牌桌.empty());
+}
+
 TEST_F(单位行动, PoisonMintTakesAHeroToZero) {
     开战();
     牌本体::永久效果 = {"疾毒薄荷"};
@@ -259,6 +292,121 @@ TEST_F(单位行动, TheMeleeBackOffAndTheHurtEaseBackLastSixtySixFrames) {
     EXPECT_EQ(靶.所示血量(), 5);
     EXPECT_EQ(后撤帧, 66);
     EXPECT_EQ(受伤帧, 66);
+}
+
+// The turn can start while the attacker of the player's last action still greys out (a quick bell), and a
+// unit can spend its last action while its refresh flash still runs. Either way both animations end, the
+// colour matches the actions and the unit's queue is free for what comes next.
+TEST_F(单位行动, GreyOutAndRefreshFlashNeverHoldEachOtherUp) {
+    struct 例 {
+        const char* 说明;
+        bool 先灰后亮;
+        float 终色;
+    };
+    for (const 例 e : {例{"the turn starts during the grey-out", true, 1.f},
+                       例{"the last action is spent during the flash", false, 0.7f}}) {
+        SCOPED_TRACE(e.说明);
+        开战();
+        放置单位("铁桶僵尸", 7, 2);
+        单位& u = 老兵("普通僵尸", 12);
+        ASSERT_TRUE(等动画());
+        if (e.先灰后亮) {
+            u.执行命令(7);
+            ASSERT_TRUE(等到([&] { return u.个体动画队列 == std::vector<std::string>{"萎掉了"}; }, 600));
+            帧(3);
+            发送(消息::回合开始);
+        } else {
+            u.SR->color = {0.7f, 0.7f, 0.7f, 1};
+            u.start_sequence(u.肾宝片());
+            帧(3);
+            u.剩余行动次数 = 0;
+            u.start_sequence(u.萎掉了());
+        }
+        ASSERT_TRUE(等到([&] { return u.个体动画队列.empty(); }, 300)) << u.个体动画队列.front();
+        帧(60);
+        EXPECT_FLOAT_EQ(u.SR->color.r, e.终色);
+        u.血量 = 1;
+        发送(消息::单位数值更新, 12);
+        帧(2);
+        ASSERT_TRUE(等动画());
+        EXPECT_EQ(u.所示血量(), 1) << "the unit's later animations still play";
+    }
+}
+
+// A unit that is dying or leaving is off the board: an identity change in the meantime (a 国王僵尸 at
+// the turn start, a 跨纬度僵尸 played) leaves its numbers alone, so the dead one still dies and the
+// returning one keeps what it had.
+TEST_F(单位行动, AnIdentityChangeLeavesUnitsOffTheBoardAsTheyAre) {
+    开战();
+    单位& 死 = 放置单位("普通僵尸", 7, 2);
+    单位& 回 = 放置单位("路障僵尸", 3, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 死者 = 死.object().ref();
+    回.血量 = 1, 回.阵营 = 8;
+    发送(消息::标记单位离场);
+    死.血量 = 0;
+    发送(消息::单位受击, 7);
+    发送(消息::单位数值更新, 7);
+    帧(10);
+    ASSERT_EQ(死.个体动画队列, std::vector<std::string>{"数值更新"}) << "the hurt shake is running";
+    发送(消息::单位变形);
+    EXPECT_EQ(死.血量, 0);
+    ASSERT_TRUE(等到([&] { return !eng::alive(死者) && 手牌().size() == 1 && 棋盘静止(); }, 1200))
+        << "the dead unit never left its cell";
+    EXPECT_EQ(手牌().front()->血量, 1);
+}
+
+// A 小鸟 killed by an attack strikes down the attacker ahead of it with its deathrattle. When the attacker
+// was still shaking off an earlier hit, its death plays before its attack: it lands the blow as it goes, so
+// the 小鸟 still shows its death and leaves.
+TEST_F(单位行动, AnAttackerThatDiesBeforeItsBlowLandsItAsItGoes) {
+    开战();
+    单位& 鸟 = 放置单位("小鸟", 10, 1);
+    单位& 敌 = 放置单位("铁桶僵尸", 5, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 鸟对象 = 鸟.object().ref();
+    鸟.血量 = 1;
+    敌.血量 -= 1;
+    发送(消息::单位数值更新, 5);
+    帧(3);
+    ASSERT_EQ(敌.个体动画队列, std::vector<std::string>{"数值更新"}) << "the attacker is shaking";
+    敌.攻击时(&鸟, true);
+    EXPECT_EQ(鸟.阵营, 单位::死亡阵营);
+    EXPECT_EQ(敌.阵营, 单位::死亡阵营) << "the bird's deathrattle struck it down";
+    ASSERT_TRUE(等到([&] { return !eng::alive(鸟对象) && 世界().find_all<单位>().empty(); }, 1200))
+        << "the bird never left its cell";
+    EXPECT_TRUE(牌本体::动画队列.empty());
+}
+
+// The same for a blow at the hero: the hero shows its loss and the battle is decided.
+TEST_F(单位行动, AHeroBlowOfAnAttackerThatDiesFirstStillDecidesTheBattle) {
+    开战({.敌方本体血量 = 2});
+    世界().register_scene("自选卡", [](eng::World&) {});
+    单位& u = 老兵("普通僵尸", 12);
+    ASSERT_TRUE(等动画());
+    u.血量 -= 1;
+    发送(消息::单位数值更新, 12);
+    帧(3);
+    ASSERT_EQ(u.执行命令(7), std::nullopt);
+    EXPECT_EQ(牌本体::敌方本体血量, 0);
+    单位效果::击杀(u);
+    ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 0; }, 1200)) << "the battle went on with a dead hero";
+    EXPECT_EQ(牌本体::动画队列.front(), 队列令牌::冻结);
+}
+
+// A unit struck down while it transforms: the new face already shows the health it died with when its
+// number update gets its turn, and it must still die.
+TEST_F(单位行动, AUnitThatDiesWhileItTransformsStillDies) {
+    开战();
+    单位& u = 放置单位("普通僵尸", 7, 2);
+    ASSERT_TRUE(等动画());
+    const eng::ObjectRef 对象 = u.object().ref();
+    单位效果::变形(u, "路障僵尸");
+    帧(2);
+    ASSERT_TRUE(u.个体动画队列.front().starts_with("变形"));
+    单位效果::击杀(u);
+    ASSERT_TRUE(等到([&] { return !eng::alive(对象); }, 1200)) << "the dead unit stayed on its cell";
+    EXPECT_TRUE(棋盘静止());
 }
 
 TEST_F(单位行动, ASurvivorShowsItsNewHealth) {

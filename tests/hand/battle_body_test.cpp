@@ -5,6 +5,7 @@
 
 #include "battle/board_cell.h"
 #include "battle/hero.h"
+#include "battle/targeting_cursor.h"
 #include "engine/app.h"
 #include "hand/floating_text.h"
 
@@ -199,6 +200,31 @@ TEST_F(牌本体测试, PlayingACardOnlineTellsTheOpponentAndAddsFiveSeconds) {
     EXPECT_NE(std::ranges::find(发出, "C|众筹复生|1"), 发出.end());
     EXPECT_FLOAT_EQ(牌本体::回合剩余时间, 25);
     EXPECT_NE(std::ranges::find(发出, "H|1|1"), 发出.end()) << "the hover was reported";
+}
+
+// Debug and test builds check the queue once a frame: a token whose owner is gone is logged once with the
+// token; tokens of owners still there, and tokens that name no owner, are not.
+TEST_F(牌本体测试, AQueueTokenWhoseOwnerIsGoneIsLoggedOnce) {
+    开战();
+    放置单位("普通僵尸", 16).ID = 7;
+    const 指向* 标 = 打开指向(世界(), "大嘴花");
+    ASSERT_NE(标, nullptr);
+    帧();
+    ASSERT_EQ(牌本体::动画队列, 令牌队列{标->令牌()});
+    测试::日志记录 日志;
+    for (const char* t : {"7攻击", "70攻击", "7离场", "12指向", "5选择", 队列令牌::冻结, "鸟CG小鸟"}) {
+        牌本体::动画队列.emplace_back(t);
+    }
+    帧(5);
+    std::vector<std::string> 错误;
+    for (const auto& [级别, 行] : 日志.各行) {
+        if (级别 != eng::LogLevel::Info) {
+            错误.push_back(行);
+        }
+    }
+    EXPECT_EQ(错误,
+              (std::vector<std::string>{"动画队列中的令牌已无主：70攻击", "动画队列中的令牌已无主：12指向",
+                                        "动画队列中的令牌已无主：5选择"}));
 }
 
 TEST_F(牌本体测试, TheDumpSectionUsesTheBattlesOwnNames) {

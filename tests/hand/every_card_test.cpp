@@ -101,23 +101,6 @@ class 每张牌 : public 测试::战斗夹具 {
     }
 
     // ---- what a play may open, once it is the player's turn to answer it
-    指向* 待点指向() {
-        for (指向* 标 : 世界().find_all<指向>()) {
-            if (标->ID != 0 && !标->正在排队 && 标->离场动画) {
-                return 标;
-            }
-        }
-        return nullptr;
-    }
-    std::vector<牌克隆体*> 就位选项() {
-        auto 选项 = 角色卡牌(世界(), 牌克隆体::发现选项);
-        const float n = float(选项.size());
-        const bool 就位 = std::ranges::all_of(选项, [n](const 牌克隆体* c) {
-            const auto& t = c->object().transform;
-            return t.local_position.z < -200 && t.local_scale.x > 0.95f / std::sqrt(n);
-        });
-        return 就位 ? 选项 : std::vector<牌克隆体*>{};
-    }
     bool 等选手牌() const { return 牌本体::选择手牌要求 != 牌本体::无人选择手牌; }
     // A won or lost battle freezes its queue for good and leaves the scene.
     static bool 已分胜负() {

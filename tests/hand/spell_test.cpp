@@ -681,6 +681,24 @@ TEST_F(法术, StoryCardsPlayedInPairsTellTheirSectionAndComeBack) {
     }
 }
 
+// The battle-long list holds other cards' entries too; a story card pairs only with a waiting story card,
+// so nothing but story cards ever comes back.
+TEST_F(法术, AStoryCardPairsOnlyWithAWaitingStoryCard) {
+    真开战();
+    世界().register_scene("对话场景", [](eng::World&) {});
+    牌本体::永久效果 = {"灼热苦橙对战限1", "促销豆"};
+    打出("爱丽丝");
+    EXPECT_EQ(牌本体::永久效果, (std::vector<std::string>{"灼热苦橙对战限1", "促销豆", "爱丽丝"}));
+    EXPECT_TRUE(战斗接口::请求段落名.empty());
+    打出("有生命的卡牌");
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(战斗接口::请求段落名, "爱丽丝+有生命的卡牌");
+    EXPECT_EQ(牌本体::永久效果, (std::vector<std::string>{"灼热苦橙对战限1", "促销豆"}));
+    auto 名们 = 手牌名();
+    std::ranges::sort(名们);
+    EXPECT_EQ(名们, (std::vector<std::string>{"有生命的卡牌", "村民", "爱丽丝"}));
+}
+
 TEST_F(法术, AStoryRewardAlreadyInTheHandIsNotGivenAgain) {
     真开战();
     给手牌("村民");

@@ -15,6 +15,7 @@
 
 #include "battle/board.h"
 #include "battle/outside_links.h"
+#include "battle/targeting_cursor.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "core/message_ids.h"
@@ -32,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +50,8 @@ inline std::string 战斗夹具资源() {
 
 // What the turn flow's battle setup would have left; the defaults give the player a turn with cost.
 struct 开战选项 {
-    std::vector<std::string> 卡组 = {}; // 构筑, the deck list the draw pile is built from
+    std::vector<std::string> 卡组 = {};     // 构筑, the deck list the draw pile is built from
+    std::vector<std::string> 敌方构筑 = {}; // the computer's deck of a level battle
     int 回合阶段 = 1;
     int 回合数 = 1;
     int 我方费用 = 10;
@@ -103,6 +107,7 @@ class 战斗夹具 : public ::testing::Test {
         世界().load_scene(启动场景名);
         帧();
         背景::构筑 = 选项.卡组;
+        背景::敌方构筑 = 选项.敌方构筑;
         背景::我方本体血量 = 选项.我方本体血量;
         牌本体::敌方本体血量 = 选项.敌方本体血量;
         战斗接口::联机模式 = 选项.联机模式;
@@ -121,7 +126,16 @@ class 战斗夹具 : public ::testing::Test {
 
     eng::World& 世界() { return 游戏->世界(); }
     eng::App& 应用() { return *游戏->app; }
-    void 帧(int n = 1) { 游戏->帧(n); }
+    void 帧(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            游戏->帧();
+            if (每帧后) {
+                每帧后();
+            }
+        }
+    }
+    // Runs after every frame, for a watcher that must see each one.
+    std::function<void()> 每帧后;
 
     // Runs frames until the predicate holds; false when it still fails after 上限 frames.
     bool 等到(const std::function<bool()>& 条件, int 上限 = 600) {
@@ -224,6 +238,25 @@ class 战斗夹具 : public ::testing::Test {
         return nullptr;
     }
     static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
+    // The targeting cursor whose turn it is and that still waits for the player; null when none.
+    指向* 待点指向() {
+        for (指向* 标 : 世界().find_all<指向>()) {
+            if (标->ID != 0 && !标->正在排队 && 标->离场动画) {
+                return 标;
+            }
+        }
+        return nullptr;
+    }
+    // The options of an open discover once they have flown into their places; empty before.
+    std::vector<牌克隆体*> 就位选项() {
+        auto 选项 = 角色卡牌(世界(), 牌克隆体::发现选项);
+        const float n = float(选项.size());
+        const bool 就位 = std::ranges::all_of(选项, [n](const 牌克隆体* c) {
+            const auto& t = c->object().transform;
+            return t.local_position.z < -200 && t.local_scale.x > 0.95f / std::sqrt(n);
+        });
+        return 就位 ? 选项 : std::vector<牌克隆体*>{};
+    }
     // Every toast since the test began, in order.
     const std::vector<std::string>& 提示() const { return 提示记录(); }
 
