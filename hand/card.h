@@ -35,7 +35,9 @@ class 牌克隆体 final : public eng::Component {
     static constexpr int 人机出牌 = 2;
     static constexpr int 送走 = 7;
     static constexpr int 回手 = 8;
+    static constexpr int 图鉴预览 = 6; // codex, player-made card list and editor previews
     static constexpr int 发现选项 = 10;
+    static constexpr int 组牌池 = 11; // the deck builder's pool
     static constexpr int 放大查看 = 100;
     static constexpr int 召唤牌 = 1000; // + the side
     static constexpr int 离开 = 114514;
@@ -75,6 +77,9 @@ class 牌克隆体 final : public eng::Component {
     std::array<std::string, 8> 音效;
     // The picture the card shows, by resource name; kept even when the picture itself is missing.
     std::string 图名;
+    // Raised onto the card-pick overlay, above its dimmer: a discover option, the enlarged view, or a hand
+    // card while the player chooses from the hand.
+    bool 在选卡层 = false;
 
     // Horizontal scroll of the hand.
     static inline float& 手牌滚动X = 牌本体::每场.手牌滚动X;
@@ -117,7 +122,8 @@ class 牌克隆体 final : public eng::Component {
 
     // Sorting orders of the picture and of the labels; the tick stays two above the picture.
     void 设排序(int 图序, int 字序);
-    void 设排序层(const std::string& 层);
+    // Onto the card-pick overlay or back among the other cards, picture, labels and tick alike.
+    void 设在选卡层(bool 在);
     void 显示打勾(bool 显示);
     // A twelfth 使徒 in the hand turns into this card.
     void 变为卖主的叛徒();
