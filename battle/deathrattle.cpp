@@ -87,12 +87,12 @@ void 曲终人散(单位& u) {
     牌本体::敌方卡组 = {"灵魂的回响"};
 }
 
+constexpr std::array<std::string_view, 4> k乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律", "现实的曲调"};
+
 // Each movement of the suite, dying, hands the computer the next one.
 void 下一乐章(单位& u) {
-    static constexpr std::array<std::string_view, 4> 乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律",
-                                                             "现实的曲调"};
-    const auto 此 = std::ranges::find(乐章, u.名字);
-    if (此 == 乐章.end() || 此 + 1 == 乐章.end()) {
+    const auto 此 = std::ranges::find(k乐章, u.名字);
+    if (此 == k乐章.end() || 此 + 1 == k乐章.end()) {
         return;
     }
     if (!单位效果::含有(牌本体::敌方卡组, *(此 + 1))) {
@@ -186,4 +186,8 @@ void 单位::亡语() {
 
 std::span<const 单位规则::条目> 单位规则::亡语() {
     return k亡语表;
+}
+
+std::span<const std::string_view> 单位规则::乐章() {
+    return k乐章;
 }

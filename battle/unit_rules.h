@@ -35,8 +35,10 @@ struct 站位 {
     int 格;
 };
 std::span<const 站位> 终末鸟站位();
-// battle/deathrattle.cpp
+// battle/deathrattle.cpp; and the movements of the 沉默乐团 boss's suite in order, each of which hands
+// the computer the next one as it dies.
 std::span<const 条目> 亡语();
+std::span<const std::string_view> 乐章();
 // battle/unit_hooks.cpp: the unit's own turn start, after each of its attacks, a hit it survives.
 std::span<const 条目> 回合开始();
 std::span<const 条目> 攻击后();
