@@ -33,9 +33,9 @@ class 牌克隆体 final : public eng::Component {
     // ---- roles
     static constexpr int 手牌 = 1;
     static constexpr int 人机出牌 = 2;
+    static constexpr int 图鉴预览 = 6; // codex, player-made card list and editor previews
     static constexpr int 送走 = 7;
     static constexpr int 回手 = 8;
-    static constexpr int 图鉴预览 = 6; // codex, player-made card list and editor previews
     static constexpr int 发现选项 = 10;
     static constexpr int 组牌池 = 11; // the deck builder's pool
     static constexpr int 放大查看 = 100;
