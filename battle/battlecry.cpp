@@ -7,13 +7,13 @@
 #include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -23,22 +23,12 @@ constexpr const char* 选卡模板 = "选择手牌";
 constexpr const char* 赛车手 = "Z公司赛车手";
 
 // The bird holds the centre of the front line, its wings the cells beside it.
-std::optional<int> 终末鸟之位(std::string_view 名字) {
-    if (名字 == "终末鸟") {
-        return 12;
-    }
-    if (名字 == "终末鸟的左翼") {
-        return 13;
-    }
-    if (名字 == "终末鸟的右翼") {
-        return 11;
-    }
-    return std::nullopt;
-}
+constexpr 单位规则::站位 k终末鸟站位[] = {{"终末鸟", 12}, {"终末鸟的左翼", 13}, {"终末鸟的右翼", 11}};
 
 void 终末鸟就位(单位& u) {
-    if (const auto 位 = 终末鸟之位(u.名字)) {
-        战吼表::占据(u, *位);
+    const auto 位 = std::ranges::find(k终末鸟站位, std::string_view(u.名字), &单位规则::站位::名);
+    if (位 != std::end(k终末鸟站位)) {
+        战吼表::占据(u, 位->格);
     }
     u.BUFF.push_back("无法移动");
     if (u.名字 == "终末鸟") {
@@ -74,24 +64,29 @@ void 西塔尔交换() {
 }
 
 // Effects that belong to the player's hand and hero, so a computer copy of these cards does none of it.
-void 玩家方效果(单位& u) {
-    if (u.名字 == "小鬼僵尸" || u.名字 == "豆腐巨尸") {
-        单位效果::抽牌(1);
-    } else if (u.名字 == "八爪鱼僵尸") {
-        单位效果::抽牌(9);
-    } else if (u.名字 == "癫狂公爵西塔尔") {
-        西塔尔交换();
-    } else if (u.名字 == "疯狂大炮") {
-        u.本方本体掉血(3);
-        单位效果::抽牌(1);
-    }
-}
+const 单位规则::条目 k玩家方战吼[] = {
+    {"小鬼僵尸", [](单位&) { 单位效果::抽牌(1); }},
+    {"豆腐巨尸", [](单位&) { 单位效果::抽牌(1); }},
+    {"八爪鱼僵尸", [](单位&) { 单位效果::抽牌(9); }},
+    {"癫狂公爵西塔尔", [](单位&) { 西塔尔交换(); }},
+    {"疯狂大炮",
+     [](单位& u) {
+         u.本方本体掉血(3);
+         单位效果::抽牌(1);
+     }},
+};
+
+const 单位规则::条目 k光环[] = {
+    {"武器台", [](单位&) { 单位效果::加费用(1); }},
+    {"传送僵尸", [](单位&) { 单位效果::抽牌(1); }},
+    {"丰饶玉米角", [](单位& u) { u.获取手牌(u.名字); }},
+};
 
 // The entering unit is not in 场上单位 yet, so an aura card never answers its own entrance.
 void 光环(单位& u) {
-    u.驻场效果("武器台", true, [] { 单位效果::加费用(1); });
-    u.驻场效果("传送僵尸", true, [] { 单位效果::抽牌(1); });
-    u.驻场效果("丰饶玉米角", true, [&u] { u.获取手牌(u.名字); });
+    for (const 单位规则::条目& 行 : k光环) {
+        u.驻场效果(行.名, true, [&] { 行.做(u); });
+    }
 }
 
 } // namespace
@@ -100,13 +95,13 @@ void 单位::战吼() {
     单位效果::鸟类插图(*this);
     if (名字.find("终末鸟") != std::string::npos) {
         终末鸟就位(*this);
-    } else if (阵营 == 1 && 名字.find("僵尸") != std::string::npos) {
+    } else if (阵营 == 玩家方 && 名字.find("僵尸") != std::string::npos) {
         赛车手助阵(*this);
     }
     const int 重复 = 单位效果::计数(牌本体::场上单位, "军乐队指挥");
     for (int i = 0; i <= 重复; ++i) {
-        if (阵营 == 1) {
-            玩家方效果(*this);
+        if (阵营 == 玩家方) {
+            单位规则::按名执行(k玩家方战吼, *this);
         }
         战吼表::执行(*this);
         光环(*this);
@@ -128,4 +123,16 @@ void 单位::选择单位(const 消息数据& 数据) {
     if (射手 || 撑杆) {
         攻击时(目标, false);
     }
+}
+
+std::span<const 单位规则::条目> 单位规则::玩家方战吼() {
+    return k玩家方战吼;
+}
+
+std::span<const 单位规则::条目> 单位规则::光环() {
+    return k光环;
+}
+
+std::span<const 单位规则::站位> 单位规则::终末鸟站位() {
+    return k终末鸟站位;
 }

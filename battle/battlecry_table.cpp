@@ -7,6 +7,7 @@
 #include "battle/targeting_cursor.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/random.h"
@@ -45,7 +46,7 @@ void 手牌刷新() {
 }
 
 int& 本方本体血量(const 单位& u) {
-    return u.阵营 == 1 ? 背景::我方本体血量 : 牌本体::敌方本体血量;
+    return u.阵营 == 单位::玩家方 ? 背景::我方本体血量 : 牌本体::敌方本体血量;
 }
 
 // The index is capped where the value still fits an int; a cost of 0 or less gives 0.
@@ -71,7 +72,7 @@ void 选择攻击目标(单位& u) {
 
 // The chosen card's fate is the card-pick rule of this unit's name.
 void 选择一张手牌(单位& u) {
-    if (u.阵营 == 1) {
+    if (u.阵营 == 单位::玩家方) {
         打开选择手牌(u.world(), u.名字);
     }
 }
@@ -111,16 +112,16 @@ void 不死或自毁(单位& u) {
         return;
     }
     血 = 0;
-    MessageCenter::Broadcast(消息::本体血量变化, u.阵营 == 1);
+    MessageCenter::Broadcast(消息::本体血量变化, u.阵营 == 单位::玩家方);
 }
 
 // The other side's back rows empty: the computer's units there go for good, the player's come back to
 // the hand.
 void 清场(单位& u) {
-    const bool 玩家方 = u.阵营 == 1;
+    const bool 玩家的 = u.阵营 == 单位::玩家方;
     for (单位* v : 敌方(u)) {
-        if (玩家方 ? v->位置 <= 9 : v->位置 >= 15) {
-            v->阵营 = 玩家方 ? 7 : 8;
+        if (玩家的 ? v->位置 <= 9 : v->位置 >= 15) {
+            v->阵营 = 玩家的 ? 单位::待送走 : 单位::待回手;
         }
     }
     MessageCenter::Broadcast(消息::标记单位离场);
@@ -140,13 +141,7 @@ void 发现僵尸(单位& u) {
     打开发现(u.world(), 发现物);
 }
 
-using 效果 = void (*)(单位&);
-struct 行 {
-    std::string_view 名字;
-    效果 做;
-};
-
-const 行 k战吼表[] = {
+const 单位规则::条目 k战吼表[] = {
     {"豌豆射手", 选择攻击目标},
     {"E版撑杆僵尸", 选择攻击目标},
     {"大鸟",
@@ -293,10 +288,7 @@ const 行 k战吼表[] = {
 namespace 战吼表 {
 
 void 执行(单位& u) {
-    const auto it = std::ranges::find(k战吼表, std::string_view(u.名字), &行::名字);
-    if (it != std::end(k战吼表)) {
-        it->做(u);
-    } else if (是DIY卡牌(u.名字)) {
+    if (!单位规则::按名执行(k战吼表, u) && 是DIY卡牌(u.名字)) {
         战斗接口::运行DIY标签(u.名字, "打出", nullptr, &u);
     }
 }
@@ -306,9 +298,13 @@ void 占据(单位& u, int 格子) {
         return;
     }
     if (单位* 占位者 = 单位效果::格上活单位(u.world(), 格子)) {
-        单位效果::离场(*占位者, 7);
+        单位效果::离场(*占位者, 单位::待送走);
     }
     u.控制移动(格子);
 }
 
 } // namespace 战吼表
+
+std::span<const 单位规则::条目> 单位规则::战吼() {
+    return k战吼表;
+}

@@ -49,7 +49,7 @@ void 运行DIY回合标签(const eng::World& 世界, int 阵营, std::string_vie
 
 bool 电脑停手(const eng::World& 世界) {
     return std::ranges::any_of(世界.find_all<单位>(), [](const 单位* u) {
-        return u->活着() && u->阵营 == 2 &&
+        return u->活着() && u->阵营 == 单位::电脑方 &&
                (u->名字 == "黑森林的入口" || u->名字.find("终末鸟") != std::string::npos);
     });
 }
@@ -290,7 +290,7 @@ eng::Sequence 铃铛::魔弹一枪() {
     音响播放(音源, 音效[1], 1.5f);
     MessageCenter::Broadcast(消息::震屏, 10);
     for (单位* u : world().find_all<单位>()) {
-        if (u->活着() && u->阵营 == 1 && 单位碰到魔弹曲线(*u)) {
+        if (u->活着() && u->阵营 == 单位::玩家方 && 单位碰到魔弹曲线(*u)) {
             u->血量 = 0;
             MessageCenter::Broadcast(消息::单位受击, u->位置);
             MessageCenter::Broadcast(消息::单位数值更新, u->位置);

@@ -37,7 +37,7 @@ void 设数值(单位& u, int 攻, int 血) {
 // The entry brings the unit back for its old side later (the lily pad's and the eater's turn starts).
 void 吞下(单位& u, std::string_view 法术名) {
     牌本体::永久效果.insert(牌本体::永久效果.begin(), std::to_string(u.阵营) + std::string(法术名) + u.名字);
-    效::离场(u, 7);
+    效::离场(u, 单位::待送走);
 }
 
 void 克隆填满(单位& u) {
@@ -97,16 +97,11 @@ void 多一次行动(单位& u) {
 
 void 大嘴吞下(单位& u) {
     const bool 是僵尸 = u.名字.find("僵尸") != std::string::npos;
-    效::离场(u, 7);
+    效::离场(u, 单位::待送走);
     效::加费用(是僵尸 ? 4 : 3);
 }
 
-struct 效果行 {
-    std::string_view 法术;
-    void (*做)(单位&);
-};
-
-const 效果行 k效果表[] = {
+const 指向效果行 k效果表[] = {
     {"给你个门！", [](单位& u) { 效::变形(u, "铁网门僵尸"); }},
     {"咖啡渣", [](单位& u) { u.获得词条("双重打击"); }},
     {"Z号药剂", [](单位& u) { u.获得词条("狂热"); }},
@@ -124,14 +119,16 @@ const 效果行 k效果表[] = {
     {"呼叫",
      [](单位& u) {
          u.费用 -= 2;
-         效::离场(u, 8);
-     }},
+         效::离场(u, 单位::待回手);
+     },
+     true},
     {"飞贼僵尸",
      [](单位& u) {
-         效::离场(u, 7);
+         效::离场(u, 单位::待送走);
          效::抽牌(2);
-     }},
-    {"大嘴花", 大嘴吞下},
+     },
+     true},
+    {"大嘴花", 大嘴吞下, true},
     {"Z科技克隆技术", 克隆填满},
     {"复制松果", 复制名字},
     {"地心发射井", [](单位& u) { 设数值(u, 0, 1); }},
@@ -141,19 +138,23 @@ const 效果行 k效果表[] = {
     {"荷叶", [](单位& u) { 吞下(u, "荷叶"); }},
     {"御坂网络", 共享词条},
     {"异世的肖像", 召唤高一费},
-    {"超能花菜", [](单位& u) { 效::离场(u, 8); }},
-    {"DIY选择回调",
-     [](单位& u) {
-         if (战斗接口::DIY选择回调) {
-             战斗接口::DIY选择回调(u);
-         }
-     }},
+    {"超能花菜", [](单位& u) { 效::离场(u, 单位::待回手); }},
 };
 
 } // namespace
 
+std::span<const 指向效果行> 指向效果表() {
+    return k效果表;
+}
+
 bool 施加指向效果(const std::string& 法术名, 单位& 目标) {
-    const auto 行 = std::ranges::find(k效果表, std::string_view(法术名), &效果行::法术);
+    if (法术名 == 指向::DIY选择) {
+        if (战斗接口::DIY选择回调) {
+            战斗接口::DIY选择回调(目标);
+        }
+        return true;
+    }
+    const auto 行 = std::ranges::find(k效果表, std::string_view(法术名), &指向效果行::法术);
     if (行 == std::end(k效果表)) {
         return false;
     }

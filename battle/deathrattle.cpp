@@ -4,6 +4,7 @@
 #include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -17,13 +18,6 @@
 #include <array>
 
 namespace {
-
-using 效果 = void (*)(单位&);
-
-struct 亡语规则 {
-    std::string_view 名;
-    效果 做;
-};
 
 单位* 正前方(const 单位& u) {
     return 单位效果::格上活单位(u.world(), 棋盘::前方格子(u.位置, u.阵营));
@@ -87,18 +81,18 @@ void 曲终人散(单位& u) {
     牌本体::敌方本体血量 = 50;
     MessageCenter::Broadcast(消息::本体血量变化, false);
     for (单位* 其 : 单位效果::活单位(u.world())) {
-        其->阵营 = 7;
+        其->阵营 = 单位::待送走;
     }
     MessageCenter::Broadcast(消息::标记单位离场);
     牌本体::敌方卡组 = {"灵魂的回响"};
 }
 
+constexpr std::array<std::string_view, 4> k乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律", "现实的曲调"};
+
 // Each movement of the suite, dying, hands the computer the next one.
 void 下一乐章(单位& u) {
-    static constexpr std::array<std::string_view, 4> 乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律",
-                                                             "现实的曲调"};
-    const auto 此 = std::ranges::find(乐章, u.名字);
-    if (此 == 乐章.end() || 此 + 1 == 乐章.end()) {
+    const auto 此 = std::ranges::find(k乐章, u.名字);
+    if (此 == k乐章.end() || 此 + 1 == k乐章.end()) {
         return;
     }
     if (!单位效果::含有(牌本体::敌方卡组, *(此 + 1))) {
@@ -106,7 +100,7 @@ void 下一乐章(单位& u) {
     }
 }
 
-const 亡语规则 亡语表[] = {
+const 单位规则::条目 k亡语表[] = {
     {"使徒", [](单位& u) { u.获取手牌("使徒"); }},
     {"巨型坚果",
      [](单位& u) {
@@ -178,14 +172,22 @@ void 单位::亡语() {
     if (幽灵) {
         return;
     }
-    const auto 规则 = std::ranges::find(亡语表, std::string_view(名字), &亡语规则::名);
+    const 单位规则::条目* 规则 = 单位规则::查(k亡语表, 名字);
     const int 次数 = 1 + 单位效果::计数(牌本体::场上单位, "歌唱机");
     for (int i = 0; i < 次数; ++i) {
-        if (规则 != std::end(亡语表)) {
+        if (规则) {
             规则->做(*this);
         } else if (是DIY卡牌(名字)) {
             战斗接口::运行DIY标签(名字, "亡语", nullptr, this);
         }
         死亡连锁(*this);
     }
+}
+
+std::span<const 单位规则::条目> 单位规则::亡语() {
+    return k亡语表;
+}
+
+std::span<const std::string_view> 单位规则::乐章() {
+    return k乐章;
 }

@@ -96,3 +96,13 @@ std::vector<std::string> 出场默认词条(std::string_view 名) {
 std::vector<std::string> 重算默认词条(std::string_view 名) {
     return 查表(k重算表, 名);
 }
+
+std::vector<std::string_view> 默认词条名单() {
+    std::vector<std::string_view> 名单;
+    for (const 词条表* 表 : {&k出场表, &k重算表}) {
+        for (const 词条行& 行 : *表) {
+            名单.insert(名单.end(), 行.名单.begin(), 行.名单.end());
+        }
+    }
+    return 名单;
+}

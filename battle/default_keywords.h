@@ -10,3 +10,5 @@
 std::vector<std::string> 出场默认词条(std::string_view 名);
 // The keywords of the second table, for a built-in name.
 std::vector<std::string> 重算默认词条(std::string_view 名);
+// Every name the rows of either table list by name (the content checks); a name stands once per row.
+std::vector<std::string_view> 默认词条名单();

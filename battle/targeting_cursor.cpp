@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -140,8 +141,10 @@ void 指向::确认() {
 }
 
 bool 指向::合规目标(const 单位& 目标, const std::string& 法术名) {
-    const bool 只限己方 = 法术名 == "呼叫" || 法术名 == "飞贼僵尸" || 法术名 == "大嘴花";
-    return !只限己方 || 目标.阵营 == 1;
+    const auto 表 = 指向效果表();
+    const auto 行 = std::ranges::find(表, std::string_view(法术名), &指向效果行::法术);
+    const bool 只限己方 = 行 != 表.end() && 行->只限己方;
+    return !只限己方 || 目标.阵营 == 单位::玩家方;
 }
 
 void 指向::指向法术() {

@@ -6,7 +6,9 @@
 
 #include "engine/object.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace eng {
 class SpriteRenderer;
@@ -18,6 +20,8 @@ class 指向 final : public eng::Component {
   public:
     // 法术 holding this means unit-choice mode: message 1200 goes to the unit in 位置.
     static constexpr const char* 单位选择 = "游戏作者：@_Gleamrook_";
+    // 法术 holding this: the pick goes to the player-made effect that waits for it (战斗接口::DIY选择回调).
+    static constexpr const char* DIY选择 = "DIY选择回调";
     static constexpr const char* 无效目标提示 = "这张牌不能作用于此单位。";
     static constexpr const char* 空放提示 = "在这里释放将不会发动任何效果，确定要空放吗？";
     // The cursor's scale over a valid unit and elsewhere.
@@ -55,10 +59,20 @@ class 指向 final : public eng::Component {
     void 确认();
 };
 
-// A cursor for a spell's unit effect (also the player-made "DIY选择回调").
+// A cursor for a spell's unit effect (also the player-made effect's pick, 指向::DIY选择).
 指向* 打开指向(eng::World& 世界, const std::string& 法术名);
 // A cursor in unit-choice mode for the unit standing in 位置.
 指向* 打开单位选择(eng::World& 世界, int 位置);
 
-// The unit effect of a targeted spell on 目标; false when the spell has none.
+// One row per card whose effect waits for the unit the player points at: the targeted spells and the
+// battlecries that point (battle/cursor_effects.cpp). 只限己方: only the player's own units are valid.
+struct 指向效果行 {
+    std::string_view 法术;
+    void (*做)(单位&);
+    bool 只限己方 = false;
+};
+std::span<const 指向效果行> 指向效果表();
+
+// The unit effect of a targeted spell on 目标, or the player-made effect's pick; false when the spell has
+// none.
 bool 施加指向效果(const std::string& 法术名, 单位& 目标);

@@ -25,9 +25,9 @@ std::string 分组列出(const std::vector<std::string>& 各项) {
 }
 
 std::string 单位信息文字(const 单位& 单) {
-    const std::string 阵营 = 单.阵营 == 1   ? "<color=green>己方</color>"
-                             : 单.阵营 == 2 ? "<color=red>敌方</color>"
-                                            : std::to_string(单.阵营);
+    const std::string 阵营 = 单.阵营 == 单位::玩家方   ? "<color=green>己方</color>"
+                             : 单.阵营 == 单位::电脑方 ? "<color=red>敌方</color>"
+                                                       : std::to_string(单.阵营);
     const long long 费用 = 背景::费用25倍 ? 单.费用 * 25LL : 单.费用;
     std::string 文 = "单位信息<b>" + 单.名字 + "</b><br>阵营：" + 阵营 + "<br>费用：" + std::to_string(费用) +
                      "<br>攻击力：" + std::to_string(单.攻击力) + "<br>血量：" + std::to_string(单.血量) +

@@ -13,6 +13,7 @@
 #include "battle/template_names.h"
 #include "battle/tooltip_text.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 #include "battle/visibility.h"
 #include "core/background.h"
 #include "core/message_ids.h"
@@ -53,23 +54,24 @@ void 对比着色(eng::TextLabel* 标签, int 值, int 印刷值) {
 }
 
 // Cards that punish looking at them.
-void 悬停进入效果(单位& u) {
-    if (u.名字 == "幸灾乐祸") {
-        单位效果::本体掉血(1, 1);
-    } else if (u.名字 == "穿刺乐园") {
-        u.攻击力 -= 4;
-        u.血量 -= 4;
-        单位效果::受击(u);
-    }
-}
+const 单位规则::条目 k悬停进入表[] = {
+    {"幸灾乐祸", [](单位&) { 单位效果::本体掉血(单位::玩家方, 1); }},
+    {"穿刺乐园",
+     [](单位& u) {
+         u.攻击力 -= 4;
+         u.血量 -= 4;
+         单位效果::受击(u);
+     }},
+};
 
-void 悬停离开效果(单位& u) {
-    if (u.名字 == "穿刺乐园") {
-        u.攻击力 += 6;
-        u.血量 += 6;
-        单位效果::刷新(u);
-    }
-}
+const 单位规则::条目 k悬停离开表[] = {
+    {"穿刺乐园",
+     [](单位& u) {
+         u.攻击力 += 6;
+         u.血量 += 6;
+         单位效果::刷新(u);
+     }},
+};
 
 } // namespace
 
@@ -247,7 +249,7 @@ void 单位::单位独有音效(std::string_view 时机) {
 }
 
 void 单位::应用对手数值颜色() {
-    if (!战斗接口::联机中() || 阵营 != 2) {
+    if (!战斗接口::联机中() || 阵营 != 电脑方) {
         return;
     }
     const int i = 背景::卡牌索引(名字);
@@ -322,7 +324,7 @@ bool 单位::碰到鼠标() const {
 
 void 单位::on_pointer_enter() {
     if (活着() && !幽灵) {
-        悬停进入效果(*this);
+        单位规则::按名执行(k悬停进入表, *this);
     }
     stop_sequence(协程);
     协程 = start_sequence(悬浮提示弹窗());
@@ -330,7 +332,7 @@ void 单位::on_pointer_enter() {
 
 void 单位::on_pointer_exit() {
     if (活着() && !幽灵) {
-        悬停离开效果(*this);
+        单位规则::按名执行(k悬停离开表, *this);
     }
     stop_sequence(协程);
     MessageCenter::Broadcast(消息::关闭悬停提示);
@@ -345,4 +347,12 @@ eng::Sequence 单位::悬浮提示弹窗() {
 
 void 单位::on_destroy() {
     队列令牌::移除单位令牌(牌本体::动画队列, ID);
+}
+
+std::span<const 单位规则::条目> 单位规则::悬停进入() {
+    return k悬停进入表;
+}
+
+std::span<const 单位规则::条目> 单位规则::悬停离开() {
+    return k悬停离开表;
 }

@@ -30,6 +30,14 @@ class 牌克隆体;
 
 class 单位 final : public eng::Component {
   public:
+    // ---- sides (阵营): only 玩家方 and 电脑方 are real sides. 待送走 and 待回手 mark a unit between the
+    // effect that marks it and the next message 1400; 死亡阵营 a unit whose death is processed while its
+    // death animation still plays.
+    static constexpr int 玩家方 = 1;
+    static constexpr int 电脑方 = 2; // online: the opponent
+    static constexpr int 待送走 = 7;
+    static constexpr int 待回手 = 8;
+    static constexpr int 死亡阵营 = 114514;
     static constexpr float 场上缩放 = 0.4f;
 
     eng::TextLabel* 攻击力文字 = nullptr;
@@ -39,8 +47,7 @@ class 单位 final : public eng::Component {
     int 攻击力 = 0;
     int 血量 = 0;
     int 创建血量 = 0; // as its creator set it, before anything could strike it
-    // 1 player, 2 computer or online opponent; 7 / 8 marked to leave / to return to the hand; 114514 dead.
-    int 阵营 = 1;
+    int 阵营 = 玩家方;
     int 位置 = 0;
     int 剩余行动次数 = 1;
     int 存活回合数 = 0;
@@ -100,7 +107,6 @@ class 单位 final : public eng::Component {
     bool 活着() const { return 血量 > 0 && 阵营 != 死亡阵营; }
 
     // ---- actions (battle/unit_orders.cpp, battle/unit_animations.cpp)
-    static constexpr int 死亡阵营 = 114514;
     // The player's order for this unit toward 目标; the returned text is the toast of a refused order.
     std::optional<std::string> 执行命令(int 目标);
     // One attack on a unit; 是否休息: the attack spends an action.
@@ -202,7 +208,7 @@ class 单位 final : public eng::Component {
 struct 单位参数 {
     std::string 名字;
     int 位置 = 0;
-    int 阵营 = 1;
+    int 阵营 = 单位::玩家方;
     int 费用 = 0;
     int 攻击力 = 0;
     int 血量 = 0;

@@ -71,7 +71,7 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     const std::string 战场令牌 = 队列令牌::战场令牌(ID, "攻击");
     个体动画队列.push_back(个体令牌);
     牌本体::动画队列.push_back(战场令牌);
-    const 落击 击 = 敌人 == 本体目标 ? 落击{消息::本体血量变化, 阵营 == 2} : 落击{消息::单位数值更新, 敌人};
+    const 落击 击 = 敌人 == 本体目标 ? 落击{消息::本体血量变化, 阵营 == 电脑方} : 落击{消息::单位数值更新, 敌人};
     未落击_.push_back(击);
     // Before the wait: what the attack triggers (a charmed attacker leaving, a snowman dying) queues
     // behind the attack itself.
@@ -103,7 +103,7 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
     t.local_position = 家;
     t.local_euler.z = 0;
     设排序(0, 0);
-    if (阵营 == 1 && 剩余行动次数 < 1) {
+    if (阵营 == 玩家方 && 剩余行动次数 < 1) {
         start_sequence(萎掉了());
     }
     队列令牌::移除(个体动画队列, 个体令牌);
@@ -129,7 +129,7 @@ void 单位::落下未完攻击() {
 eng::Sequence 单位::攻击转向(eng::Vec3 瞄准点) {
     auto& t = object().transform;
     const eng::Vec3 d = 瞄准点 - t.local_position;
-    const float 朝向 = std::atan2(d.y, d.x) * 弧度 + (阵营 == 2 ? 90.f : -90.f);
+    const float 朝向 = std::atan2(d.y, d.x) * 弧度 + (阵营 == 电脑方 ? 90.f : -90.f);
     while (std::abs(缓动::角度差(t.local_euler.z, 朝向)) > 0.1f) {
         t.local_euler.z = 缓动::趋近角度(t.local_euler.z, 朝向, 0.1f);
         co_await eng::NextFrame{};
@@ -380,7 +380,7 @@ eng::Sequence 单位::离场() {
         t.local_euler.y = 缓动::趋近(t.local_euler.y, 179, 1 / 15.f);
         co_await eng::NextFrame{};
     }
-    const bool 回手 = 阵营 == 8;
+    const bool 回手 = 阵营 == 待回手;
     if (牌克隆体* 牌 = 新建卡牌(world(), 名字, 回手 ? 牌克隆体::回手 : 牌克隆体::送走)) {
         牌->object().transform.local_position = t.local_position;
         牌->object().transform.local_euler = t.local_euler;

@@ -7,6 +7,7 @@
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "core/picture_names.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
@@ -80,8 +81,8 @@ void 加费用(int n) {
 }
 
 void 本体掉血(int 阵营, int n) {
-    (阵营 == 1 ? 背景::我方本体血量 : 牌本体::敌方本体血量) -= n;
-    MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 1);
+    (阵营 == 单位::玩家方 ? 背景::我方本体血量 : 牌本体::敌方本体血量) -= n;
+    MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 单位::玩家方);
 }
 
 void 刷新(const 单位& u) {
@@ -121,7 +122,7 @@ void 双子星翻倍(单位& u) {
 }
 
 void 鸟类插图(const 单位& u) {
-    static constexpr std::string_view 鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
+    const auto& 鸟 = 图名::黑森林的鸟;
     if (背景::boss名 == "黑森林" && std::ranges::find(鸟, u.名字) != std::end(鸟)) {
         MessageCenter::Broadcast(消息::鸟类插图, u.名字);
     }
@@ -175,7 +176,7 @@ void 单位::鸟类合体() {
         另两只.insert(另两只.end(), 同伴.begin(), 同伴.end());
     }
     for (单位* u : 另两只) {
-        u->阵营 = 7;
+        u->阵营 = 待送走;
     }
     MessageCenter::Broadcast(消息::标记单位离场);
     单位效果::变形(*this, "黑森林的入口");

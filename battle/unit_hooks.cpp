@@ -4,6 +4,7 @@
 #include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -17,22 +18,7 @@
 
 namespace {
 
-using 效果 = void (*)(单位&);
-
-struct 名字规则 {
-    std::string_view 名;
-    效果 做;
-};
-
-// The first row of the table for the unit's name; false when its name has none.
-template <size_t N> bool 按名执行(const 名字规则 (&表)[N], 单位& u) {
-    const auto 规则 = std::ranges::find(表, std::string_view(u.名字), &名字规则::名);
-    if (规则 == std::end(表)) {
-        return false;
-    }
-    规则->做(u);
-    return true;
-}
+using 单位规则::按名执行;
 
 void 提示(const std::string& 文本) {
     MessageCenter::Broadcast(消息::提示文字, 文本);
@@ -119,12 +105,12 @@ void 借眼续命(单位& u) {
 }
 
 void 审判驱逐(单位& u) {
-    const bool 玩家的鸟 = u.阵营 == 1;
+    const bool 玩家的鸟 = u.阵营 == 单位::玩家方;
     for (单位* 其 : 单位效果::活单位(u.world())) {
-        if (玩家的鸟 && 其->阵营 == 2 && 其->位置 <= 9) {
-            其->阵营 = 7;
-        } else if (!玩家的鸟 && 其->阵营 == 1 && 其->位置 >= 15) {
-            其->阵营 = 8;
+        if (玩家的鸟 && 其->阵营 == 单位::电脑方 && 其->位置 <= 9) {
+            其->阵营 = 单位::待送走;
+        } else if (!玩家的鸟 && 其->阵营 == 单位::玩家方 && 其->位置 >= 15) {
+            其->阵营 = 单位::待回手;
         }
     }
     MessageCenter::Broadcast(消息::标记单位离场);
@@ -141,7 +127,7 @@ void 终末审判(单位& u) {
         break;
     case 1:
         for (牌克隆体* 牌 : 单位效果::可用手牌(u.world())) {
-            牌->费用 += u.阵营 == 1 ? -1 : 1;
+            牌->费用 += u.阵营 == 单位::玩家方 ? -1 : 1;
         }
         MessageCenter::Broadcast(消息::手牌数值变化);
         break;
@@ -150,12 +136,12 @@ void 终末审判(单位& u) {
     }
 }
 
-const 名字规则 回合开始表[] = {
-    {"雪橇车僵尸小队", [](单位& u) { 单位效果::离场(u, 7); }},
+const 单位规则::条目 k回合开始表[] = {
+    {"雪橇车僵尸小队", [](单位& u) { 单位效果::离场(u, 单位::待送走); }},
     {"潘妮运输",
      [](单位& u) {
          单位效果::加费用(9);
-         单位效果::离场(u, 7);
+         单位效果::离场(u, 单位::待送走);
      }},
     {"盗贼僵尸",
      [](单位& u) {
@@ -241,7 +227,7 @@ void 魔弹贯穿(单位& u) {
     单位效果::本体掉血(3 - u.阵营, u.攻击力);
 }
 
-const 名字规则 攻击后表[] = {
+const 单位规则::条目 k攻击后表[] = {
     {"我们可以改变一切",
      [](单位& u) {
          单位效果::加费用(u.攻击力);
@@ -262,7 +248,7 @@ const 名字规则 攻击后表[] = {
 
 // ---- surviving a hit
 
-const 名字规则 受击表[] = {
+const 单位规则::条目 k受击表[] = {
     {"读报僵尸",
      [](单位& u) {
          if (u.计数器 != 1) {
@@ -292,7 +278,7 @@ void 单位::我方回合开始时() {
     }
     存活回合数 += 1;
     单位独有音效("回合开始");
-    if (!按名执行(回合开始表, *this) && 是DIY卡牌(名字)) {
+    if (!按名执行(k回合开始表, *this) && 是DIY卡牌(名字)) {
         战斗接口::运行DIY标签(名字, "回合开始", nullptr, this);
     }
 }
@@ -301,17 +287,17 @@ void 单位::攻击后(std::string_view 敌人名) {
     if (幽灵) {
         return;
     }
-    if (!按名执行(攻击后表, *this) && 是DIY卡牌(名字)) {
+    if (!按名执行(k攻击后表, *this) && 是DIY卡牌(名字)) {
         战斗接口::运行DIY标签(名字, "攻击后", nullptr, this);
     }
     if (!活着()) {
         return;
     }
     if (敌人名 == "魅惑菇") {
-        单位效果::离场(*this, 8);
+        单位效果::离场(*this, 待回手);
     } else if (单位效果::含有(牌本体::场上单位, "风见幽香") &&
                敌人名.find("向日葵") != std::string_view::npos) {
-        单位效果::离场(*this, 7);
+        单位效果::离场(*this, 待送走);
     }
 }
 
@@ -320,7 +306,7 @@ void 单位::受击存活() {
         战斗接口::运行DIY标签(名字, "受击", nullptr, this);
         return;
     }
-    按名执行(受击表, *this);
+    按名执行(k受击表, *this);
     start_sequence(数值更新());
 }
 
@@ -337,7 +323,19 @@ void 单位::龙吼(const 消息数据&) {
 }
 
 void 单位::敌方抽牌(const 消息数据&) {
-    if (!幽灵 && 活着() && 阵营 == 2 && 名字 == "速抽骗子") {
+    if (!幽灵 && 活着() && 阵营 == 电脑方 && 名字 == "速抽骗子") {
         单位效果::本体掉血(1, 1);
     }
+}
+
+std::span<const 单位规则::条目> 单位规则::回合开始() {
+    return k回合开始表;
+}
+
+std::span<const 单位规则::条目> 单位规则::攻击后() {
+    return k攻击后表;
+}
+
+std::span<const 单位规则::条目> 单位规则::受击() {
+    return k受击表;
 }

@@ -2,6 +2,7 @@
 // dying, leaving the board and changing identity. The animations these start live in unit_animations.cpp.
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "battle/unit_rules.h"
 
 #include "battle/animation_queue.h"
 #include "battle/board.h"
@@ -71,6 +72,35 @@ int 投掷倍率(const 单位& 攻击者, const std::vector<单位*>& 场上) {
     return m;
 }
 
+// Butter: the struck unit loses 1 attack until the butter wears off (battle/unit_hooks.cpp).
+const 单位规则::条目 k出手表[] = {
+    {"玉米投手",
+     [](单位& 目标) {
+         目标.BUFF.push_back("黄油");
+         目标.攻击力 -= 1;
+     }},
+};
+
+// On the front line the shield zombie strengthens its whole side; a player's one spends its actions there.
+void 电磁盾鼓舞(单位& 盾) {
+    if (棋盘::行(盾.位置) != 2) {
+        return;
+    }
+    for (单位* u : 活单位(盾.world())) {
+        if (u->阵营 == 盾.阵营) {
+            u->攻击力 += 1;
+            u->血量 += 1;
+            MessageCenter::Broadcast(消息::单位数值更新, u->位置);
+        }
+    }
+    if (盾.阵营 == 单位::玩家方) {
+        盾.剩余行动次数 = 0;
+        盾.start_sequence(盾.萎掉了());
+    }
+}
+
+const 单位规则::条目 k移至表[] = {{"电磁盾僵尸", 电磁盾鼓舞}};
+
 } // namespace
 
 void 单位::行动(const 消息数据& 数据) {
@@ -122,7 +152,7 @@ std::optional<std::string> 单位::攻击格子(int 目标) {
         const bool 正前方 = 目标 == 位置 - 5;
         const bool 近身 = 正前方 && !投掷 && !自残;
         const bool 同列投掷 = !正前方 && (目标 - 位置) % 5 == 0 && 投掷 && !自残;
-        if (u->阵营 == 1 || 近身 || 同列投掷) {
+        if (u->阵营 == 玩家方 || 近身 || 同列投掷) {
             攻击时(u, true);
             return std::nullopt;
         }
@@ -132,7 +162,7 @@ std::optional<std::string> 单位::攻击格子(int 目标) {
 
 void 单位::本体攻击() {
     for (单位* u : 活单位(world())) {
-        if (u->阵营 == 2 && 含有(u->词条, "钻地龙")) {
+        if (u->阵营 == 电脑方 && 含有(u->词条, "钻地龙")) {
             MessageCenter::Broadcast(消息::钻地龙跳跃, u->位置 + 位置 * 100 - 500);
             攻击时(u, true);
             return;
@@ -151,17 +181,16 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     if (!目标 || 目标->血量 <= 0) {
         return;
     }
-    if (名字 == "玉米投手") {
-        目标->BUFF.push_back("黄油");
-        目标->攻击力 -= 1;
+    if (const 单位规则::条目* 行 = 单位规则::查(k出手表, 名字)) {
+        行->做(*目标);
     }
     if (含有(词条, "致命")) {
         目标->血量 = 0;
     } else if (含有(词条, "投掷")) {
         目标->血量 -= 攻击力 * 投掷倍率(*this, 活单位(world()));
         if (含有(牌本体::永久效果, std::to_string(阵营) + "红宝石伞") && 目标->血量 < 0) {
-            (阵营 == 1 ? 牌本体::敌方本体血量 : 背景::我方本体血量) += 目标->血量;
-            MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 2);
+            (阵营 == 玩家方 ? 牌本体::敌方本体血量 : 背景::我方本体血量) += 目标->血量;
+            MessageCenter::Broadcast(消息::本体血量变化, 阵营 == 电脑方);
         }
     } else {
         目标->血量 -= 攻击力;
@@ -171,9 +200,9 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     MessageCenter::Broadcast(消息::单位受击, 目标格);
     if (是否休息) {
         const bool 狂热击杀 = 含有(词条, "狂热") && 目标->血量 <= 0;
-        if (狂热击杀 && 阵营 == 2) {
+        if (狂热击杀 && 阵营 == 电脑方) {
             start_sequence(电脑行动());
-        } else if (!狂热击杀 && 阵营 == 1) {
+        } else if (!狂热击杀 && 阵营 == 玩家方) {
             剩余行动次数 -= 1;
         }
     }
@@ -195,20 +224,7 @@ void 单位::控制移动(int 目标) {
 }
 
 void 单位::移至() {
-    if (名字 != "电磁盾僵尸" || 棋盘::行(位置) != 2) {
-        return;
-    }
-    for (单位* u : 活单位(world())) {
-        if (u->阵营 == 阵营) {
-            u->攻击力 += 1;
-            u->血量 += 1;
-            MessageCenter::Broadcast(消息::单位数值更新, u->位置);
-        }
-    }
-    if (阵营 == 1) {
-        剩余行动次数 = 0;
-        start_sequence(萎掉了());
-    }
+    单位规则::按名执行(k移至表, *this);
 }
 
 void 单位::钻地龙(const 消息数据& 数据) {
@@ -256,7 +272,7 @@ void 单位::离开棋盘() {
 
 void 单位::魅惑离场(const 消息数据&) {
     // A unit already on its way out (操作 off) hears every later 1400 too and must not leave twice.
-    if ((阵营 != 7 && 阵营 != 8) || 血量 <= 0 || !操作) {
+    if ((阵营 != 待送走 && 阵营 != 待回手) || 血量 <= 0 || !操作) {
         return;
     }
     纯离场动画();
@@ -303,4 +319,12 @@ void 单位::回合开始(const 消息数据&) {
     剩余行动次数 = 1 + 计数(词条, "双重打击");
     start_sequence(肾宝片());
     我方回合开始时();
+}
+
+std::span<const 单位规则::条目> 单位规则::出手() {
+    return k出手表;
+}
+
+std::span<const 单位规则::条目> 单位规则::移至() {
+    return k移至表;
 }

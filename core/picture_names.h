@@ -3,6 +3,8 @@
 // objects and the front end draws the pictures (frontend/art.h), so they live below both.
 #pragma once
 
+#include <string_view>
+
 namespace 图名 {
 inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
 inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
@@ -40,4 +42,6 @@ inline constexpr const char* 更新日志 = "更新日志";
 inline constexpr const char* 白夜特效 = "白夜特效";
 // The four follow-up sets, in option order; their names are shown as the sets' names.
 inline constexpr const char* 后续卡组[4] = {"草坪军团", "花园卫队", "中立访客", "亲手绘制"};
+// The birds of the 黑森林 fight: each, entering there, shows its full-screen picture "鸟CG/<鸟>".
+inline constexpr std::string_view 黑森林的鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
 } // namespace 图名

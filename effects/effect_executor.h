@@ -3,6 +3,7 @@
 // parks the rest of the text until the player has picked a unit.
 #pragma once
 
+#include "battle/targeting_cursor.h"
 #include "effects/effect_action.h"
 #include "effects/effect_result.h"
 #include "effects/effect_selectors.h"
@@ -25,7 +26,7 @@ class 卡组插入批;
 class 效果执行器 {
   public:
     // Spell name of the unit picker whose pick continues a parked effect.
-    static constexpr const char* 选择回调法术 = "DIY选择回调";
+    static constexpr const char* 选择回调法术 = 指向::DIY选择;
     // The rest of an effect text waiting for the player to pick a unit; the next "选择单位" overwrites it.
     static inline std::optional<std::string> 待执行效果文本;
 

@@ -109,7 +109,7 @@ std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询
     if (const auto 人 = 去前缀(名, "立绘/")) {
         return 图任务{图任务::类::立绘, std::string(*人)};
     }
-    if (const auto 鸟 = 去前缀(名, "鸟CG/"); 鸟 && 在表(k鸟表, *鸟)) {
+    if (const auto 鸟 = 去前缀(名, "鸟CG/"); 鸟 && 在表(图名::黑森林的鸟, *鸟)) {
         return 图任务{图任务::类::鸟, std::string(*鸟)};
     }
     return 解析卡图(名, 查询);

@@ -17,9 +17,6 @@ inline constexpr std::string_view k词条表[] = {
     "投掷", "双重打击", "打出", "亡语", "回合开始", "抽取", "受击", "暴怒", "龙吼",
     "流放", "召唤",     "离场", "变形", "魅惑",     "发现", "复制", "前线", "黄油"};
 
-// The birds of the 黑森林 fight; each has a full-screen picture "鸟CG/<鸟>".
-inline constexpr std::string_view k鸟表[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
-
 // The battle, screen and story-scene pictures, in that order.
 const std::vector<图条目>& 美术图表();
 

@@ -2,6 +2,7 @@
 #include "frontend/gallery.h"
 
 #include "core/background.h"
+#include "core/picture_names.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -124,7 +125,7 @@ std::vector<画廊页> 编页(eng::World& 世界) {
     for (const std::string& 人 : 美术::对话说话者(世界.resources().text("对话文件").bytes.value_or(""))) {
         场景.push_back({"立绘/" + 人, 0.4f});
     }
-    for (const std::string_view 鸟 : 美术::k鸟表) {
+    for (const std::string_view 鸟 : 图名::黑森林的鸟) {
         场景.push_back({"鸟CG/" + std::string(鸟), 0.3f});
     }
     std::vector<画廊页> 页表;

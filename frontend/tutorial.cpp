@@ -85,7 +85,7 @@ eng::Sequence 新手教程::等待(int 步骤) {
     case 等法::目标倒下: {
         目标 = {};
         for (auto* u : world().find_all<单位>()) {
-            if (u->阵营 == 2) {
+            if (u->阵营 == 单位::电脑方) {
                 目标 = u->object().ref();
                 break;
             }

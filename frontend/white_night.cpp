@@ -39,7 +39,7 @@ eng::TextLabel& 标签(eng::World& 世界, eng::GameObject& 父, eng::Vec3 位�
 std::vector<单位*> 白夜使徒(eng::World& 世界) {
     std::vector<单位*> 使徒;
     for (auto* u : 世界.find_all<单位>()) {
-        if (u->阵营 == 8 && int(使徒.size()) < 特效::使徒数) {
+        if (u->阵营 == 单位::待回手 && int(使徒.size()) < 特效::使徒数) {
             使徒.push_back(u);
         }
     }

@@ -38,9 +38,11 @@ class 牌本体 final : public eng::Component {
     // 每场 back to these values; 延续 keeps its values from one battle to the next (the battle setup sets
     // what a battle needs, the rest is recomputed every frame or left as the last battle left it).
     static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
+    // 选牌 while a hand card is held.
+    static constexpr int 拿着牌 = 114514;
     struct 每场状态 {
         int 手牌数 = 0;
-        // Hand index under the pointer; 114514 while a card is held; 0 when neither.
+        // Hand index under the pointer; 拿着牌 while a card is held; 0 when neither.
         int 选牌 = 0;
         std::vector<int> 牌桌;
         float 回合剩余时间 = 60;

@@ -30,6 +30,9 @@ namespace {
 
 // Each jittering character moves by up to this share of the label's em in x and y.
 constexpr float k抖动幅度 = 0.08f;
+// The sorting layers of the card-pick overlay and of the cards everywhere else.
+constexpr const char* k选卡层 = "卡组选卡";
+constexpr const char* k卡牌层 = "kards";
 
 } // namespace
 
@@ -303,7 +306,12 @@ void 牌克隆体::设排序(int 图序, int 字序) {
     }
 }
 
-void 牌克隆体::设排序层(const std::string& 层) {
+void 牌克隆体::设在选卡层(bool 在) {
+    在选卡层 = 在;
+    设排序层(在 ? k选卡层 : k卡牌层);
+}
+
+void 牌克隆体::设排序层(const char* 层) {
     for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾)}) {
         if (r) {
             r->sorting_layer = 层;

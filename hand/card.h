@@ -42,6 +42,7 @@ class 牌克隆体 final : public eng::Component {
     static constexpr int 送走 = 7;
     static constexpr int 回手 = 8;
     static constexpr int 发现选项 = 10;
+    static constexpr int 组牌池 = 11; // the deck builder's pool
     static constexpr int 放大查看 = 100;
     static constexpr int 召唤牌 = 1000; // + the side
     static constexpr int 离开 = 114514;
@@ -87,6 +88,9 @@ class 牌克隆体 final : public eng::Component {
     bool 出场中 = false;     // leaving its list
     bool 瀑布已就位 = false; // has reached its row once and follows the scroll exactly
     bool 计入瀑布流 = false; // counted in 列表视图's 瀑布流数量
+    // Raised onto the card-pick overlay, above its dimmer: a discover option, the enlarged view, or a hand
+    // card while the player chooses from the hand.
+    bool 在选卡层 = false;
 
     // Horizontal scroll of the hand.
     static inline float& 手牌滚动X = 牌本体::每场.手牌滚动X;
@@ -137,7 +141,10 @@ class 牌克隆体 final : public eng::Component {
 
     // Sorting orders of the picture and of the labels; the tick stays two above the picture.
     void 设排序(int 图序, int 字序);
-    void 设排序层(const std::string& 层);
+    // Onto the card-pick overlay or back among the other cards, picture, labels and tick alike.
+    void 设在选卡层(bool 在);
+    // Any other sorting layer (a list card shown over the UI); it never counts as the overlay.
+    void 设排序层(const char* 层);
     void 显示打勾(bool 显示);
     // A twelfth 使徒 in the hand turns into this card.
     void 变为卖主的叛徒();

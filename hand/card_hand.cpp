@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/card_rules.h"
 #include "hand/card_text.h"
 #include "hand/diy_chain.h"
 
@@ -19,8 +20,6 @@
 #include <span>
 
 namespace {
-
-using 效果 = void (*)(牌克隆体&);
 
 int 同名手牌数(const 牌克隆体& 牌) {
     const auto 手 = 角色卡牌(牌.world(), 牌克隆体::手牌);
@@ -41,7 +40,7 @@ void 洗入牌库(牌克隆体& 牌, const std::string& 牌名) {
 }
 
 // One row per card, in the order the rules list them.
-const std::pair<std::string_view, 效果> k加入时效果[] = {
+const 牌规则::条目 k加入时效果[] = {
     {"使徒",
      [](牌克隆体& 牌) {
          if (同名手牌数(牌) >= 12) {
@@ -103,10 +102,8 @@ void 牌克隆体::抽取() {
 }
 
 void 牌克隆体::加入时效果() {
-    for (const auto& [牌名, 做] : k加入时效果) {
-        if (名字 == 牌名) {
-            做(*this);
-        }
+    if (const 牌规则::条目* 行 = 牌规则::查(k加入时效果, 名字)) {
+        行->做(*this);
     }
     if (是DIY卡牌(名字)) {
         战斗接口::运行DIY标签(名字, "抽取", this, nullptr);
@@ -213,13 +210,13 @@ eng::Sequence 牌克隆体::手牌贴膜(eng::TextLabel* 标签, float 原字号
 
 void 牌克隆体::打开选择手牌(const 消息数据&) {
     if (阵营 == 手牌) {
-        设排序层("卡组选卡");
+        设在选卡层(true);
     }
 }
 
 void 牌克隆体::关闭选择手牌(const 消息数据&) {
-    if (阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡") {
-        设排序层("kards");
+    if (阵营 == 手牌 && 在选卡层) {
+        设在选卡层(false);
         操作 = true;
         显示打勾(false);
     }
@@ -251,4 +248,8 @@ eng::Sequence 牌克隆体::弃牌动画() {
         co_await eng::NextFrame{};
     }
     object().destroy();
+}
+
+std::span<const 牌规则::条目> 牌规则::加入手牌时() {
+    return k加入时效果;
 }

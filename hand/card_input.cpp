@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int k拿着 = 114514;
 constexpr float k移动阈值 = 0.15f;
 // Heights of a hand card above the hand's bobbing line: resting in the fan, and raised under the pointer.
 constexpr float k静止高度 = -4;
@@ -45,10 +44,10 @@ void 牌克隆体::手牌每帧() {
     const bool 在上 = 碰到鼠标();
     if (!被点击) {
         const auto 键 = 数字键(我是第几张牌);
-        if (键 && 输入.key_down(*键) && 牌本体::选牌 != k拿着) {
+        if (键 && 输入.key_down(*键) && 牌本体::选牌 != 牌本体::拿着牌) {
             拿起();
             start_sequence(数字键拖动());
-        } else if (牌本体::选牌 != k拿着 && 在上) {
+        } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上) {
             牌本体::选牌 = 我是第几张牌;
             对齐(k抬起高度);
             设排序(0, 1);
@@ -95,7 +94,7 @@ void 牌克隆体::对齐(float 高度) {
 void 牌克隆体::拿起() {
     角度 = object().transform.local_position;
     被点击 = true;
-    牌本体::选牌 = k拿着;
+    牌本体::选牌 = 牌本体::拿着牌;
     音响播放(音源, 音效[1]);
     设排序(0, 1);
 }
@@ -144,7 +143,7 @@ eng::Sequence 牌克隆体::长按() {
             点击();
         } else {
             for (牌克隆体* 其他 : 角色卡牌(world(), 阵营)) {
-                if (阵营 == 发现选项 || (其他->SR && 其他->SR->sorting_layer == "卡组选卡")) {
+                if (阵营 == 发现选项 || 其他->在选卡层) {
                     其他->显示打勾(false);
                 }
             }
@@ -154,7 +153,7 @@ eng::Sequence 牌克隆体::长按() {
         co_return;
     }
     const bool 列表拖动 = 阵营 == 构筑池 && 移动了();
-    const bool 只打勾 = 背景::二次确认 && 阵营 == 手牌 && SR && SR->sorting_layer != "卡组选卡" && !有勾;
+    const bool 只打勾 = 背景::二次确认 && 阵营 == 手牌 && !在选卡层 && !有勾;
     if (只打勾 && !列表拖动) {
         for (牌克隆体* 其他 : 角色卡牌(world(), 手牌)) {
             其他->显示打勾(false);
@@ -232,8 +231,7 @@ void 牌克隆体::跟随一步() {
 
 // A hand card raised above the dimmer while a card waits for the player's choice.
 bool 牌克隆体::在选择手牌中() const {
-    return 阵营 == 手牌 && SR && SR->sorting_layer == "卡组选卡" &&
-           牌本体::选择手牌要求 != 牌本体::无人选择手牌;
+    return 阵营 == 手牌 && 在选卡层 && 牌本体::选择手牌要求 != 牌本体::无人选择手牌;
 }
 
 // Clicks of the list roles belong to their screens; a hand card outside a choice is picked up.

@@ -80,7 +80,7 @@ void 牌克隆体::打出单位(int 格子) {
     操作 = false;
     牌本体::牌桌.push_back(格子);
     支付(false);
-    生成单位(world(), {名字, 格子, 1, 费用, 攻击力, 血量, float(ID)});
+    生成单位(world(), {名字, 格子, 单位::玩家方, 费用, 攻击力, 血量, float(ID)});
     离开手牌();
     object().transform.local_position.z = 0;
     start_sequence(出牌(格子));
@@ -216,7 +216,7 @@ void 牌克隆体::人机放置() {
         object().destroy();
         return;
     }
-    自行放置(空格[size_t(world().random().range(0, int(空格.size())))], 2);
+    自行放置(空格[size_t(world().random().range(0, int(空格.size())))], 单位::电脑方);
 }
 
 // The player's summons fill from cell 19 backwards to the front line, the computer's from its own
@@ -224,11 +224,11 @@ void 牌克隆体::人机放置() {
 void 牌克隆体::召唤放置() {
     const int 方 = (阵营 - 召唤牌) % 10;
     int 格 = -1;
-    if (方 == 1) {
+    if (方 == 单位::玩家方) {
         for (int i = 19; i >= 10 && 格 < 0; --i) {
             格 = 棋盘::已占用(i) ? -1 : i;
         }
-    } else if (方 == 2) {
+    } else if (方 == 单位::电脑方) {
         for (int i = 战斗接口::联机中() ? 5 : 0; i <= 14 && 格 < 0; ++i) {
             格 = 棋盘::已占用(i) ? -1 : i;
         }
@@ -239,7 +239,7 @@ void 牌克隆体::召唤放置() {
     }
     ID = 队列令牌::新编号();
     单位* u = 自行放置(格, 方);
-    if (u && 方 == 2 && 战斗接口::联机中()) {
+    if (u && 方 == 单位::电脑方 && 战斗接口::联机中()) {
         u->幽灵 = true;
     }
 }

@@ -23,7 +23,7 @@ eng::Vec3 同比(float s) {
 // 我是第几张牌 is the option's place (from 1) and ID the number of options; three stand at −4.67, 0, +4.67.
 void 牌克隆体::发现设置() {
     MessageCenter::Subscribe(消息::发现选项已选, 消息处理(*this, &牌克隆体::发现落选));
-    设排序层("卡组选卡");
+    设在选卡层(true);
     设排序(0, 1);
     const int n = std::max(ID, 1);
     const int i = 我是第几张牌;
@@ -74,7 +74,7 @@ eng::Sequence 牌克隆体::入手动画() {
     阵营 = 手牌;
     操作 = true;
     // A choose-from-hand that opened while it grew raised the rest of the hand already.
-    设排序层(牌本体::选择手牌要求 == 牌本体::无人选择手牌 ? "kards" : "卡组选卡");
+    设在选卡层(牌本体::选择手牌要求 != 牌本体::无人选择手牌);
 }
 
 void 牌克隆体::发现落选(const 消息数据&) {

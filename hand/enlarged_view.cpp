@@ -29,7 +29,7 @@ void 牌克隆体::放大设置() {
     if (技能文字) {
         技能文字->auto_size = true;
     }
-    设排序层("卡组选卡");
+    设在选卡层(true);
     设排序(400, 401);
     object().keep_across_scenes();
     if (world().active_scene() == "图鉴" && 列表视图::状态.打开趣闻) {

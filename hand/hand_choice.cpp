@@ -7,6 +7,7 @@
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/card_pick.h"
+#include "hand/card_rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,8 +16,6 @@
 #include <string_view>
 
 namespace {
-
-using 效果 = void (*)(牌克隆体&);
 
 void 改费用(牌克隆体& 牌, int 费用) {
     牌.费用 = 费用;
@@ -75,7 +74,7 @@ void 成对梨天堂(牌克隆体& 牌) {
     }
 }
 
-const std::pair<std::string_view, 效果> k选择效果[] = {
+const 牌规则::条目 k选择效果[] = {
     {"僵尸迅猛龙", [](牌克隆体& 牌) { 改费用(牌, 牌.费用 - 2); }},
     {"扶梯僵尸",
      [](牌克隆体& 牌) {
@@ -113,11 +112,14 @@ bool 选择手牌效果(牌克隆体& 被选) {
     if (要求 == "DIY") {
         return true;
     }
-    const auto 行 =
-        std::ranges::find(k选择效果, std::string_view(要求), &std::pair<std::string_view, 效果>::first);
-    if (行 == std::end(k选择效果)) {
+    const 牌规则::条目* 行 = 牌规则::查(k选择效果, 要求);
+    if (!行) {
         return false;
     }
-    行->second(被选);
+    行->做(被选);
     return true;
+}
+
+std::span<const 牌规则::条目> 牌规则::选择手牌() {
+    return k选择效果;
 }

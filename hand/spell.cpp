@@ -33,12 +33,11 @@ bool 列于(std::span<const std::string_view> 表, std::string_view 名) {
 }
 
 bool 查表施放(std::span<const 法术规则::条目> 表, 牌克隆体& 牌) {
-    const auto 行 = std::ranges::find(表, std::string_view(牌.名字), &法术规则::条目::名);
-    if (行 == 表.end()) {
-        return false;
+    const 法术规则::条目* 行 = 牌规则::查(表, 牌.名字);
+    if (行) {
+        行->做(牌);
     }
-    行->做(牌);
-    return true;
+    return 行 != nullptr;
 }
 
 } // namespace
@@ -49,11 +48,6 @@ void 牌克隆体::法术() {
         return;
     }
     if (列于(k选手牌法术, 名字)) {
-        ::打开选择手牌(world(), 名字);
-        return;
-    }
-    if (名字 == "扶梯僵尸") {
-        单位效果::抽牌(2);
         ::打开选择手牌(world(), 名字);
         return;
     }
@@ -69,10 +63,18 @@ void 牌克隆体::法术() {
 
 namespace 法术规则 {
 
+std::span<const std::string_view> 指向法术() {
+    return k指向法术;
+}
+
+std::span<const std::string_view> 选手牌法术() {
+    return k选手牌法术;
+}
+
 std::vector<单位*> 场上(const eng::World& 世界, int 方) {
     auto 全部 = 单位效果::所有单位(世界);
     std::erase_if(全部, [方](const 单位* u) {
-        const bool 在场 = u->阵营 == 1 || u->阵营 == 2;
+        const bool 在场 = u->阵营 == 单位::玩家方 || u->阵营 == 单位::电脑方;
         return !在场 || (方 != 双方 && u->阵营 != 方);
     });
     return 全部;

@@ -16,6 +16,7 @@
 #include "hand/spell_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -26,6 +27,8 @@ using namespace 法术规则;
 namespace 效 = 单位效果;
 
 constexpr const char* k研发完成 = "将1张<u>战术黄瓜</u>加入手牌。";
+constexpr std::array<std::string_view, 4> k秘密特工研发 = {"战术黄瓜科技研发", "戴夫科技研发",
+                                                           "僵尸博士科技研发", "世界之翼科技研发"};
 
 // The turn flow and the play checks read these entries later.
 void 记入永久效果(牌克隆体& 牌) {
@@ -128,7 +131,7 @@ void 白夜(牌克隆体& 牌) {
         u.费用 = 印.费用;
         u.攻击力 = 印.攻击力;
         u.血量 = 印.血量;
-        u.阵营 = 牌克隆体::回手;
+        u.阵营 = 单位::待回手;
     }
     MessageCenter::Broadcast(消息::白夜特效);
     MessageCenter::Broadcast(消息::标记单位离场);
@@ -143,7 +146,7 @@ void 魅惑最弱(const eng::World& 世界) {
     const int 最低 = (*std::ranges::min_element(全部, {}, &单位::攻击力))->攻击力;
     for (单位* u : 全部) {
         if (u->攻击力 == 最低) {
-            u->阵营 = 牌克隆体::回手;
+            u->阵营 = 单位::待回手;
         }
     }
     MessageCenter::Broadcast(消息::标记单位离场);
@@ -259,6 +262,11 @@ const 条目 k即时法术[] = {
              打开发现(牌.world(), 候选);
          }
      }},
+    {"扶梯僵尸",
+     [](牌克隆体& 牌) {
+         效::抽牌(2);
+         打开选择手牌(牌.world(), 牌.名字);
+     }},
     {"脑子商贩",
      [](牌克隆体& 牌) {
          for (牌克隆体* c : 角色卡牌(牌.world(), 牌克隆体::手牌)) {
@@ -330,12 +338,7 @@ const 条目 k即时法术[] = {
              }
          }
      }},
-    {"秘密特工",
-     [](牌克隆体& 牌) {
-         static const std::vector<std::string> 研发 = {"战术黄瓜科技研发", "戴夫科技研发", "僵尸博士科技研发",
-                                                       "世界之翼科技研发"};
-         牌.获取手牌(牌.world().random().pick(研发));
-     }},
+    {"秘密特工", [](牌克隆体& 牌) { 牌.获取手牌(std::string(牌.world().random().pick(k秘密特工研发))); }},
     // The bottom of the pile is its end; the pick is a copy and the pile stays as it is.
     {"矿工僵尸",
      [](牌克隆体& 牌) {
@@ -396,7 +399,7 @@ const 条目 k即时法术[] = {
          for (int i = 1; i <= 牌本体::手牌数; ++i) {
              弃置(i);
          }
-         逐个(场上(牌.world(), 2), [](单位& u) { 效::离场(u, 牌克隆体::送走); });
+         逐个(场上(牌.world(), 2), [](单位& u) { 效::离场(u, 单位::待送走); });
      }},
     {"传送", [](牌克隆体& 牌) { 逐个(场上(牌.world(), 1), [](单位& u) { u.战吼(); }); }},
     {"魔法少女……？", [](牌克隆体& 牌) { 牌.召唤("博爱之魔法少女", 牌克隆体::召唤牌 + 2); }},
@@ -415,4 +418,8 @@ const 条目 k即时法术[] = {
 
 std::span<const 法术规则::条目> 法术规则::即时法术() {
     return k即时法术;
+}
+
+std::span<const std::string_view> 法术规则::秘密特工研发() {
+    return k秘密特工研发;
 }

@@ -10,17 +10,11 @@
 #include "hand/spell_rules.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 using namespace 法术规则;
 namespace 效 = 单位效果;
-
-struct 研发 {
-    std::string_view 名;
-    std::array<const char*, 2> 成果;
-};
 
 const 研发 k科技研发表[] = {
     {"戴夫科技研发", {"潘妮运输", "高级戴夫科技研发"}},
@@ -111,7 +105,7 @@ const 条目 k研发法术[] = {
      [](牌克隆体& 牌) {
          逐个(场上(牌.world(), 2), [](单位& u) {
              u.费用 = 0;
-             u.阵营 = 牌克隆体::回手;
+             u.阵营 = 单位::待回手;
          });
          MessageCenter::Broadcast(消息::标记单位离场);
      }},
@@ -136,4 +130,8 @@ const 条目 k研发法术[] = {
 
 std::span<const 法术规则::条目> 法术规则::研发法术() {
     return k研发法术;
+}
+
+std::span<const 法术规则::研发> 法术规则::科技研发() {
+    return k科技研发表;
 }

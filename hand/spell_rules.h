@@ -1,7 +1,10 @@
-// 法术规则: the spells' name → effect tables, one file per group, and the small steps they share. Only the
-// spell files include this; everyone else plays a spell through 牌克隆体::法术().
+// 法术规则: the spells' name → effect tables, one file per group, and the small steps they share. The
+// spell files and the content checks include this; everyone else plays a spell through 牌克隆体::法术().
 #pragma once
 
+#include "hand/card_rules.h"
+
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,17 +19,34 @@ class 牌本体;
 
 namespace 法术规则 {
 
-using 效果 = void (*)(牌克隆体&);
+using 牌规则::效果;
+using 牌规则::条目;
 
-struct 条目 {
-    std::string_view 名;
-    效果 做;
-};
-
-// The tables, in the order the spell looks them up.
+// The spells that wait for a step of the player's: a unit to point at (the cursor's table holds their
+// effect) and a hand card to choose (the choose-from-hand table). hand/spell.cpp
+std::span<const std::string_view> 指向法术();
+std::span<const std::string_view> 选手牌法术();
+// The tables, in the order the spell looks them up after those two lists.
 std::span<const 条目> 即时法术();     // hand/spell_immediate.cpp
 std::span<const 条目> 研发法术();     // hand/spell_research.cpp
 std::span<const 条目> 机器人与故事(); // hand/spell_story.cpp
+
+// The cards the spells hand out by name.
+// hand/spell_research.cpp: each research spell's discover between its two offers.
+struct 研发 {
+    std::string_view 名;
+    std::array<const char*, 2> 成果;
+};
+std::span<const 研发> 科技研发();
+// hand/spell_immediate.cpp: the research spells 秘密特工 gives one of.
+std::span<const std::string_view> 秘密特工研发();
+// hand/spell_story.cpp: two story cards played one after the other, named "先+后" in card-file order,
+// and the card the pair gives.
+struct 故事奖励 {
+    std::string_view 键;
+    const char* 奖励;
+};
+std::span<const 故事奖励> 故事奖励表();
 
 // ---- shared steps (hand/spell.cpp)
 inline constexpr int 双方 = 0;

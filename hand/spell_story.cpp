@@ -47,11 +47,6 @@ void 击败敌方本体(牌克隆体&) {
     MessageCenter::Broadcast(消息::本体血量变化, false);
 }
 
-struct 故事奖励 {
-    std::string_view 键;
-    const char* 奖励;
-};
-
 const 故事奖励 k故事奖励[] = {
     {"爱丽丝+有生命的卡牌", "村民"},
     {"村民+有生命的卡牌", "卡牌的效果"},
@@ -132,4 +127,8 @@ const 条目 k机器人与故事[] = {
 
 std::span<const 法术规则::条目> 法术规则::机器人与故事() {
     return k机器人与故事;
+}
+
+std::span<const 法术规则::故事奖励> 法术规则::故事奖励表() {
+    return k故事奖励;
 }
