@@ -240,11 +240,11 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
 TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
     TempDir d;
     游戏 g(d.path);
-    ASSERT_FALSE(g.世界().has_scene("图鉴")) << "pick a screen this build does not have yet";
+    ASSERT_FALSE(g.世界().has_scene("初始卡组")) << "pick a screen this build does not have yet";
     收到的提示.clear();
     MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
     g.帧(30);
-    g.点击({0, 标题按钮::纵坐标(-2)});
+    g.点击({0, 标题按钮::纵坐标(-1)});
     g.帧(200);
     MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
     EXPECT_EQ(g.世界().active_scene(), "开始界面");
