@@ -8,6 +8,7 @@
 #include "core/text_tools.h"
 #include "decks/card_search.h"
 #include "decks/deck_rules.h"
+#include "decks/trivia.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
@@ -57,6 +58,7 @@ void 图鉴::start() {
     if (!eng::App::exists()) {
         return;
     }
+    列表视图::状态.打开趣闻 = [](eng::World& 世界, const std::string& 名字) { 打开趣闻(世界, 名字); };
     收集_ = 清理收集(eng::App::current().prefs());
     建立列(收集_);
     MessageCenter::Broadcast(消息::提示文字, "已收集" + std::to_string(收集_.size()) + "/" +
@@ -82,6 +84,7 @@ void 图鉴::update() {
 }
 
 void 图鉴::on_destroy() {
+    列表视图::状态.打开趣闻 = nullptr;
     for (图鉴搜索* 框 : world().find_all<图鉴搜索>()) {
         框->object().destroy();
     }
