@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/text_label.h"
+#include "frontend/changelog_panel.h"
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
 #include "frontend/settings.h"
@@ -204,6 +205,36 @@ TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
     g.世界().input().push(eng::InputEvent::scroll(5));
     g.帧(2);
     EXPECT_NEAR(设置选项::设置偏移, -1.35f, 1e-4) << "and scrolling down at the last option";
+}
+
+TEST(Settings, TheChangelogOpensOnceGrowsUnderThePointerAndFoldsAwayOnAPress) {
+    TempDir d;
+    游戏 g(d.path);
+    g.世界().load_scene("设置");
+    g.帧(3);
+    const eng::Vec2 日志选项 = {0, (6 - 3) * 设置选项::行间距};
+    g.点击(日志选项);
+    g.帧(3);
+    g.点击(日志选项);
+    g.帧(3);
+    const auto 面板 = g.世界().find_all<更新日志与待办事项>();
+    ASSERT_EQ(面板.size(), 1u) << "the second press opens no second panel";
+    const auto 比例 = [&] { return 面板.front()->object().transform.local_scale; };
+
+    g.移到({-3, -1});
+    g.帧(120);
+    EXPECT_NEAR(比例().x, 15, 0.01) << "a little larger under the pointer";
+    g.移到({8.5f, -4.8f});
+    g.帧(120);
+    EXPECT_NEAR(比例().y, 14, 0.01);
+
+    g.点击({-3, -1});
+    g.帧(10);
+    ASSERT_EQ(g.世界().find_all<更新日志与待办事项>().size(), 1u) << "folding, not gone at once";
+    EXPECT_GT(比例().x, 15) << "stretched sideways";
+    EXPECT_LT(比例().y, 14) << "and flattened";
+    g.帧(120);
+    EXPECT_TRUE(g.世界().find_all<更新日志与待办事项>().empty());
 }
 
 TEST(FullScreen, F11TwiceReturnsToTheWindow) {
