@@ -10,7 +10,7 @@
 
 namespace {
 constexpr size_t k最多字节 = 64;
-constexpr float k宽 = 360, k高 = 64;
+constexpr float k宽 = 360, k高 = 76;
 } // namespace
 
 图鉴搜索* 打开搜索框(eng::World& 世界, std::function<void(const std::string&)> 当输入变化) {

@@ -1,6 +1,8 @@
 // 设置, 设置选项, 设置滑动管理.
 #include "frontend/settings.h"
 
+#include "frontend/changelog_panel.h"
+
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -203,5 +205,6 @@ void 设置选项模板(eng::GameObject& o) {
 void 搭建设置界面(eng::World& 世界) {
     放置场景基础(世界);
     世界.register_template("设置选项", 设置选项模板);
+    注册更新日志模板(世界);
     世界.create("设置").add<设置>();
 }

@@ -1,6 +1,7 @@
 // Level 1-1 from the title as a player clicks it: the level button, forty cards taken from the pool one
 // click at a time, the start button, the battle, and a surrender that loses it. Then a deck code from the
-// clipboard, saved under a name, found again after a restart on the same data folder.
+// clipboard, saved under a name, found again after a restart on the same data folder. And the codex
+// from the title, searched and closed again.
 #include "app/game_registry.h"
 #include "engine/app.h"
 #include "engine/platform.h"
@@ -82,4 +83,22 @@ TEST(DeckWalk, ADeckCodeFromTheClipboardIsSavedAndComesBackAfterARestart) {
     ASSERT_EQ(again["scene"], "自选卡");
     EXPECT_EQ(again["自选卡"]["视图模式"], 2);
     EXPECT_EQ(again["自选卡"]["文本"], nlohmann::json::parse(R"(["保存的卡组[1]", "mine[3]"])"));
+}
+
+TEST(DeckWalk, TheTitlesCodexButtonOpensTheCollectionAndItsSearch) {
+    TempDir d;
+    ASSERT_TRUE(eng::write_file_atomic(d.file("prefs.json"), R"({"图鉴": "坚果&不是卡&普通僵尸"})"));
+    const std::string 脚本 = "wait 30\nclick 0 -1.9\nwait 150\ndump " + d.file("codex.json") +
+                             "\nkey F\nwait 3\ntext \"坚果\"\nwait 5\ndump " + d.file("search.json") +
+                             "\nkey Backspace\nwait 2\nkey Backspace\nwait 5\nquit\n";
+    const auto end = 跑脚本(d, 脚本, "codex");
+    const auto codex = nlohmann::json::parse(eng::read_file(d.file("codex.json")).value_or("null"));
+    ASSERT_EQ(codex["scene"], "图鉴");
+    EXPECT_EQ(codex["图鉴"]["收集"], nlohmann::json({"坚果", "普通僵尸"}));
+    EXPECT_EQ(codex["图鉴"]["列"], nlohmann::json({"普通僵尸", "坚果"}));
+    const auto search = nlohmann::json::parse(eng::read_file(d.file("search.json")).value_or("null"));
+    EXPECT_TRUE(search["图鉴"]["搜索中"]);
+    EXPECT_EQ(search["图鉴"]["列"].at(0), "坚果");
+    EXPECT_FALSE(end["图鉴"]["搜索中"]) << "erasing the text closes the box";
+    EXPECT_EQ(end["图鉴"]["列"], codex["图鉴"]["列"]);
 }

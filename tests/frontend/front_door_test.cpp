@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/text_label.h"
+#include "frontend/changelog_panel.h"
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
 #include "frontend/settings.h"
@@ -206,6 +207,36 @@ TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
     EXPECT_NEAR(设置选项::设置偏移, -1.35f, 1e-4) << "and scrolling down at the last option";
 }
 
+TEST(Settings, TheChangelogOpensOnceGrowsUnderThePointerAndFoldsAwayOnAPress) {
+    TempDir d;
+    游戏 g(d.path);
+    g.世界().load_scene("设置");
+    g.帧(3);
+    const eng::Vec2 日志选项 = {0, (6 - 3) * 设置选项::行间距};
+    g.点击(日志选项);
+    g.帧(3);
+    g.点击(日志选项);
+    g.帧(3);
+    const auto 面板 = g.世界().find_all<更新日志与待办事项>();
+    ASSERT_EQ(面板.size(), 1u) << "the second press opens no second panel";
+    const auto 比例 = [&] { return 面板.front()->object().transform.local_scale; };
+
+    g.移到({-3, -1});
+    g.帧(120);
+    EXPECT_NEAR(比例().x, 15, 0.01) << "a little larger under the pointer";
+    g.移到({8.5f, -4.8f});
+    g.帧(120);
+    EXPECT_NEAR(比例().y, 14, 0.01);
+
+    g.点击({-3, -1});
+    g.帧(10);
+    ASSERT_EQ(g.世界().find_all<更新日志与待办事项>().size(), 1u) << "folding, not gone at once";
+    EXPECT_GT(比例().x, 15) << "stretched sideways";
+    EXPECT_LT(比例().y, 14) << "and flattened";
+    g.帧(120);
+    EXPECT_TRUE(g.世界().find_all<更新日志与待办事项>().empty());
+}
+
 TEST(FullScreen, F11TwiceReturnsToTheWindow) {
     TempDir d;
     游戏 g(d.path);
@@ -240,11 +271,11 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
 TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
     TempDir d;
     游戏 g(d.path);
-    ASSERT_FALSE(g.世界().has_scene("图鉴")) << "pick a screen this build does not have yet";
+    ASSERT_FALSE(g.世界().has_scene("初始卡组")) << "pick a screen this build does not have yet";
     收到的提示.clear();
     MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
     g.帧(30);
-    g.点击({0, 标题按钮::纵坐标(-2)});
+    g.点击({0, 标题按钮::纵坐标(-1)});
     g.帧(200);
     MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
     EXPECT_EQ(g.世界().active_scene(), "开始界面");

@@ -1,0 +1,110 @@
+// The codex on the real scene: the stored collection cleaned and shown in table order, the count toast,
+// the search box opened once on F, searching the whole table and closing on blank text.
+#include "decks/card_search.h"
+#include "decks/codex.h"
+#include "decks/deck_rules.h"
+#include "tests/decks/decks_support.h"
+
+#include "core/pref_keys.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+class Codex : public 测试::卡组夹具 {
+  protected:
+    图鉴& 打开图鉴() {
+        世界().load_scene("图鉴");
+        帧(3);
+        const auto 全部 = 世界().find_all<图鉴>();
+        EXPECT_EQ(全部.size(), 1u);
+        return *全部.at(0);
+    }
+    void 按键(eng::Key 键) {
+        世界().input().push(eng::InputEvent::key_press(键));
+        帧();
+        世界().input().push(eng::InputEvent::key_release(键));
+        帧();
+    }
+    void 按F() { 按键(eng::Key::F); }
+    // Typed into the focused search box, as the keyboard does.
+    void 输入(const std::string& 文本) {
+        世界().input().push(eng::InputEvent::typed(文本));
+        帧(2);
+    }
+    std::vector<std::string> 列(const 图鉴& 鉴) { return 鉴.导出()["列"].get<std::vector<std::string>>(); }
+};
+
+TEST_F(Codex, TheStoredCollectionLosesNonCardsAndShowsInTableOrder) {
+    启动([](eng::Preferences& p) { p.set_string(偏好键::图鉴, "坚果&不是卡&&普通僵尸&被删的DIY&传送"); });
+    const 图鉴& 鉴 = 打开图鉴();
+    EXPECT_EQ(app->prefs().get_string(偏好键::图鉴), "坚果&普通僵尸&传送")
+        << "names that are no cards leave the store, newest first kept";
+    const auto 导出 = 鉴.导出();
+    EXPECT_EQ(导出["收集"], nlohmann::json({"坚果", "普通僵尸", "传送"}));
+    EXPECT_EQ(列(鉴), 构筑规则::按表排序({"坚果", "普通僵尸", "传送"}));
+    EXPECT_EQ(最后提示(), "已收集3/" + std::to_string(背景::名字列表.size()) + "，按[F]以搜索。");
+    EXPECT_FALSE(导出["搜索中"]);
+}
+
+TEST_F(Codex, AnEmptyCollectionShowsNoCardsAndCountsZero) {
+    启动();
+    const 图鉴& 鉴 = 打开图鉴();
+    EXPECT_TRUE(列(鉴).empty());
+    EXPECT_EQ(最后提示(), "已收集0/" + std::to_string(背景::名字列表.size()) + "，按[F]以搜索。");
+}
+
+TEST_F(Codex, FTwiceOpensOneSearchBoxAndBlankTextBringsTheCollectionBack) {
+    启动([](eng::Preferences& p) { p.set_string(偏好键::图鉴, "坚果&普通僵尸"); });
+    const 图鉴& 鉴 = 打开图鉴();
+    按F();
+    按F();
+    EXPECT_EQ(世界().find_all<图鉴搜索>().size(), 1u);
+    EXPECT_TRUE(鉴.导出()["搜索中"]);
+
+    输入("坚果");
+    EXPECT_EQ(列(鉴).front(), "坚果");
+    按键(eng::Key::Backspace);
+    按键(eng::Key::Backspace);
+    EXPECT_EQ(列(鉴), 构筑规则::按表排序({"坚果", "普通僵尸"}));
+    EXPECT_FALSE(鉴.导出()["搜索中"]) << "blank text closes the box";
+    按F();
+    EXPECT_TRUE(鉴.导出()["搜索中"]) << "and F opens a new one";
+}
+
+TEST_F(Codex, SearchingADigitListsEveryMatchingCardOfTheTableCollectedOrNot) {
+    启动([](eng::Preferences& p) { p.set_string(偏好键::图鉴, "坚果"); });
+    const 图鉴& 鉴 = 打开图鉴();
+    按F();
+    输入("1");
+    std::vector<std::string> 应有;
+    for (const auto& 名 : 背景::名字列表) {
+        const auto 值 = 背景::查卡牌数值(名);
+        const std::string 数字 =
+            std::to_string(值.费用) + " " + std::to_string(值.攻击力) + " " + std::to_string(值.血量);
+        if ((名 + 背景::查技能(名) + " " + 数字).find('1') != std::string::npos) {
+            应有.push_back(名);
+        }
+    }
+    const auto 有 = 列(鉴);
+    EXPECT_EQ(有, 应有);
+    EXPECT_NE(std::ranges::find(有, "普通僵尸"), 有.end()) << "uncollected cards match too";
+    const auto 非衍生 = 构筑规则::非衍生牌().value();
+    EXPECT_TRUE(std::ranges::any_of(有, [&](const std::string& 名) {
+        return std::ranges::find(非衍生, 名) == 非衍生.end();
+    })) << "derived cards are searched as well";
+    EXPECT_EQ(列表视图::状态.瀑布流数量, int(有.size())) << "the scroll counts the result column only";
+}
+
+TEST_F(Codex, LeavingTheCodexClosesItsSearchBox) {
+    启动();
+    打开图鉴();
+    按F();
+    世界().load_scene("开始界面");
+    帧(2);
+    EXPECT_TRUE(世界().find_all<图鉴搜索>().empty());
+}
+
+} // namespace
