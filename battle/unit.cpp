@@ -136,6 +136,10 @@ void 单位::start() {
         入场前已阵亡();
         return;
     }
+    if (阵营 == 7 || 阵营 == 8) {
+        入场前已离场();
+        return;
+    }
     start_sequence(入场());
     身份名_ = 名字;
     if (!幽灵 && !静默出场) {
@@ -147,13 +151,20 @@ void 单位::start() {
     已登场_ = true;
 }
 
-// Units created in one frame start one after the other, so a battlecry of an earlier one can strike down a
-// later one before it has subscribed: it never heard the 301 of its death. It dies now, without entering.
+// A unit starts in the frame after its creator made it, so an effect in between can reach it before it has
+// subscribed (the battlecry of a unit that started before it, a turn start rung by a click at the head of
+// the frame) and it never hears the message meant for it. Struck down, it dies now, without entering.
 void 单位::入场前已阵亡() {
     牌本体::场上单位.push_back(名字); // the death takes its own entry out again
     死亡结算();
     个体动画队列.push_back("数值更新");
     start_sequence(死亡动画());
+}
+
+// Marked to leave (a 终末鸟's judgement), it leaves now, without entering.
+void 单位::入场前已离场() {
+    牌本体::场上单位.push_back(名字); // leaving takes its own entry out again
+    纯离场动画();
 }
 
 void 单位::订阅消息() {

@@ -177,6 +177,7 @@ class 单位 final : public eng::Component {
     void 离开棋盘();
     void 死亡结算();
     void 入场前已阵亡();
+    void 入场前已离场();
     void 本体攻击();
     void 电脑单步();
     单位* 电脑攻击目标() const;

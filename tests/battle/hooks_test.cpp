@@ -211,6 +211,24 @@ TEST_F(回合测试, TheBirdJudgesByTheTurnNumber) {
     }
 }
 
+// A card played in the frame before the bell rings: its unit has not started when the computer's 终末鸟
+// judges the player's support line, and it never hears the call to leave. It goes back to the hand all
+// the same, without entering.
+TEST_F(回合测试, AUnitPlayedJustBeforeTheJudgementStillGoesBackToTheHand) {
+    真卡开战();
+    静置({"终末鸟", 12, 2});
+    ASSERT_TRUE(等动画());
+    牌本体::牌桌.push_back(16);
+    生成单位(世界(), {"铁桶僵尸", 16, 1, 3, 2, 7, float(++背景::ID数)});
+    回合开始(2, 6);
+    ASSERT_TRUE(
+        等到([&] { return 世界().find_all<单位>().size() == 1 && 手牌().size() == 1 && 棋盘静止(); }, 1200))
+        << "the marked unit stayed on its cell";
+    EXPECT_EQ(手牌().front()->名字, "铁桶僵尸");
+    EXPECT_EQ(牌本体::牌桌, std::vector<int>{12});
+    EXPECT_EQ(std::ranges::count(牌本体::场上单位, "铁桶僵尸"), 0);
+}
+
 TEST_F(回合测试, TheEyeLendsTheBirdItsHealthAndTheEntranceBecomesTheBird) {
     真卡开战();
     单位& 眼 = 静置({"小喙、长臂和巨目", 19, 1});

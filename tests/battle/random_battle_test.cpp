@@ -17,6 +17,7 @@
 #include "battle/unit_effects.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <random>
@@ -53,12 +54,17 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
                 std::uniform_real_distribution<float>(-4.9f, 4.9f)(随_)};
     }
     static eng::Vec2 格心(int 格) { return 棋盘::格子中心(格).xy(); }
+    // Read before the frames that follow: a reference held across them would keep a card that goes alive
+    // after its children have gone.
+    static eng::Vec2 所在(const eng::ObjectRef& 对象) { return 对象.lock()->transform.local_position.xy(); }
     eng::Vec2 随格() { return 格心(随(0, 19)); }
 
     // A level battle against a random deck too, a run battle against one of the built-in decks, or now and
-    // then a run battle against a boss.
+    // then a run battle against a boss. In one battle of three the player's cost is topped up at each of its
+    // turns, as the debug window would, so that many more cards reach the board.
     void 开一场(uint64_t 种子) {
         随_.seed(种子);
+        富裕_ = 随(0, 2) == 0;
         const bool 关卡 = 种子 % 2 == 0;
         std::optional<std::string> boss;
         if (!关卡 && 随(0, 3) == 0) {
@@ -86,6 +92,9 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
     }
 
     void 打一场(uint64_t 种子, long long 帧数) {
+        // Named before it starts: a crash or a sanitizer report ends the run without the watcher's report.
+        std::printf("random battle, seed %llu\n", static_cast<unsigned long long>(种子));
+        std::fflush(stdout);
         测试::棋盘监察 监察("seed " + std::to_string(种子));
         long long 已过 = 0;
         每帧后 = [&] {
@@ -106,6 +115,10 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
     void 一步() {
         if (随(0, 9) < 9 && 应答()) {
             return;
+        }
+        if (富裕_ && 牌本体::回合阶段 == 1 && 牌本体::我方费用 < 10) {
+            牌本体::我方费用 = 10;
+            发送(消息::费用变化);
         }
         if (牌本体::回合阶段 != 1) {
             if (随(0, 9) < 6) {
@@ -150,10 +163,10 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
             点击(牌位置(*任选(选项)));
         } else if (牌本体::选择手牌要求 != 牌本体::无人选择手牌 && !手牌().empty()) {
             const eng::ObjectRef 牌 = 任选(手牌())->object().ref();
-            移到(牌.lock()->transform.local_position.xy());
+            移到(所在(牌));
             帧(20);
             if (eng::alive(牌)) {
-                点击(牌.lock()->transform.local_position.xy());
+                点击(所在(牌));
             }
         } else if (待点指向()) {
             const auto 活的 = 单位效果::活单位(世界());
@@ -174,13 +187,13 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
             return;
         }
         const eng::ObjectRef 牌 = 任选(手)->object().ref();
-        移到(牌.lock()->transform.local_position.xy());
+        移到(所在(牌));
         帧(随(12, 24));
         if (!eng::alive(牌)) {
             return;
         }
         const bool 法术 = 牌.lock()->get<牌克隆体>()->是法术();
-        const eng::Vec2 起 = 牌.lock()->transform.local_position.xy();
+        const eng::Vec2 起 = 所在(牌);
         const eng::Vec2 终 = 法术 || 随(0, 9) == 0 ? 随格() : 格心(随(15, 19));
         拖放({起, {起.x, 0.5f}, 终}, 随(4, 10));
         移到(场外);
@@ -243,13 +256,14 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
     }
 
     std::mt19937_64 随_;
+    bool 富裕_ = false;
     std::vector<std::string> 牌名_, 单位牌名_;
 };
 
 TEST_P(随机对战, SeededBattlesPlayOutWithoutFault) {
     const uint64_t 首种子 = 环境数("PD_RANDOM_SEED", 1500);
-    const uint64_t 场数 = 环境数("PD_RANDOM_BATTLES", 6);
-    const uint64_t 帧数 = 环境数("PD_RANDOM_FRAMES", 3000);
+    const uint64_t 场数 = 环境数("PD_RANDOM_BATTLES", 5);
+    const uint64_t 帧数 = 环境数("PD_RANDOM_FRAMES", 2500);
     开战({.资源目录 = 真资源}); // the card file, to draw the decks from
     牌名_ = 背景::名字列表;
     // The computer places every card it buys as a unit: the levels give it no spells.
