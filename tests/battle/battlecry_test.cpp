@@ -294,13 +294,23 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              EXPECT_EQ(找("铁桶僵尸", 1).size(), 1u);
              EXPECT_EQ(u.BUFF, (std::vector<std::string>{"无法移动", "无法攻击"}));
          }},
-        {"礼物抢劫犯僵尸 offers zombies (once the overlay exists)", "礼物抢劫犯僵尸", 1, [] {},
+        {"礼物抢劫犯僵尸 offers three zombies of the pool", "礼物抢劫犯僵尸", 1, [] {},
          [this](单位&) {
-             for (const 卡组选卡* 选 : 世界().find_all<卡组选卡>()) {
-                 for (const auto& 名 : 选->发现物) {
-                     EXPECT_NE(名.find("僵尸"), std::string::npos) << 名;
-                 }
+             const auto 层 = 世界().find_all<卡组选卡>();
+             ASSERT_EQ(层.size(), 1u) << "no discover opened";
+             EXPECT_EQ(层[0]->类别, 卡组选卡::发现);
+             const std::vector<std::string> 发现物 = 层[0]->发现物;
+             ASSERT_EQ(发现物.size(), 3u);
+             for (const auto& 名 : 发现物) {
+                 EXPECT_NE(名.find("僵尸"), std::string::npos) << 名;
+                 EXPECT_TRUE(单位效果::含有(背景::卡池, 名)) << 名;
              }
+             ASSERT_TRUE(等到([&] { return 角色卡牌(世界(), 牌克隆体::发现选项).size() == 3; }));
+             std::vector<std::string> 所示;
+             for (const 牌克隆体* c : 角色卡牌(世界(), 牌克隆体::发现选项)) {
+                 所示.push_back(c->名字);
+             }
+             EXPECT_EQ(所示, 发现物) << "the overlay shows the options it offers";
          }},
     };
     for (const 例& 例 : 例表) {
@@ -387,7 +397,7 @@ TEST_F(战吼测试, TheThirdBirdMergesTheOthersIntoTheForestEntrance) {
     插图.clear();
     const auto 记下 = [](const 消息数据& 数据) { 插图.push_back(转文字(数据)); };
     真卡开战({.boss名 = "黑森林"});
-    MessageCenter::Subscribe(消息::鸟类插图, 消息处理(+记下));
+    const 测试::订阅 插图订阅(消息::鸟类插图, 消息处理(+记下));
     单位& 小鸟 = 放置单位("小鸟", 15);
     单位& 高鸟 = 放置单位("高鸟", 16);
     单位& 外鸟 = 放置单位("小鸟", 5, 2);
@@ -402,7 +412,6 @@ TEST_F(战吼测试, TheThirdBirdMergesTheOthersIntoTheForestEntrance) {
     EXPECT_EQ(大鸟.攻击力, 印.攻击力);
     EXPECT_EQ(大鸟.血量, 印.血量);
     EXPECT_EQ(插图, (std::vector<std::string>{"小鸟", "高鸟", "小鸟", "大鸟", "黑森林的入口"}));
-    MessageCenter::Unsubscribe(消息::鸟类插图, 消息处理(+记下));
     ASSERT_TRUE(等动画());
     EXPECT_EQ(格上单位(15), nullptr);
     EXPECT_EQ(格上单位(16), nullptr);
@@ -497,10 +506,7 @@ TEST_F(战吼测试, APlayedZombieBringsTheRacerFromThePile) {
 TEST_F(战吼测试, AZombiePlayedFromTheHandBringsTheRacer) {
     真卡开战({.卡组 = {"Z公司赛车手"}});
     牌克隆体& 牌 = 给手牌("普通僵尸");
-    移到(牌位置(牌));
-    帧(40);
-    const eng::Vec2 起 = 牌位置(牌);
-    拖放({起, {起.x, 0.5f}, 棋盘::格子中心(17).xy()});
+    拖出手牌(牌, 棋盘::格子中心(17).xy());
     ASSERT_TRUE(等动画());
     ASSERT_NE(格上单位(17), nullptr);
     ASSERT_NE(格上单位(19), nullptr);

@@ -29,8 +29,6 @@ class 指向测试 : public 测试::战斗夹具 {
 
     std::vector<指向*> 指向们() { return 世界().find_all<指向>(); }
     bool 都关了() { return 指向们().empty(); }
-    // The cursor has queued (it has an id) and its turn has come.
-    bool 轮到(const 指向& 标) { return 标.ID != 0 && !标.正在排队 && 标.离场动画; }
 
     void 点按(eng::Vec2 点) {
         按下(点);
@@ -331,7 +329,7 @@ TEST_F(指向测试, PressesOverTheCheatWindowOrDuringADialogueAreIgnored) {
 
 TEST_F(指向测试, UnitChoiceSendsTheAskingCellForAnyUnit) {
     真卡开战();
-    MessageCenter::Subscribe(消息::单位选择确认, 消息处理(&记下选择));
+    const 测试::订阅 选择订阅(消息::单位选择确认, 消息处理(&记下选择));
     选择记录().clear();
     单位& 敌 = 放置单位("铁桶僵尸", 7, 2);
     指向* 标 = 打开单位选择(世界(), 17);

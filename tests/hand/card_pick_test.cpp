@@ -16,13 +16,6 @@ class 选卡 : public 测试::战斗夹具 {
         选项.资源目录 = std::string(PD_SOURCE_DIR) + "/assets";
         开战(选项, DIY块);
     }
-    // The draw pile, top first, with the printed numbers.
-    void 设牌库(const std::vector<std::string>& 牌名) {
-        背景::玩家卡组.clear(), 背景::玩家卡组费.clear(), 背景::玩家卡组攻.clear(), 背景::玩家卡组血.clear();
-        for (const auto& 名 : 牌名) {
-            背景::卡组插入(名, int(背景::玩家卡组.size()));
-        }
-    }
     std::vector<卡组选卡*> 遮罩们() { return 世界().find_all<卡组选卡>(); }
     std::vector<牌克隆体*> 选项() { return 角色卡牌(世界(), 牌克隆体::发现选项); }
     std::vector<std::string> 名字(const std::vector<牌克隆体*>& 牌们) {

@@ -90,20 +90,15 @@ class 每张牌 : public 测试::战斗夹具 {
         }
     }
 
-    // Hover until the card stands raised, pull it up out of the hand, over the target, and let go.
     void 打出(牌克隆体& 牌) {
-        移到(牌位置(牌));
-        帧(20);
-        const eng::Vec2 起 = 牌位置(牌);
-        const eng::Vec2 目标 = 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(落点).xy();
-        拖放({起, {起.x, 0.5f}, 目标}, 8);
+        拖出手牌(牌, 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(落点).xy(), 20, 8);
         移到(场外);
     }
 
     // ---- what a play may open, once it is the player's turn to answer it
     指向* 待点指向() {
         for (指向* 标 : 世界().find_all<指向>()) {
-            if (标->ID != 0 && !标->正在排队 && 标->离场动画) {
+            if (轮到(*标)) {
                 return 标;
             }
         }

@@ -22,22 +22,9 @@ class 法术 : public 测试::战斗夹具 {
         选项.资源目录 = k真卡;
         开战(选项);
     }
-    // The pile from the top, with the printed numbers.
-    static void 设牌库(const std::vector<std::string>& 名们) {
-        背景::玩家卡组.clear();
-        背景::玩家卡组费.clear();
-        背景::玩家卡组攻.clear();
-        背景::玩家卡组血.clear();
-        for (const auto& 名 : 名们) {
-            背景::卡组插入(名, int(背景::玩家卡组.size()));
-        }
-    }
-    // Raised by hovering, pulled up out of the hand and let go over the board.
+    // Let go over the board.
     void 打出(牌克隆体& 牌) {
-        移到(牌位置(牌));
-        帧(40);
-        const eng::Vec2 起 = 牌位置(牌);
-        拖放({起, {起.x, 0.5f}, {0, 1}});
+        拖出手牌(牌, {0, 1});
         EXPECT_EQ(牌.阵营, 牌克隆体::离开) << 牌.名字 << " was not played";
     }
     void 打出(const std::string& 名) { 打出(给手牌(名)); }
