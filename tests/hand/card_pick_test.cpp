@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -126,7 +127,7 @@ struct 选择例 {
     int 先设费用; // 114514: leave the card's cost
     std::vector<std::string> 之后手牌;
     std::vector<std::string> 之后牌库;
-    int 之后费用; // of the chosen card, when it stays
+    std::optional<int> 之后费用; // of the chosen card; none when it has left the hand
 };
 
 TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
@@ -136,8 +137,8 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
         {"大鸟", {"铁桶僵尸", "向日葵"}, {}, 0, 不变, {"铁桶僵尸", "向日葵"}, {}, 0},
         {"猴子走私者", {"铁桶僵尸"}, {}, 0, -3, {"铁桶僵尸"}, {}, 6},
         {"猴子走私者", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸"}, {}, 6},
-        {"扶梯僵尸", {"铁桶僵尸", "向日葵"}, {"普通僵尸"}, 0, 不变, {"向日葵"}, {"铁桶僵尸", "普通僵尸"}, 0},
-        {"向日葵歌手", {"铁桶僵尸", "向日葵"}, {}, 1, 不变, {"铁桶僵尸"}, {}, 0},
+        {"扶梯僵尸", {"铁桶僵尸", "向日葵"}, {"普通僵尸"}, 0, 不变, {"向日葵"}, {"铁桶僵尸", "普通僵尸"}, {}},
+        {"向日葵歌手", {"铁桶僵尸", "向日葵"}, {}, 1, 不变, {"铁桶僵尸"}, {}, {}},
         {"变身茄子", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸", "铁桶僵尸"}, {}, 3},
         {"变身茄子", {"矿工僵尸"}, {}, 0, 不变, {"矿工僵尸"}, {}, 1},
         {"咬咬碑",
@@ -180,10 +181,10 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
             EXPECT_TRUE(c->操作);
             EXPECT_EQ(c->SR->sorting_layer, "kards");
         }
-        // A discarded choice is gone by now.
-        if (eng::alive(选中)) {
-            EXPECT_EQ(选.费用, e.之后费用);
-            EXPECT_EQ(选.费用文字->text, std::to_string(e.之后费用));
+        ASSERT_EQ(eng::alive(选中), e.之后费用.has_value()) << "a choice that left the hand is gone by now";
+        if (e.之后费用) {
+            EXPECT_EQ(选.费用, *e.之后费用);
+            EXPECT_EQ(选.费用文字->text, std::to_string(*e.之后费用));
         }
         if (std::string(e.要求) == "向日葵歌手") {
             EXPECT_EQ(牌本体::永久效果.front(), "向日葵歌手向日葵");

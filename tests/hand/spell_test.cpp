@@ -277,9 +277,15 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
         {"僵尸盲盒", [] {},
          [&] {
              EXPECT_EQ(场上(2).size(), 15u) << "the computer's cells 0-14 fill up";
-             // Five summons take the five free cells; the enemy battlecries that run in the same frame may
-             // already have killed some of them.
-             EXPECT_LE(场上(1).size(), 5u) << "the player's summons stop at the free cells";
+             // Five summons take the five free cells. The enemy battlecries that run in the same frame may
+             // already have killed some of them, and those still lie where they fell.
+             for (int 格 = 15; 格 <= 19; ++格) {
+                 EXPECT_EQ(std::ranges::count_if(
+                               世界().find_all<单位>(),
+                               [格](const 单位* u) { return u->位置 == 格 && (u->阵营 == 1 || !u->活着()); }),
+                           1)
+                     << "cell " << 格;
+             }
              for (const 单位* u : 场上(1)) {
                  EXPECT_GE(u->位置, 15) << u->名字;
                  EXPECT_GT(u->血量, 0) << u->名字 << " stands dead";
