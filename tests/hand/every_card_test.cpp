@@ -266,13 +266,14 @@ class 每张牌 : public 测试::战斗夹具 {
 };
 
 // Every other card of one kind in file order (the targeted spells sit close together, so alternating
-// keeps the halves even), each in its own battle; the seed differs per card so that random effects and
-// the computer's deck vary over the sweep.
+// keeps the halves even), each in its own battle; the seed comes from the card's name, so that random
+// effects and the computer's deck vary over the sweep and a card added to the file changes no other
+// card's path.
 void 每张牌::试一半(bool 法术, int 半) {
     开战({.资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
     const auto 名们 = 所有牌(法术);
     for (size_t i = size_t(半); i < 名们.size(); i += 2) {
-        试遍(名们[i], i + 1);
+        试遍(名们[i], 测试::名字种子(名们[i]));
     }
 }
 

@@ -39,12 +39,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace 测试 {
 
 inline std::string 战斗夹具资源() {
     return std::string(PD_SOURCE_DIR) + "/tests/support/fixtures/assets";
+}
+
+// A seed that belongs to a name (64-bit FNV-1a of its bytes): a sweep over a list seeds each entry the same
+// way whatever stands before it in the list.
+constexpr uint64_t 名字种子(std::string_view 名字) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : 名字) {
+        h = (h ^ uint8_t(c)) * 0x100000001b3ull;
+    }
+    return h;
 }
 
 // What the turn flow's battle setup would have left; the defaults give the player a turn with cost.
