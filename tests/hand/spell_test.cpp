@@ -40,7 +40,7 @@ class 法术 : public 测试::战斗夹具 {
         std::erase_if(全部, [方](const 单位* u) { return u->阵营 != 方; });
         return 全部;
     }
-    static int 印费(const std::string& 名) { return 背景::查卡牌数值(名).费用; }
+    static int 印费(const std::string& 名) { return 印(名).费用; }
     // The toasts since 本例起 was last set.
     std::vector<std::string> 本例提示() const { return {提示().begin() + ptrdiff_t(本例起), 提示().end()}; }
     size_t 本例起 = 0;
@@ -213,9 +213,10 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              放置单位("铁桶僵尸", 2, 2);
          },
          [&] {
-             EXPECT_EQ(格上单位(17)->攻击力, 5);
-             EXPECT_EQ(格上单位(2)->攻击力, 7);
-             EXPECT_EQ(格上单位(2)->攻击力文字->text, "7");
+             const int 铁桶血 = 印("铁桶僵尸").血量;
+             EXPECT_EQ(格上单位(17)->攻击力, 印("坚果").血量);
+             EXPECT_EQ(格上单位(2)->攻击力, 铁桶血);
+             EXPECT_EQ(格上单位(2)->攻击力文字->text, std::to_string(铁桶血));
          }},
         {"肥料",
          [&] {
@@ -242,10 +243,11 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
          },
          [&] {
              const 单位& 己 = *格上单位(17);
-             EXPECT_EQ(己.攻击力, 3);
-             EXPECT_EQ(己.血量, 3);
+             const 卡牌数值 普通 = 印("普通僵尸");
+             EXPECT_EQ(己.攻击力, 普通.攻击力 + 1);
+             EXPECT_EQ(己.血量, 普通.血量 + 1);
              EXPECT_EQ(己.词条, std::vector<std::string>{"闪击"});
-             EXPECT_EQ(格上单位(2)->攻击力, 2);
+             EXPECT_EQ(格上单位(2)->攻击力, 普通.攻击力);
          }},
         {"无穷小子",
          [&] {
@@ -304,7 +306,7 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              设牌库(k六张);
          },
          [&] {
-             EXPECT_EQ(格上单位(2)->血量, 4);
+             EXPECT_EQ(格上单位(2)->血量, 印("坚果").血量 - 1);
              EXPECT_EQ(手牌().size(), 1u);
          }},
         {"看星星",
@@ -325,7 +327,7 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
          [&] {
              for (const int 格 : {17, 2}) {
                  EXPECT_EQ(格上单位(格)->名字, "黄金");
-                 EXPECT_EQ(格上单位(格)->血量, 5);
+                 EXPECT_EQ(格上单位(格)->血量, 印("黄金").血量);
              }
              EXPECT_EQ(计数(牌本体::场上单位, "黄金"), 2);
          }},
@@ -384,15 +386,15 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
         {"植物联邦",
          [&] {
              牌本体::我方费用 = 3 + 印费("植物联邦");
-             放置单位("坚果", 2, 2);
-             放置单位("普通僵尸", 3, 2);
+             放置单位("坚果", 2, 2).血量 = 5;
+             放置单位("普通僵尸", 3, 2).血量 = 3;
              放置单位("普通僵尸", 17);
          },
          [&] {
              const int 伤 = 3;
              EXPECT_EQ(格上单位(2)->血量, 5 - 伤);
              EXPECT_EQ(格上单位(3), nullptr);
-             EXPECT_EQ(格上单位(17)->血量, 2);
+             EXPECT_EQ(格上单位(17)->血量, 印("普通僵尸").血量);
              EXPECT_EQ(牌本体::敌方本体血量, 30 - 伤);
              EXPECT_EQ(牌本体::我方费用, 0);
          }},
@@ -403,11 +405,11 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              放置单位("铁桶僵尸", 17);
          },
          [&] {
-             EXPECT_EQ(格上单位(12)->攻击力, 4);
+             EXPECT_EQ(格上单位(12)->攻击力, 印("铁桶僵尸").攻击力 + 2);
              EXPECT_EQ(格上单位(12)->血量, 1);
-             EXPECT_EQ(格上单位(11)->攻击力, 2);
+             EXPECT_EQ(格上单位(11)->攻击力, 印("坚果").攻击力 + 2);
              EXPECT_EQ(格上单位(11)->血量, 1);
-             EXPECT_EQ(格上单位(17)->血量, 7);
+             EXPECT_EQ(格上单位(17)->血量, 印("铁桶僵尸").血量);
          }},
         {"L公司",
          [&] {
@@ -608,8 +610,8 @@ TEST_F(法术, WhiteNightNeedsTwelveEnemiesAndTurnsTwelveIntoApostlesForTheHand)
         EXPECT_EQ(计数(名们, "使徒") + 计数(名们, "卖主的叛徒"), 12);
         for (const 牌克隆体* c : 手牌()) {
             if (c->名字 == "使徒") {
-                EXPECT_EQ(c->攻击力, 3);
-                EXPECT_EQ(c->血量, 3);
+                EXPECT_EQ(c->攻击力, 印("使徒").攻击力);
+                EXPECT_EQ(c->血量, 印("使徒").血量);
             }
         }
         EXPECT_EQ(计数(牌本体::场上单位, "普通僵尸"), 1) << "the board list lost the converted names";
