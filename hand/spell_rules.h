@@ -28,6 +28,16 @@ std::span<const 条目> 即时法术();     // hand/spell_immediate.cpp
 std::span<const 条目> 研发法术();     // hand/spell_research.cpp
 std::span<const 条目> 机器人与故事(); // hand/spell_story.cpp
 
+// ---- the story cards (hand/spell_story.cpp)
+// A pair's section of the dialogue: the two names joined by "+", the one standing earlier in the card file
+// first.
+std::string 故事段落名(std::string_view 甲, std::string_view 乙);
+struct 故事奖励 {
+    std::string_view 键; // the pair's section
+    const char* 奖励;    // the story card the pair gives
+};
+std::span<const 故事奖励> 故事奖励表();
+
 // ---- shared steps (hand/spell.cpp)
 inline constexpr int 双方 = 0;
 // The units standing on the board (side 1 or 2, not leaving or dead) of one side or of 双方, in creation

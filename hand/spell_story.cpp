@@ -47,11 +47,6 @@ void 击败敌方本体(牌克隆体&) {
     MessageCenter::Broadcast(消息::本体血量变化, false);
 }
 
-struct 故事奖励 {
-    std::string_view 键;
-    const char* 奖励;
-};
-
 const 故事奖励 k故事奖励[] = {
     {"爱丽丝+有生命的卡牌", "村民"},
     {"村民+有生命的卡牌", "卡牌的效果"},
@@ -73,8 +68,7 @@ void 故事组合(牌克隆体& 牌) {
         return;
     }
     const std::string 先 = 效果.front();
-    const bool 先在前 = 背景::卡牌索引(先) <= 背景::卡牌索引(牌.名字);
-    const std::string 键 = 先在前 ? 先 + "+" + 牌.名字 : 牌.名字 + "+" + 先;
+    const std::string 键 = 故事段落名(先, 牌.名字);
     战斗接口::请求段落名 = 键;
     牌.world().load_scene(k对话场景, eng::LoadMode::Additive);
     效果.erase(效果.begin());
@@ -123,4 +117,13 @@ const 条目 k机器人与故事[] = {
 
 std::span<const 法术规则::条目> 法术规则::机器人与故事() {
     return k机器人与故事;
+}
+
+std::string 法术规则::故事段落名(std::string_view 甲, std::string_view 乙) {
+    const bool 甲在前 = 背景::卡牌索引(甲) <= 背景::卡牌索引(乙);
+    return 甲在前 ? std::string(甲) + "+" + std::string(乙) : std::string(乙) + "+" + std::string(甲);
+}
+
+std::span<const 法术规则::故事奖励> 法术规则::故事奖励表() {
+    return k故事奖励;
 }
