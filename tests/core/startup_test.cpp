@@ -7,12 +7,11 @@
 #include "engine/world.h"
 
 #include "core_support.h"
+#include "tests/support/child_program.h"
 #include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
 
 namespace {
 using 列表 = std::vector<std::string>;
@@ -27,14 +26,10 @@ struct 运行结果 {
 运行结果 运行程序(const TempDir& 数据, const std::string& 资源目录) {
     const std::string 导出 = 数据.file("dump.json");
     eng::remove_file(导出);
-    EXPECT_TRUE(eng::file_exists(PD_BINARY_DIR "/paperduel")) << "these tests start the built program";
-    const std::string 命令 = "PAPERDUEL_ASSETS='" + 资源目录 +
-                             "' SDL_AUDIODRIVER=dummy '" PD_BINARY_DIR
-                             "/paperduel' --headless --frames 3 --data-dir '" +
-                             数据.path + "' --dump '" + 导出 + "' >'" + 数据.file("out.txt") + "' 2>&1";
-    const int rc = std::system(命令.c_str());
+    const 测试::程序结果 程序 = 测试::运行程序({"--frames", "3", "--data-dir", 数据.path, "--dump", 导出},
+                                               数据.file("out.txt"), {"PAPERDUEL_ASSETS=" + 资源目录});
     运行结果 r;
-    r.状态 = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.状态 = 程序.状态;
     if (auto t = eng::read_file(导出)) {
         r.导出 = nlohmann::json::parse(*t);
     }
