@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace eng {
 class World;
@@ -37,6 +38,12 @@ class 铃铛 final : public eng::Component {
     eng::Sequence 魔弹一枪();
     void 魔弹倒数();
 };
+
+// The computer's own lists of the bosses that bring one. The suite's movements come in this order: the
+// computer starts with the first, and each movement, dying, hands it the next.
+inline constexpr std::array<std::string_view, 4> 沉默乐团乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律",
+                                                                 "现实的曲调"};
+inline constexpr std::array<std::string_view, 4> 黑森林卡组 = {"小鸟", "高鸟", "大鸟", "黑森林的守林鸟"};
 
 // Battle setup by boss: costs, turn, the computer's card list, the player's pile where the boss says so.
 void 布置对局(eng::World& 世界);

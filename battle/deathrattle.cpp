@@ -1,5 +1,6 @@
 // 单位::亡语: a unit's deathrattle by its name, repeated for every 歌唱机 on the board, and the rules that
 // react to any death.
+#include "battle/bell.h"
 #include "battle/board.h"
 #include "battle/outside_links.h"
 #include "battle/unit.h"
@@ -15,7 +16,6 @@
 #include "hand/card.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -84,15 +84,13 @@ void 曲终人散(单位& u) {
         其->阵营 = 单位::待送走;
     }
     MessageCenter::Broadcast(消息::标记单位离场);
-    牌本体::敌方卡组 = {"灵魂的回响"};
+    牌本体::敌方卡组 = {std::string(沉默乐团乐章.front())};
 }
-
-constexpr std::array<std::string_view, 4> k乐章 = {"灵魂的回响", "边界的共振", "沉默的旋律", "现实的曲调"};
 
 // Each movement of the suite, dying, hands the computer the next one.
 void 下一乐章(单位& u) {
-    const auto 此 = std::ranges::find(k乐章, u.名字);
-    if (此 == k乐章.end() || 此 + 1 == k乐章.end()) {
+    const auto 此 = std::ranges::find(沉默乐团乐章, u.名字);
+    if (此 == 沉默乐团乐章.end() || 此 + 1 == 沉默乐团乐章.end()) {
         return;
     }
     if (!单位效果::含有(牌本体::敌方卡组, *(此 + 1))) {
@@ -189,5 +187,5 @@ std::span<const 单位规则::条目> 单位规则::亡语() {
 }
 
 std::span<const std::string_view> 单位规则::乐章() {
-    return k乐章;
+    return 沉默乐团乐章;
 }

@@ -40,11 +40,14 @@ struct 研发 {
 std::span<const 研发> 科技研发();
 // hand/spell_immediate.cpp: the research spells 秘密特工 gives one of.
 std::span<const std::string_view> 秘密特工研发();
-// hand/spell_story.cpp: two story cards played one after the other, named "先+后" in card-file order,
-// and the card the pair gives.
+
+// ---- the story cards (hand/spell_story.cpp)
+// A pair's section of the dialogue: the two names joined by "+", the one standing earlier in the card file
+// first.
+std::string 故事段落名(std::string_view 甲, std::string_view 乙);
 struct 故事奖励 {
-    std::string_view 键;
-    const char* 奖励;
+    std::string_view 键; // the pair's section
+    const char* 奖励;    // the story card the pair gives
 };
 std::span<const 故事奖励> 故事奖励表();
 

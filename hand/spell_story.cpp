@@ -78,8 +78,7 @@ void 故事组合(牌克隆体& 牌) {
     }
     const std::string 先 = *等待的;
     效果.erase(等待的);
-    const bool 先在前 = 背景::卡牌索引(先) <= 背景::卡牌索引(牌.名字);
-    const std::string 键 = 先在前 ? 先 + "+" + 牌.名字 : 牌.名字 + "+" + 先;
+    const std::string 键 = 故事段落名(先, 牌.名字);
     战斗接口::请求段落名 = 键;
     牌.world().load_scene(k对话场景, eng::LoadMode::Additive);
     牌.获取手牌(先);
@@ -127,6 +126,11 @@ const 条目 k机器人与故事[] = {
 
 std::span<const 法术规则::条目> 法术规则::机器人与故事() {
     return k机器人与故事;
+}
+
+std::string 法术规则::故事段落名(std::string_view 甲, std::string_view 乙) {
+    const bool 甲在前 = 背景::卡牌索引(甲) <= 背景::卡牌索引(乙);
+    return 甲在前 ? std::string(甲) + "+" + std::string(乙) : std::string(乙) + "+" + std::string(甲);
 }
 
 std::span<const 法术规则::故事奖励> 法术规则::故事奖励表() {

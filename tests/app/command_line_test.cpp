@@ -2,6 +2,7 @@
 // or stops at once with status 2 and says why, never a blank window, a silent other battle or an abort.
 #include "engine/platform.h"
 
+#include "tests/support/child_program.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -9,32 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-struct 运行结果 {
-    int 状态 = -1;
-    std::string 输出; // stdout and stderr together
-};
-
-std::string 引号(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return q + "'";
-}
-
-// The built program, headless for a few frames; `输出文件` must be writable by whoever runs it.
-运行结果 运行(const std::vector<std::string>& 参数, const std::string& 输出文件) {
-    std::string 命令 = "SDL_AUDIODRIVER=dummy " + 引号(PD_BINARY_DIR "/paperduel") + " --headless --frames 5";
-    for (const auto& a : 参数) {
-        命令 += " " + 引号(a);
-    }
-    const int rc = std::system((命令 + " >" + 引号(输出文件) + " 2>&1").c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, eng::read_file(输出文件).value_or("")};
+// The built program for a few frames.
+测试::程序结果 运行(std::vector<std::string> 参数, const std::string& 输出文件) {
+    参数.insert(参数.begin(), {"--frames", "5"});
+    return 测试::运行程序(参数, 输出文件);
 }
 } // namespace
 

@@ -127,8 +127,8 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              给手牌("咖啡豆");
          },
          [this](单位&) {
-             EXPECT_EQ(手牌()[0]->费用, 2);
-             EXPECT_EQ(手牌()[1]->费用, -2);
+             EXPECT_EQ(手牌()[0]->费用, 印("铁桶僵尸").费用 - 1);
+             EXPECT_EQ(手牌()[1]->费用, 印("咖啡豆").费用 - 1);
          }},
         {"僵尸双子星 doubles its side and the hand", "僵尸双子星", 1,
          [this] {
@@ -137,10 +137,10 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              给手牌("路障僵尸");
          },
          [this](单位&) {
-             EXPECT_EQ(格上单位(15)->攻击力, 4);
-             EXPECT_EQ(格上单位(15)->血量, 14);
-             EXPECT_EQ(格上单位(5)->血量, 7);
-             EXPECT_EQ(手牌()[0]->血量, 8);
+             EXPECT_EQ(格上单位(15)->攻击力, 2 * 印("铁桶僵尸").攻击力);
+             EXPECT_EQ(格上单位(15)->血量, 2 * 印("铁桶僵尸").血量);
+             EXPECT_EQ(格上单位(5)->血量, 印("铁桶僵尸").血量);
+             EXPECT_EQ(手牌()[0]->血量, 2 * 印("路障僵尸").血量);
          }},
         {"[一无所有] eats the unit cards of the hand", "[一无所有]", 1,
          [this] {
@@ -148,8 +148,8 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              给手牌("咖啡豆");
          },
          [this](单位& u) {
-             EXPECT_EQ(u.攻击力, 2);
-             EXPECT_EQ(u.血量, 8);
+             EXPECT_EQ(u.攻击力, 印("[一无所有]").攻击力 + 印("铁桶僵尸").攻击力);
+             EXPECT_EQ(u.血量, 印("[一无所有]").血量 + 印("铁桶僵尸").血量);
              ASSERT_TRUE(等动画());
              ASSERT_EQ(手牌().size(), 1u);
              EXPECT_EQ(手牌()[0]->名字, "咖啡豆");
@@ -161,21 +161,22 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
          },
          [this](单位& u) {
              EXPECT_EQ(格上单位(15), nullptr);
-             EXPECT_EQ(格上单位(5)->血量, 7);
+             EXPECT_EQ(格上单位(5)->血量, 印("铁桶僵尸").血量);
              EXPECT_TRUE(u.活着());
          }},
         {"侏罗纪野人僵尸 alone spares itself", "侏罗纪野人僵尸", 1, [] {},
          [](单位& u) { EXPECT_TRUE(u.活着()); }},
         {"机枪射手 shoots its whole column", "机枪射手", 1,
          [this] {
-             放置单位("普通僵尸", 2, 2);
-             放置单位("普通僵尸", 12, 2);
-             放置单位("普通僵尸", 1, 2);
+             // One health each: any hit kills.
+             for (const int 格 : {2, 12, 1}) {
+                 放置单位("普通僵尸", 格, 2).血量 = 1;
+             }
          },
          [this](单位& u) {
              EXPECT_EQ(格上单位(2), nullptr);
              EXPECT_EQ(格上单位(12), nullptr);
-             EXPECT_EQ(格上单位(1)->血量, 2);
+             EXPECT_EQ(格上单位(1)->血量, 1);
              EXPECT_EQ(u.剩余行动次数, 1) << "no action spent";
          }},
         {"高鸟 of the player sends the computer's back rows away", "高鸟", 1,
@@ -205,9 +206,10 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
          1,
          [] {},
          [this](单位&) {
-             EXPECT_EQ(牌库中的("玉米导弹"), 2);
-             EXPECT_EQ(背景::玩家卡组.size(), 12u);
-             EXPECT_EQ(背景::玩家卡组血.size(), 12u);
+             const int 攻 = 印("玉米加农炮").攻击力;
+             EXPECT_EQ(牌库中的("玉米导弹"), 攻);
+             EXPECT_EQ(背景::玩家卡组.size(), size_t(10 + 攻));
+             EXPECT_EQ(背景::玩家卡组血.size(), size_t(10 + 攻));
          },
          {.卡组 = k十张牌}},
         {"橡果 with a deck of singles brings 火炬木",
@@ -242,14 +244,14 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              放置单位("三胞向日葵", 5, 2);
          },
          [](单位& u) {
-             EXPECT_EQ(u.攻击力, 2 + 2);
-             EXPECT_EQ(u.血量, 3 + 2);
+             EXPECT_EQ(u.攻击力, 印("向日葵骑士").攻击力 + 2);
+             EXPECT_EQ(u.血量, 印("向日葵骑士").血量 + 2);
          }},
         {"公主向日葵 doubles every light tag of its side", "公主向日葵", 1,
          [this] { 放置单位("双胞向日葵", 15); },
          [this](单位&) { EXPECT_EQ(单位效果::计数(格上单位(15)->词条, "光能"), 4); }},
         {"棱镜草 gains the player's cost", "棱镜草", 2, [] { 牌本体::我方费用 = 6; },
-         [](单位& u) { EXPECT_EQ(u.攻击力, 6); }},
+         [](单位& u) { EXPECT_EQ(u.攻击力, 印("棱镜草").攻击力 + 6); }},
         {"跨纬度僵尸 renames its side", "跨纬度僵尸", 1,
          [this] {
              放置单位("铁桶僵尸", 15);
@@ -294,13 +296,23 @@ TEST_F(战吼测试, EachCardDoesWhatItsRowSays) {
              EXPECT_EQ(找("铁桶僵尸", 1).size(), 1u);
              EXPECT_EQ(u.BUFF, (std::vector<std::string>{"无法移动", "无法攻击"}));
          }},
-        {"礼物抢劫犯僵尸 offers zombies (once the overlay exists)", "礼物抢劫犯僵尸", 1, [] {},
+        {"礼物抢劫犯僵尸 offers three zombies of the pool", "礼物抢劫犯僵尸", 1, [] {},
          [this](单位&) {
-             for (const 卡组选卡* 选 : 世界().find_all<卡组选卡>()) {
-                 for (const auto& 名 : 选->发现物) {
-                     EXPECT_NE(名.find("僵尸"), std::string::npos) << 名;
-                 }
+             const auto 层 = 世界().find_all<卡组选卡>();
+             ASSERT_EQ(层.size(), 1u) << "no discover opened";
+             EXPECT_EQ(层[0]->类别, 卡组选卡::发现);
+             const std::vector<std::string> 发现物 = 层[0]->发现物;
+             ASSERT_EQ(发现物.size(), 3u);
+             for (const auto& 名 : 发现物) {
+                 EXPECT_NE(名.find("僵尸"), std::string::npos) << 名;
+                 EXPECT_TRUE(单位效果::含有(背景::卡池, 名)) << 名;
              }
+             ASSERT_TRUE(等到([&] { return 角色卡牌(世界(), 牌克隆体::发现选项).size() == 3; }));
+             std::vector<std::string> 所示;
+             for (const 牌克隆体* c : 角色卡牌(世界(), 牌克隆体::发现选项)) {
+                 所示.push_back(c->名字);
+             }
+             EXPECT_EQ(所示, 发现物) << "the overlay shows the options it offers";
          }},
     };
     for (const 例& 例 : 例表) {
@@ -387,7 +399,7 @@ TEST_F(战吼测试, TheThirdBirdMergesTheOthersIntoTheForestEntrance) {
     插图.clear();
     const auto 记下 = [](const 消息数据& 数据) { 插图.push_back(转文字(数据)); };
     真卡开战({.boss名 = "黑森林"});
-    MessageCenter::Subscribe(消息::鸟类插图, 消息处理(+记下));
+    const 测试::订阅 插图订阅(消息::鸟类插图, 消息处理(+记下));
     单位& 小鸟 = 放置单位("小鸟", 15);
     单位& 高鸟 = 放置单位("高鸟", 16);
     单位& 外鸟 = 放置单位("小鸟", 5, 2);
@@ -402,7 +414,6 @@ TEST_F(战吼测试, TheThirdBirdMergesTheOthersIntoTheForestEntrance) {
     EXPECT_EQ(大鸟.攻击力, 印.攻击力);
     EXPECT_EQ(大鸟.血量, 印.血量);
     EXPECT_EQ(插图, (std::vector<std::string>{"小鸟", "高鸟", "小鸟", "大鸟", "黑森林的入口"}));
-    MessageCenter::Unsubscribe(消息::鸟类插图, 消息处理(+记下));
     ASSERT_TRUE(等动画());
     EXPECT_EQ(格上单位(15), nullptr);
     EXPECT_EQ(格上单位(16), nullptr);
@@ -462,7 +473,7 @@ TEST_F(战吼测试, MortarPassesRepeatWhileTheyKill) {
         for (size_t i = 0; i < 敌人.size(); ++i) {
             EXPECT_EQ(敌人[i]->血量, 例.结果[i]) << i;
         }
-        EXPECT_EQ(友军.血量, 7);
+        EXPECT_EQ(友军.血量, 印("铁桶僵尸").血量);
     }
 }
 
@@ -497,10 +508,7 @@ TEST_F(战吼测试, APlayedZombieBringsTheRacerFromThePile) {
 TEST_F(战吼测试, AZombiePlayedFromTheHandBringsTheRacer) {
     真卡开战({.卡组 = {"Z公司赛车手"}});
     牌克隆体& 牌 = 给手牌("普通僵尸");
-    移到(牌位置(牌));
-    帧(40);
-    const eng::Vec2 起 = 牌位置(牌);
-    拖放({起, {起.x, 0.5f}, 棋盘::格子中心(17).xy()});
+    拖出手牌(牌, 棋盘::格子中心(17).xy());
     ASSERT_TRUE(等动画());
     ASSERT_NE(格上单位(17), nullptr);
     ASSERT_NE(格上单位(19), nullptr);
@@ -558,7 +566,8 @@ TEST_F(战吼测试, TheChosenUnitTakesTheAttackWhenTheRulesAllowIt) {
         }
         移到(棋盘::格子中心(例.指针格).xy());
         发送(消息::单位选择确认, 例.消息格);
-        EXPECT_EQ(目标.血量, 例.命中 ? 7 - u.攻击力 : 7);
+        const int 满血 = 印("铁桶僵尸").血量;
+        EXPECT_EQ(目标.血量, 例.命中 ? 满血 - u.攻击力 : 满血);
         EXPECT_EQ(u.剩余行动次数, 1) << "the attack spends no action";
     }
 }
@@ -574,7 +583,8 @@ TEST_F(战吼测试, AComputerPeashooterStillLetsThePlayerAim) {
     EXPECT_EQ(指向们[0]->位置, 2);
     帧(5);
     点击(棋盘::格子中心(15).xy());
-    EXPECT_EQ(己方.血量, 7 - 射手.攻击力) << "the computer's peashooter shoots where the player pointed";
+    EXPECT_EQ(己方.血量, 印("铁桶僵尸").血量 - 射手.攻击力)
+        << "the computer's peashooter shoots where the player pointed";
     ASSERT_TRUE(等动画());
     EXPECT_TRUE(世界().find_all<指向>().empty());
 }

@@ -14,11 +14,6 @@ namespace {
 
 class 指向测试 : public 测试::战斗夹具 {
   protected:
-    void TearDown() override {
-        MessageCenter::Unsubscribe(消息::单位选择确认, 消息处理(&记下选择));
-        测试::战斗夹具::TearDown();
-    }
-
     void 真卡开战(std::vector<std::string> 卡组 = {}) {
         开战({.卡组 = std::move(卡组), .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
     }
@@ -29,8 +24,6 @@ class 指向测试 : public 测试::战斗夹具 {
 
     std::vector<指向*> 指向们() { return 世界().find_all<指向>(); }
     bool 都关了() { return 指向们().empty(); }
-    // The cursor has queued (it has an id) and its turn has come.
-    bool 轮到(const 指向& 标) { return 标.ID != 0 && !标.正在排队 && 标.离场动画; }
 
     void 点按(eng::Vec2 点) {
         按下(点);
@@ -120,12 +113,27 @@ TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
         {"阴险大笑",
          {{"普通僵尸", 17, 1}},
          [&](单位* u) {
-             数值(7, 7)(u);
+             数值(印("普通僵尸").攻击力 + 5, 印("普通僵尸").血量 + 5)(u);
              有词条("狂热")(u);
          }},
-        {"贪食茄贡品", {{"路障僵尸", 17, 1}}, 数值(2, 8)},
-        {"剩饭", {{"普通僵尸", 7, 2}}, 数值(3, 3)},
-        {"咖啡伞", {{"路障僵尸", 7, 2}}, 数值(4, 4)},
+        {"贪食茄贡品",
+         {{"路障僵尸", 17, 1}},
+         [&](单位* u) {
+             数值(印("路障僵尸").攻击力, 2 * 印("路障僵尸").血量)
+             (u);
+         }},
+        {"剩饭",
+         {{"普通僵尸", 7, 2}},
+         [&](单位* u) {
+             数值(印("普通僵尸").攻击力 + 1, 印("普通僵尸").血量 + 1)
+             (u);
+         }},
+        {"咖啡伞",
+         {{"路障僵尸", 7, 2}},
+         [&](单位* u) {
+             数值(2 * 印("路障僵尸").攻击力, 印("路障僵尸").血量)
+             (u);
+         }},
         {"地心发射井", {{"铁桶僵尸", 7, 2}}, 数值(0, 1)},
         {"饥肠辘辘",
          {{"普通僵尸", 17, 1}},
@@ -139,7 +147,7 @@ TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
              EXPECT_EQ(u, nullptr) << "back in the hand";
              牌克隆体* 牌 = 手中的("路障僵尸");
              ASSERT_NE(牌, nullptr);
-             EXPECT_EQ(牌->费用, 0) << "two cheaper";
+             EXPECT_EQ(牌->费用, 印("路障僵尸").费用 - 2) << "two cheaper";
          }},
         {"超能花菜",
          {{"铁桶僵尸", 7, 2}},
@@ -147,7 +155,7 @@ TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
              EXPECT_EQ(u, nullptr);
              牌克隆体* 牌 = 手中的("铁桶僵尸");
              ASSERT_NE(牌, nullptr) << "the enemy joins the player's hand";
-             EXPECT_EQ(牌->费用, 3);
+             EXPECT_EQ(牌->费用, 印("铁桶僵尸").费用);
          }},
         {"飞贼僵尸",
          {{"普通僵尸", 17, 1}},
@@ -161,13 +169,13 @@ TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
          {{"普通僵尸", 17, 1}},
          [](单位* u) {
              EXPECT_EQ(u, nullptr);
-             EXPECT_EQ(牌本体::我方费用, 14) << "a zombie is worth 4";
+             EXPECT_EQ(牌本体::我方费用, 10 + 4) << "a zombie is worth 4";
          }},
         {"大嘴花",
          {{"向日葵", 17, 1}},
          [](单位* u) {
              EXPECT_EQ(u, nullptr);
-             EXPECT_EQ(牌本体::我方费用, 13) << "anything else 3";
+             EXPECT_EQ(牌本体::我方费用, 10 + 3) << "anything else 3";
          }},
         {"Z科技克隆技术",
          {{"路障僵尸", 17, 1}, {"铁桶僵尸", 12, 1}, {"普通僵尸", 7, 2}},
@@ -187,7 +195,7 @@ TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
          {{"普通僵尸", 7, 2}, {"路障僵尸", 2, 2}, {"铁桶僵尸", 17, 1}},
          [this](单位*) {
              EXPECT_EQ(格上单位(2)->名字, "普通僵尸");
-             EXPECT_EQ(格上单位(2)->血量, 2) << "with the printed numbers of the name";
+             EXPECT_EQ(格上单位(2)->血量, 印("普通僵尸").血量) << "with the printed numbers of the name";
              EXPECT_EQ(格上单位(17)->名字, "铁桶僵尸") << "the other side keeps its names";
          }},
         {"复活萝卜",
@@ -298,8 +306,8 @@ TEST_F(指向测试, EmptySpaceWarnsOnceThenCastsForNothing) {
         点按(空处);
         EXPECT_EQ(提示次数(指向::空放提示), 之前 + 1) << "the warning is shown once";
         ASSERT_TRUE(等到([&] { return 都关了(); }));
-        EXPECT_EQ(u.攻击力, 2);
-        EXPECT_EQ(u.血量, 2);
+        EXPECT_EQ(u.攻击力, 印("普通僵尸").攻击力);
+        EXPECT_EQ(u.血量, 印("普通僵尸").血量);
         EXPECT_TRUE(牌本体::动画队列.empty());
     }
 }
@@ -325,13 +333,13 @@ TEST_F(指向测试, PressesOverTheCheatWindowOrDuringADialogueAreIgnored) {
         点按(格心(17));
         EXPECT_EQ(世界().find("箭头"), nullptr) << "the click on the unit gave it no order";
         ASSERT_TRUE(等到([&] { return 都关了(); }));
-        EXPECT_EQ(u.血量, 3);
+        EXPECT_EQ(u.血量, 印("普通僵尸").血量 + 1);
     }
 }
 
 TEST_F(指向测试, UnitChoiceSendsTheAskingCellForAnyUnit) {
     真卡开战();
-    MessageCenter::Subscribe(消息::单位选择确认, 消息处理(&记下选择));
+    const 测试::订阅 选择订阅(消息::单位选择确认, 消息处理(&记下选择));
     选择记录().clear();
     单位& 敌 = 放置单位("铁桶僵尸", 7, 2);
     指向* 标 = 打开单位选择(世界(), 17);
@@ -341,7 +349,7 @@ TEST_F(指向测试, UnitChoiceSendsTheAskingCellForAnyUnit) {
     EXPECT_TRUE(提示().empty()) << "every unit is a valid choice";
     松开();
     ASSERT_TRUE(等到([&] { return 都关了(); }));
-    EXPECT_EQ(敌.血量, 7) << "no spell effect in unit-choice mode";
+    EXPECT_EQ(敌.血量, 印("铁桶僵尸").血量) << "no spell effect in unit-choice mode";
     EXPECT_EQ(选择记录().size(), 1u);
 }
 
@@ -356,9 +364,10 @@ TEST_F(指向测试, CursorsTakeTurnsAndTheFlagLastsUntilTheLastOneGoes) {
     EXPECT_TRUE(乙->正在排队);
     EXPECT_FALSE(乙->精灵渲染器->enabled) << "a waiting cursor is not shown";
 
+    const 卡牌数值 印数 = 印("普通僵尸");
     点按(格心(17));
-    EXPECT_EQ(u.血量, 3);
-    EXPECT_EQ(u.攻击力, 3) << "only the first cursor acted";
+    EXPECT_EQ(u.血量, 印数.血量 + 1);
+    EXPECT_EQ(u.攻击力, 印数.攻击力 + 1) << "only the first cursor acted";
     帧(20);
     EXPECT_TRUE(乙->正在排队) << "the second waits while the first closes";
     EXPECT_EQ(世界().find("箭头"), nullptr) << "no order while a cursor is pending";
@@ -367,7 +376,7 @@ TEST_F(指向测试, CursorsTakeTurnsAndTheFlagLastsUntilTheLastOneGoes) {
     EXPECT_TRUE(牌本体::指向选择中) << "one cursor is still there";
     ASSERT_TRUE(等到([&] { return 轮到(*乙); }));
     点按(格心(17));
-    EXPECT_EQ(u.攻击力, 6);
+    EXPECT_EQ(u.攻击力, 2 * (印数.攻击力 + 1));
     ASSERT_TRUE(等到([&] { return 都关了(); }));
     EXPECT_FALSE(牌本体::指向选择中);
     EXPECT_TRUE(牌本体::动画队列.empty());
@@ -389,7 +398,8 @@ TEST_F(指向测试, ThePortraitNamesTheMissingCost) {
     真卡开战({"普通僵尸", "阴险大笑", "剩饭"});
     单位& u = 放置单位("铁桶僵尸", 7, 2);
     施放("异世的肖像", 7);
-    EXPECT_EQ(提示次数("构筑中没有费用为4的单位！"), 1) << "a spell of that cost does not count";
+    const std::string 缺 = "构筑中没有费用为" + std::to_string(印("铁桶僵尸").费用 + 1) + "的单位！";
+    EXPECT_EQ(提示次数(缺), 1) << "a spell of that cost does not count";
     EXPECT_EQ(本方(2), std::vector<单位*>{&u});
 }
 

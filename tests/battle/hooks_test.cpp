@@ -6,6 +6,7 @@
 #include "battle/unit_effects.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -66,7 +67,8 @@ struct 亡语例 {
     std::vector<站位> 其他;
     站位 查看; // the name and side counted afterwards; 格子 unused
     int 期望数;
-    int 期望攻血 = -1; // of every counted unit; −1: not checked
+    bool 攻血同死者攻击力 = false; // every counted unit is N/N, N the dead unit's attack
+    int 死者攻击力 = -1;           // −1: its printed attack
 };
 
 const 亡语例 k亡语例[] = {
@@ -89,15 +91,15 @@ const 亡语例 k亡语例[] = {
      {{"蜂后", 2, 2}},
      {"工蜂", 0, 2},
      1,
-     6},
+     true},
     {"蜂后 ignores its own side's deaths", {"雪人僵尸", 7, 2}, {{"蜂后", 2, 2}}, {"工蜂", 0, 2}, 0},
     {"歌唱机 repeats the 蜂后 reaction too",
      {"雪人僵尸", 17, 1},
      {{"蜂后", 2, 2}, {"歌唱机", 3, 2}},
      {"工蜂", 0, 2},
      2,
-     6},
-    {"a 0-attack death gives no 工蜂", {"坚果", 17, 1}, {{"蜂后", 2, 2}}, {"工蜂", 0, 2}, 0},
+     true},
+    {"a 0-attack death gives no 工蜂", {"坚果", 17, 1}, {{"蜂后", 2, 2}}, {"工蜂", 0, 2}, 0, false, 0},
 };
 
 class 亡语测试 : public 单位时机 {};
@@ -107,13 +109,18 @@ TEST_F(亡语测试, DeathrattlesFollowTheTable) {
         SCOPED_TRACE(例.说明);
         真卡开战();
         摆放(例.其他);
-        单位效果::击杀(静置(例.死者));
+        单位& 死者 = 静置(例.死者);
+        if (例.死者攻击力 >= 0) {
+            死者.攻击力 = 例.死者攻击力;
+        }
+        const int 死者攻 = 死者.攻击力;
+        单位效果::击杀(死者);
         ASSERT_TRUE(等动画(1800));
         EXPECT_EQ(活的(例.查看.名, 例.查看.阵营), 例.期望数);
         for (const 单位* u : 单位效果::活单位(世界())) {
-            if (例.期望攻血 >= 0 && u->名字 == 例.查看.名) {
-                EXPECT_EQ(u->攻击力, 例.期望攻血);
-                EXPECT_EQ(u->血量, 例.期望攻血);
+            if (例.攻血同死者攻击力 && u->名字 == 例.查看.名) {
+                EXPECT_EQ(u->攻击力, 死者攻);
+                EXPECT_EQ(u->血量, 死者攻);
             }
         }
     }
@@ -123,13 +130,13 @@ struct 地雷例 {
     const char* 说明;
     站位 地雷;
     int 己方回合; // own turn starts it lives through before it dies
-    int 前方血量; // of the 铁桶僵尸 (7 health) ahead of it afterwards
+    int 前方受伤; // of the 铁桶僵尸 ahead of it
 };
 
 const 地雷例 k地雷例[] = {
-    {"on the turn it entered: nothing", {"土豆地雷", 17, 1}, 0, 7},
-    {"after one of its turn starts: 3 to the unit ahead", {"土豆地雷", 17, 1}, 1, 4},
-    {"the computer's mine hits down the board", {"土豆地雷", 7, 2}, 1, 4},
+    {"on the turn it entered: nothing", {"土豆地雷", 17, 1}, 0, 0},
+    {"after one of its turn starts: 3 to the unit ahead", {"土豆地雷", 17, 1}, 1, 3},
+    {"the computer's mine hits down the board", {"土豆地雷", 7, 2}, 1, 3},
 };
 
 TEST_F(亡语测试, APotatoMineArmsAtItsFirstTurnStart) {
@@ -143,7 +150,7 @@ TEST_F(亡语测试, APotatoMineArmsAtItsFirstTurnStart) {
             回合开始(雷.阵营, 2);
         }
         单位效果::击杀(雷);
-        EXPECT_EQ(靶.血量, 例.前方血量);
+        EXPECT_EQ(靶.血量, 印("铁桶僵尸").血量 - 例.前方受伤);
         ASSERT_TRUE(等动画(1200));
     }
 }
@@ -152,17 +159,20 @@ TEST_F(亡语测试, ReactionsToAnyDeathReachTheHandAndThePile) {
     真卡开战({.卡组 = {"微笑的尸山"}});
     摆放({{"微笑的尸山", 2, 2}, {"溶解之爱", 3, 2}});
     给手牌("微笑的尸山");
+    const 卡牌数值 史莱姆 = 印("小史莱姆");
+    const std::string 史莱姆牌 =
+        "小史莱姆 " + std::to_string(史莱姆.攻击力) + "/" + std::to_string(史莱姆.血量);
     // A slime card may summon itself as it joins the hand: count it in either place.
-    const auto 史莱姆数 = [this] {
-        return 活的("小史莱姆", 1) + int(std::ranges::count(手牌描述(), std::string("小史莱姆 1/1")));
-    };
+    const auto 史莱姆数 = [&] { return 活的("小史莱姆", 1) + int(std::ranges::count(手牌描述(), 史莱姆牌)); };
     单位效果::击杀(静置({"普通僵尸", 17, 1}));
     ASSERT_TRUE(等动画(1200));
-    EXPECT_EQ(手牌描述().front(), "微笑的尸山 3/4");
+    const 卡牌数值 尸山 = 印("微笑的尸山");
+    EXPECT_EQ(手牌描述().front(),
+              "微笑的尸山 " + std::to_string(尸山.攻击力 + 1) + "/" + std::to_string(尸山.血量 + 1));
     EXPECT_EQ(史莱姆数(), 1);
     ASSERT_EQ(背景::玩家卡组攻.size(), 1u);
-    EXPECT_EQ(背景::玩家卡组攻[0], 3);
-    EXPECT_EQ(背景::玩家卡组血[0], 4);
+    EXPECT_EQ(背景::玩家卡组攻[0], 尸山.攻击力 + 1);
+    EXPECT_EQ(背景::玩家卡组血[0], 尸山.血量 + 1);
 
     单位效果::击杀(静置({"小史莱姆", 12, 1}));
     ASSERT_TRUE(等动画(1200));
@@ -174,15 +184,15 @@ TEST_F(亡语测试, ReactionsToAnyDeathReachTheHandAndThePile) {
 struct 终末鸟例 {
     int 阵营;
     int 回合数;
-    int 期望手牌费用;              // of the 普通僵尸 (cost 1) in the hand
+    int 手牌费用变化;              // of the 普通僵尸 in the hand
     std::vector<int> 期望留下的格; // living units besides the bird, by cell
     size_t 期望手牌数 = 1;
 };
 
 // The bird at 12; for each side a victim ahead of it and a unit on each support line.
 const 终末鸟例 k终末鸟例[] = {
-    {1, 4, 0, {3, 7, 17, 18}}, {2, 4, 2, {3, 7, 17, 18}}, {1, 5, 1, {3, 17, 18}},
-    {2, 5, 1, {3, 7, 18}},     {1, 6, 1, {17, 18}},       {2, 6, 1, {3, 7}, 3},
+    {1, 4, -1, {3, 7, 17, 18}}, {2, 4, 1, {3, 7, 17, 18}}, {1, 5, 0, {3, 17, 18}},
+    {2, 5, 0, {3, 7, 18}},      {1, 6, 0, {17, 18}},       {2, 6, 0, {3, 7}, 3},
 };
 
 class 回合测试 : public 单位时机 {};
@@ -206,7 +216,7 @@ TEST_F(回合测试, TheBirdJudgesByTheTurnNumber) {
         std::ranges::sort(留下);
         EXPECT_EQ(留下, 例.期望留下的格);
         ASSERT_EQ(手牌().size(), 例.期望手牌数);
-        EXPECT_EQ(手牌().front()->费用, 例.期望手牌费用);
+        EXPECT_EQ(手牌().front()->费用, 印("普通僵尸").费用 + 例.手牌费用变化);
         EXPECT_TRUE(鸟.活着());
     }
 }
@@ -307,9 +317,10 @@ struct 攻击例 {
     std::optional<站位> 目标 = {}; // none: the hero ahead
     std::vector<站位> 其他 = {};
     bool 攻击者留下 = true;
-    int 目标血量 = -1; // −1: not checked
-    int 敌方本体 = 30;
-    int 我方本体 = 30;
+    bool 目标挨打 = false; // the target lost the attacker's attack
+    // How many times each hero lost the attacker's attack.
+    int 敌方本体挨打 = 0;
+    int 我方本体挨打 = 0;
     std::vector<std::string> 手牌 = {};
 };
 
@@ -318,24 +329,24 @@ const 攻击例 k攻击例[] = {
      .攻击者 = {"铁桶僵尸", 7, 2},
      .目标 = 站位{"魅惑菇", 12, 1},
      .攻击者留下 = false,
-     .目标血量 = 1,
+     .目标挨打 = true,
      .手牌 = {"铁桶僵尸 3/5"}},
     {.说明 = "雪人僵尸 dies after its attack",
      .攻击者 = {"雪人僵尸", 12, 1},
      .目标 = 站位{"铁桶僵尸", 7, 2},
      .攻击者留下 = false,
-     .目标血量 = 1},
+     .目标挨打 = true},
     {.说明 = "激光豆 also hits the enemy hero",
      .攻击者 = {"激光豆", 12, 1},
      .目标 = 站位{"铁桶僵尸", 7, 2},
-     .目标血量 = 5,
-     .敌方本体 = 28},
+     .目标挨打 = true,
+     .敌方本体挨打 = 1},
     {.说明 = "a computer 激光豆 hits the player's hero",
      .攻击者 = {"激光豆", 7, 2},
      .目标 = 站位{"铁桶僵尸", 12, 1},
-     .目标血量 = 5,
-     .我方本体 = 28},
-    {.说明 = "激光豆 at the hero hits it twice", .攻击者 = {"激光豆", 12, 1}, .敌方本体 = 26},
+     .目标挨打 = true,
+     .我方本体挨打 = 1},
+    {.说明 = "激光豆 at the hero hits it twice", .攻击者 = {"激光豆", 12, 1}, .敌方本体挨打 = 2},
     {.说明 = "风见幽香 sends away whoever attacks a 向日葵",
      .攻击者 = {"普通僵尸", 12, 1},
      .目标 = 站位{"向日葵", 7, 2},
@@ -344,12 +355,12 @@ const 攻击例 k攻击例[] = {
     {.说明 = "a 向日葵 without 风见幽香 is just hit",
      .攻击者 = {"普通僵尸", 12, 1},
      .目标 = 站位{"双胞向日葵", 7, 2},
-     .目标血量 = 2},
+     .目标挨打 = true},
     {.说明 = "魔弹射手 hits its whole column and the hero",
      .攻击者 = {"魔弹射手", 12, 1},
      .目标 = 站位{"铁桶僵尸", 7, 2},
      .其他 = {{"铁桶僵尸", 2, 2}, {"铁桶僵尸", 3, 2}},
-     .敌方本体 = 26},
+     .敌方本体挨打 = 1},
 };
 
 class 攻击后测试 : public 单位时机 {};
@@ -365,6 +376,7 @@ TEST_F(攻击后测试, AfterAttackEffectsFollowTheTable) {
             攻.攻击力 = 3, 攻.血量 = 5;
         }
         攻.存活回合数 = 1;
+        const int 攻击力 = 攻.攻击力;
         if (靶) {
             攻.攻击时(靶, true);
         } else {
@@ -372,12 +384,12 @@ TEST_F(攻击后测试, AfterAttackEffectsFollowTheTable) {
         }
         ASSERT_TRUE(等动画(1800));
         EXPECT_EQ(格上单位(例.攻击者.格子) == &攻, 例.攻击者留下);
-        if (例.目标血量 >= 0) {
+        if (例.目标挨打) {
             ASSERT_NE(格上单位(例.目标->格子), nullptr);
-            EXPECT_EQ(格上单位(例.目标->格子)->血量, 例.目标血量);
+            EXPECT_EQ(格上单位(例.目标->格子)->血量, 印(例.目标->名).血量 - 攻击力);
         }
-        EXPECT_EQ(牌本体::敌方本体血量, 例.敌方本体);
-        EXPECT_EQ(背景::我方本体血量, 例.我方本体);
+        EXPECT_EQ(牌本体::敌方本体血量, 30 - 例.敌方本体挨打 * 攻击力);
+        EXPECT_EQ(背景::我方本体血量, 30 - 例.我方本体挨打 * 攻击力);
         EXPECT_EQ(手牌描述(), 例.手牌);
     }
 }
@@ -409,16 +421,32 @@ TEST_F(攻击后测试, TheTwelfthPlagueDoctorAttackTurnsEveryDoctorOfTheDeckInt
 
 // ---- surviving a hit, the hand and draw messages, hovering
 
+using 攻血 = std::pair<int, int>;
+
 struct 受击例 {
     const char* 名;
-    std::pair<int, int> 一击后, 两击后; // attack and health after one and two hits of 1
+    // Attack and health after one and two hits of 1, from the printed numbers.
+    std::function<std::array<攻血, 2>(卡牌数值)> 期望;
 };
 
 const 受击例 k受击例[] = {
-    {"读报僵尸", {4, 6}, {4, 5}}, // enraged once only
-    {"榴莲", {4, 5}, {6, 6}},
-    {"贪食茄巨兽", {16, 14}, {17, 13}},
-    {"普通僵尸", {2, 1}, {2, 0}},
+    {"读报僵尸", // enraged once only
+     [](卡牌数值 印) {
+         const 攻血 暴怒{印.攻击力 * 2, (印.血量 - 1) * 2};
+         return std::array{暴怒, 攻血{暴怒.first, 暴怒.second - 1}};
+     }},
+    {"榴莲",
+     [](卡牌数值 印) {
+         return std::array{攻血{印.攻击力 + 2, 印.血量 + 1}, 攻血{印.攻击力 + 4, 印.血量 + 2}};
+     }},
+    {"贪食茄巨兽",
+     [](卡牌数值 印) {
+         return std::array{攻血{印.攻击力 + 1, 印.血量 - 1}, 攻血{印.攻击力 + 2, 印.血量 - 2}};
+     }},
+    {"普通僵尸",
+     [](卡牌数值 印) {
+         return std::array{攻血{印.攻击力, 印.血量 - 1}, 攻血{印.攻击力, 印.血量 - 2}};
+     }},
 };
 
 class 其他时机 : public 单位时机 {};
@@ -428,7 +456,7 @@ TEST_F(其他时机, SurvivingAHitFollowsTheTable) {
         SCOPED_TRACE(例.名);
         真卡开战();
         单位& u = 静置({例.名, 12, 1});
-        for (const auto& 期望 : {例.一击后, 例.两击后}) {
+        for (const 攻血& 期望 : 例.期望(印(例.名))) {
             u.血量 -= 1;
             单位效果::受击(u);
             EXPECT_EQ(std::pair(u.攻击力, u.血量), 期望);

@@ -1,4 +1,4 @@
-// Shared by the core tests: temporary folders, log capture, the fixture folder, the game data back at its
+// Shared by the core tests: log capture, the fixture folder, the game data back at its
 // first-use state, and a headless application that runs the start-up.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/log.h"
 #include "tests/support/battle_statics.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,6 @@ namespace fs = std::filesystem;
 inline std::string 夹具(const std::string& 名) {
     return std::string(PD_SOURCE_DIR) + "/tests/core/fixtures/" + 名;
 }
-
-struct 临时目录 {
-    std::string 路径;
-    临时目录() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        路径 = (fs::temp_directory_path() / ("pd_core_" + std::to_string(::getpid()) + "_" +
-                                             info->test_suite_name() + "_" + info->name()))
-                   .string();
-        fs::remove_all(路径);
-        fs::create_directories(路径);
-    }
-    ~临时目录() { fs::remove_all(路径); }
-    std::string 文件(const std::string& 名) const { return 路径 + "/" + 名; }
-};
 
 struct 日志记录 {
     std::vector<std::pair<eng::LogLevel, std::string>> 各行;

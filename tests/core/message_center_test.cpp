@@ -5,7 +5,9 @@
 #include "engine/world.h"
 
 #include "core_support.h"
+#include "tests/support/subscription.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -137,6 +139,19 @@ TEST(MessageCenter, PlainFunctionHandlersAndPayloadKinds) {
     MessageCenter::Broadcast(kId);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(收到));
     MessageCenter::Unsubscribe(kId, 消息处理(收下));
+    EXPECT_EQ(MessageCenter::订阅数(kId), 0u);
+}
+
+namespace {
+void 订阅后断言失败() {
+    const 测试::订阅 订(kId, 消息处理(+[](const 消息数据&) {}));
+    ASSERT_EQ(MessageCenter::订阅数(kId), 1u);
+    ASSERT_TRUE(false) << "断言失败";
+}
+} // namespace
+
+TEST(MessageCenter, ATestsScopedSubscriptionLeavesTheBusWhenAnAssertionFails) {
+    EXPECT_FATAL_FAILURE(订阅后断言失败(), "断言失败");
     EXPECT_EQ(MessageCenter::订阅数(kId), 0u);
 }
 

@@ -16,9 +16,9 @@
 namespace {
 using 列表 = std::vector<std::string>;
 
-std::vector<std::string> 损坏备份(const 测试::临时目录& 数据) {
+std::vector<std::string> 损坏备份(const TempDir& 数据) {
     std::vector<std::string> 文件;
-    for (auto& e : 测试::fs::directory_iterator(数据.路径)) {
+    for (auto& e : 测试::fs::directory_iterator(数据.path)) {
         if (e.path().filename().string().starts_with("存档损坏-")) {
             文件.push_back(e.path().string());
         }
@@ -28,8 +28,8 @@ std::vector<std::string> 损坏备份(const 测试::临时目录& 数据) {
 } // namespace
 
 TEST(RunSave, RoundTripThroughTheStore) {
-    测试::临时目录 数据;
-    测试::无头游戏 游戏(数据.路径);
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
     游戏.启动();
     背景::种子 = -12345;
     背景::玩家位置 = {1.1f, -2.25f, 0.3f};
@@ -39,7 +39,7 @@ TEST(RunSave, RoundTripThroughTheStore) {
     背景::小卡池 = {"传送", "小鸟"};
     背景::整局效果.clear();
     背景::写入存档();
-    EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档),
+    EXPECT_EQ(eng::Preferences(数据.path).get_string(偏好键::存档),
               "-12345,1.1,-2.25,0.3,77,23,独狼&普通僵尸&独狼&普通僵尸,传送&小鸟,")
         << "saved at once, nine fields, the empty run effects an empty last field";
 
@@ -64,7 +64,7 @@ TEST(RunSave, RoundTripThroughTheStore) {
 
     背景::清除存档();
     EXPECT_EQ(背景::读取存档(), 存档状态::无存档);
-    EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档, "未清除"), "");
+    EXPECT_EQ(eng::Preferences(数据.path).get_string(偏好键::存档, "未清除"), "");
 }
 
 TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {
@@ -78,8 +78,8 @@ TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {
         "1,0,0,nan,5,30,甲,乙,丙",    // not a finite position
         "1,0,0,0,5,30,甲,乙,丙\n2,0", // two lines
     };
-    测试::临时目录 数据;
-    测试::无头游戏 游戏(数据.路径);
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
     游戏.启动();
     for (const char* 文字 : 损坏) {
         SCOPED_TRACE(文字);
@@ -90,7 +90,7 @@ TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {
         EXPECT_EQ(背景::读取存档(), 存档状态::已损坏);
         EXPECT_EQ(背景::纸片, 5);
         EXPECT_EQ(背景::构筑, (列表{"普通僵尸"}));
-        EXPECT_EQ(eng::Preferences(数据.路径).get_string(偏好键::存档, "未清除"), "") << "cleared and saved";
+        EXPECT_EQ(eng::Preferences(数据.path).get_string(偏好键::存档, "未清除"), "") << "cleared and saved";
         const auto 备份 = 损坏备份(数据);
         ASSERT_EQ(备份.size(), 1u);
         EXPECT_EQ(eng::read_file(备份[0]), 文字) << "the damaged text is kept whole";
@@ -100,9 +100,9 @@ TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {
 }
 
 TEST(RunSave, BackupsWithinOneSecondDoNotOverwriteEachOther) {
-    测试::临时目录 数据;
-    const auto a = 备份损坏存档(数据.路径, "一");
-    const auto b = 备份损坏存档(数据.路径, "二");
+    TempDir 数据;
+    const auto a = 备份损坏存档(数据.path, "一");
+    const auto b = 备份损坏存档(数据.path, "二");
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);
     EXPECT_EQ(eng::read_file(*a), "一");

@@ -7,12 +7,11 @@
 #include "engine/world.h"
 
 #include "core_support.h"
+#include "tests/support/child_program.h"
 #include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
 
 namespace {
 using 列表 = std::vector<std::string>;
@@ -24,29 +23,25 @@ struct 运行结果 {
 };
 
 // The program itself, as a player would start it, so every static starts fresh.
-运行结果 运行程序(const 测试::临时目录& 数据, const std::string& 资源目录) {
-    const std::string 导出 = 数据.文件("dump.json");
+运行结果 运行程序(const TempDir& 数据, const std::string& 资源目录) {
+    const std::string 导出 = 数据.file("dump.json");
     eng::remove_file(导出);
-    EXPECT_TRUE(eng::file_exists(PD_BINARY_DIR "/paperduel")) << "these tests start the built program";
-    const std::string 命令 = "PAPERDUEL_ASSETS='" + 资源目录 +
-                             "' SDL_AUDIODRIVER=dummy '" PD_BINARY_DIR
-                             "/paperduel' --headless --frames 3 --data-dir '" +
-                             数据.路径 + "' --dump '" + 导出 + "' >'" + 数据.文件("out.txt") + "' 2>&1";
-    const int rc = std::system(命令.c_str());
+    const 测试::程序结果 程序 = 测试::运行程序({"--frames", "3", "--data-dir", 数据.path, "--dump", 导出},
+                                               数据.file("out.txt"), {"PAPERDUEL_ASSETS=" + 资源目录});
     运行结果 r;
-    r.状态 = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.状态 = 程序.状态;
     if (auto t = eng::read_file(导出)) {
         r.导出 = nlohmann::json::parse(*t);
     }
-    r.日志 = eng::read_file(数据.文件("log.txt")).value_or("");
+    r.日志 = eng::read_file(数据.file("log.txt")).value_or("");
     return r;
 }
 } // namespace
 
 TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
-    测试::临时目录 数据;
+    TempDir 数据;
     const auto 第一次 = 运行程序(数据, 测试::夹具("assets"));
-    ASSERT_EQ(第一次.状态, 0) << *eng::read_file(数据.文件("out.txt"));
+    ASSERT_EQ(第一次.状态, 0) << *eng::read_file(数据.file("out.txt"));
     const auto& d = 第一次.导出["背景"];
     for (const char* 键 :
          {"更大词条图标", "异画", "费用25倍", "二次确认", "进度", "关卡模式", "boss名", "我方本体血量",
@@ -63,7 +58,7 @@ TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
 
     {
         // What the settings screen and a won level write.
-        eng::Preferences 偏好(数据.路径);
+        eng::Preferences 偏好(数据.path);
         偏好.set_int(偏好键::更大的词条图标, 1);
         偏好.set_int(偏好键::卡牌异画, 2); // on only when exactly 1
         偏好.set_int(偏好键::费用为25的倍数, 1);
@@ -84,7 +79,7 @@ TEST(StartUp, SettingsAndProgressSurviveARealRestart) {
         << "the block named like a data-file card is refused";
     EXPECT_EQ(e["名字列表"], 10);
     EXPECT_EQ(e["法术"], 3);
-    EXPECT_EQ(eng::Preferences(数据.路径).get_int(偏好键::进度), 107) << "the start-up only reads the store";
+    EXPECT_EQ(eng::Preferences(数据.path).get_int(偏好键::进度), 107) << "the start-up only reads the store";
 }
 
 TEST(StartUp, MalformedMissingOrUnreadableCardDataStopsWithStatus2) {
@@ -107,8 +102,8 @@ TEST(StartUp, MalformedMissingOrUnreadableCardDataStopsWithStatus2) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.日志);
-        测试::临时目录 数据;
-        const std::string 资源 = 数据.文件("assets");
+        TempDir 数据;
+        const std::string 资源 = 数据.file("assets");
         const std::string 文件 = 资源 + "/卡牌数据文件.txt";
         测试::fs::create_directories(资源);
         if (c.放的 == 形式::文件) {
@@ -126,8 +121,8 @@ TEST(StartUp, MalformedMissingOrUnreadableCardDataStopsWithStatus2) {
 }
 
 TEST(StartUp, ASecondInstanceLeavesWithoutTouchingTheData) {
-    测试::临时目录 数据;
-    测试::无头游戏 游戏(数据.路径);
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
     游戏.启动();
     ASSERT_EQ(背景::名字列表.size(), 7u);
     背景::构筑 = {"普通僵尸"};
@@ -145,8 +140,8 @@ TEST(StartUp, ASecondInstanceLeavesWithoutTouchingTheData) {
 }
 
 TEST(StartUp, SceneLoadsRemoveLeftoverSearchBoxesFromTheTopTextLayer) {
-    测试::临时目录 数据;
-    测试::无头游戏 游戏(数据.路径);
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
     游戏.启动();
     auto& 世界 = 游戏.世界();
     世界.register_scene("有搜索框", [](eng::World& w) {

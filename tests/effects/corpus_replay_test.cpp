@@ -1,5 +1,5 @@
 // The fuzz corpus replayed through the fuzz entry on every test run, and inputs long enough that any
-// quadratic step in the parser would stall the run.
+// quadratic step in the parser stalls the run past the time bound ctest gives that test (CMakeLists.txt).
 #include "core/text_tools.h"
 #include "effects/effect_validator.h"
 
@@ -43,18 +43,19 @@ TEST(EffectCorpus, EveryFileRunsThroughTheFuzzEntry) {
 
 TEST(EffectCorpus, LongInputsStayLinear) {
     // Each shape drives one loop over and over: segments, words, target runs, conditions, signs, "如果 "
-    // removal, lines.
+    // removal, lines. The counts make even a copy of the rest of the text per step (the cheapest quadratic)
+    // cost a minute under the sanitizers, against a few seconds for the whole table done linearly.
     const std::pair<std::string, const char*> 表[] = {
-        {重复("抽牌，", 20000), "正确：效果格式通过"},
-        {"发现" + 重复(" 甲", 50000), "正确：效果格式通过"},
-        {"如果 " + 重复("+-", 50000) + "1 大于 0 那么 抽牌", "正确：效果格式通过"},
-        {"如果 " + 重复("如果 ", 50000) + "1 大于 0 那么 抽牌", "正确：效果格式通过"},
-        {"如果 1" + 重复(" ", 50000) + "那么 抽牌",
+        {重复("抽牌，", 50000), "正确：效果格式通过"},
+        {"发现" + 重复(" 甲", 70000), "正确：效果格式通过"},
+        {"如果 " + 重复("+-", 100000) + "1 大于 0 那么 抽牌", "正确：效果格式通过"},
+        {"如果 " + 重复("如果 ", 100000) + "1 大于 0 那么 抽牌", "正确：效果格式通过"},
+        {"如果 1" + 重复(" ", 150000) + "那么 抽牌",
          "错误：条件格式错误，应为 '左 比较符 右' 或 '左 一元比较符'"},
-        {重复("打出：抽牌\n", 20000), "正确：效果格式通过"},
-        {"造成伤害" + 重复(" 敌方", 50000) + " 1", "正确：效果格式通过"},
-        {"抽牌 " + 重复("\u3000", 50000) + "1", "正确：效果格式通过"},
-        {"如果 1 大于 0" + 重复(" 那么 否则", 50000), "错误：未知的动作名：否则"},
+        {重复("打出：抽牌\n", 36000), "正确：效果格式通过"},
+        {"造成伤害" + 重复(" 敌方", 55000) + " 1", "正确：效果格式通过"},
+        {"抽牌 " + 重复("\u3000", 85000) + "1", "正确：效果格式通过"},
+        {"如果 1 大于 0" + 重复(" 那么 否则", 40000), "错误：未知的动作名：否则"},
     };
     for (const auto& [输入, 期望] : 表) {
         EXPECT_EQ(验证语法(输入), 期望) << 输入.substr(0, 40);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <deque>
 #include <stdexcept>
 
 namespace {
@@ -27,22 +28,18 @@ class 效果执行 : public 测试::战斗夹具 {
     template <int 号> static void 记下(const 消息数据& 数据) {
         收到.push_back(std::to_string(号) + ":" + 转文字(数据));
     }
-    template <size_t... i> static void 订阅全部(std::index_sequence<i...>) {
-        (MessageCenter::Subscribe(k记下的消息[i], 消息处理(&记下<k记下的消息[i]>)), ...);
+    template <size_t... i> static void 订阅全部(std::deque<测试::订阅>& 订阅们, std::index_sequence<i...>) {
+        (订阅们.emplace_back(k记下的消息[i], 消息处理(&记下<k记下的消息[i]>)), ...);
     }
-    template <size_t... i> static void 退订全部(std::index_sequence<i...>) {
-        (MessageCenter::Unsubscribe(k记下的消息[i], 消息处理(&记下<k记下的消息[i]>)), ...);
-    }
-    static constexpr auto k序号 = std::make_index_sequence<std::size(k记下的消息)>();
-
     void SetUp() override {
         战斗夹具::SetUp();
-        订阅全部(k序号);
+        订阅全部(订阅们, std::make_index_sequence<std::size(k记下的消息)>());
     }
     void TearDown() override {
-        退订全部(k序号);
+        订阅们.clear();
         战斗夹具::TearDown();
     }
+    std::deque<测试::订阅> 订阅们;
 
     // Runs the text and answers the messages it sent, in order.
     std::string 运行(const std::string& 文本, 单位* 当前单位, 牌克隆体* 本牌 = nullptr) {
@@ -372,9 +369,10 @@ TEST_F(效果执行, AFailingSegmentIsLoggedAndTheNextOneRuns) {
     // A receiver of the segment's broadcast that throws fails that segment only.
     日志.各行.clear();
     static constexpr auto 坏接收者 = [](const 消息数据&) { throw std::runtime_error("接收者坏了"); };
-    MessageCenter::Subscribe(消息::费用变化, 消息处理(+坏接收者));
-    EXPECT_EQ(运行("获得费用 1，抽牌 1", &u), "700: 123:1");
-    MessageCenter::Unsubscribe(消息::费用变化, 消息处理(+坏接收者));
+    {
+        const 测试::订阅 坏订阅(消息::费用变化, 消息处理(+坏接收者));
+        EXPECT_EQ(运行("获得费用 1，抽牌 1", &u), "700: 123:1");
+    }
     EXPECT_EQ(警告(), 列表{"执行DIY卡牌效果出错（段：获得费用 1）：接收者坏了"});
 
     日志.各行.clear();
@@ -442,8 +440,7 @@ TEST_F(效果执行, PickingAUnitRunsTheRestForThatUnit) {
     ASSERT_EQ(指向们.size(), 1u);
     指向& 标 = *指向们[0];
     EXPECT_EQ(标.法术, 效果执行器::选择回调法术);
-    // The cursor has queued (its id is set) and its turn has come.
-    ASSERT_TRUE(等到([&] { return 标.ID != 0 && !标.正在排队; }));
+    ASSERT_TRUE(等到([&] { return 轮到(标); }));
     EXPECT_EQ(敌.血量, 7) << "nothing more runs before the pick";
     // The player confirms the cursor on the computer unit.
     点击(棋盘::格子中心(2).xy());

@@ -95,9 +95,7 @@ class ImGuiLayerTest : public ::testing::Test {
 
     void SetUp() override {
         font_ = find_font("Noto Sans CJK SC");
-        if (!font_) {
-            GTEST_SKIP() << "Noto Sans CJK SC is not installed";
-        }
+        ASSERT_TRUE(font_) << "Noto Sans CJK SC is not installed (fonts-noto-cjk)";
         ASSERT_TRUE(layer_.init(font_->path, font_->index, 18));
     }
 
@@ -213,7 +211,7 @@ class ImGuiTextFieldTest : public ImGuiLayerTest {
   protected:
     void SetUp() override {
         ImGuiLayerTest::SetUp();
-        if (IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         layer_.set_clipboard_hooks([this] { return system_clipboard_; },
@@ -350,6 +348,7 @@ TEST(ImGuiLayerFonts, UnusableFontFallsBackToTheBuiltInOne) {
     const std::string empty = ::testing::TempDir() + "imgui_empty.ttf";
     std::fclose(std::fopen(empty.c_str(), "wb"));
     const auto cjk = find_font("Noto Sans CJK SC");
+    ASSERT_TRUE(cjk) << "Noto Sans CJK SC is not installed (fonts-noto-cjk)";
 
     struct Case {
         const char* name;
@@ -357,16 +356,14 @@ TEST(ImGuiLayerFonts, UnusableFontFallsBackToTheBuiltInOne) {
         int face;
         float size;
     };
-    std::vector<Case> cases = {
+    const std::vector<Case> cases = {
         {"missing file", "/nonexistent/font.ttc", 0, 18},
         {"not a font", junk, 0, 18},
         {"empty file", empty, 0, 18},
         {"directory", "/", 0, 18},
+        {"face past the end", cjk->path, 99, 18},
+        {"negative face", cjk->path, -1, 18},
     };
-    if (cjk) {
-        cases.push_back({"face past the end", cjk->path, 99, 18});
-        cases.push_back({"negative face", cjk->path, -1, 18});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
@@ -394,9 +391,7 @@ TEST(ImGuiLayerFonts, UnusableFontFallsBackToTheBuiltInOne) {
 TEST(ImGuiLayerFonts, FontGoneBeforeARebuildKeepsTheLastAtlas) {
     SDL_Init(0);
     const auto cjk = find_font("Noto Sans CJK SC");
-    if (!cjk) {
-        GTEST_SKIP() << "Noto Sans CJK SC is not installed";
-    }
+    ASSERT_TRUE(cjk) << "Noto Sans CJK SC is not installed (fonts-noto-cjk)";
     const std::string link = ::testing::TempDir() + "imgui_font_link.ttc";
     std::remove(link.c_str());
     ASSERT_EQ(symlink(cjk->path.c_str(), link.c_str()), 0);

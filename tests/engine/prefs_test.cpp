@@ -186,6 +186,34 @@ TEST(Preferences, ABrokenFileThatCannotBeMovedStaysAndIsNeverSavedOver) {
     EXPECT_TRUE(backups(d).empty());
 }
 
+TEST(Preferences, SavingIntoAFolderThatTurnedReadOnlyFailsAndKeepsTheStoredFile) {
+    TempDir d;
+    const std::string file = d.file("prefs.json");
+    ASSERT_TRUE(write_file_atomic(file, "{\"进度\": 101}"));
+    fs::permissions(d.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const std::string answer = 测试::以普通用户运行([&]() -> std::string {
+        LogLines log;
+        Preferences p(d.path);
+        if (p.get_int("进度") != 101) {
+            return "the stored file was not read";
+        }
+        p.set_int("进度", 102);
+        if (p.save()) {
+            return "the save claims to have worked";
+        }
+        return log.has(LogLevel::Error, "无法保存设置文件：" + file) ? "" : "no error line names the file";
+    });
+    fs::permissions(d.path, fs::perms::owner_all);
+    EXPECT_EQ(answer, "");
+    EXPECT_EQ(*read_file(file), "{\"进度\": 101}");
+    EXPECT_FALSE(fs::exists(file + ".tmp")) << "no half-written file is left beside it";
+    Preferences again(d.path);
+    again.set_int("进度", 102);
+    EXPECT_TRUE(again.save()) << "writable again, the folder takes the next save";
+    EXPECT_EQ(Preferences(d.path).get_int("进度"), 102);
+}
+
 TEST(Preferences, NumbersOutside32BitsAreDroppedWithAWarning) {
     TempDir d;
     ASSERT_TRUE(write_file_atomic(d.file("prefs.json"), R"({"最大": 2147483647, "最小": -2147483648,

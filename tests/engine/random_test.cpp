@@ -36,7 +36,7 @@ TEST(Random, FloatDrawsCoverTheClosedRange) {
     EXPECT_GT(hi, 1 - 1e-3f);
 }
 
-TEST(Random, SameSeedSameSequenceAndAKnownFirstDraw) {
+TEST(Random, SameSeedSameSequence) {
     Random a(42), b(42), c(43);
     std::vector<int> va, vb, vc;
     for (int i = 0; i < 50; ++i) {
@@ -46,9 +46,24 @@ TEST(Random, SameSeedSameSequenceAndAKnownFirstDraw) {
     }
     EXPECT_EQ(va, vb);
     EXPECT_NE(va, vc);
-    // Pinned so that a change of the mapping (which would reshuffle every saved run map) is noticed.
-    Random pinned(12345);
-    EXPECT_EQ(pinned.range(0, 1000000), Random(12345).range(0, 1000000));
+}
+
+// Pinned to numbers written down once: a change of the generator or of its mapping to ranges would
+// reshuffle every seeded battle and every saved run map.
+TEST(Random, AKnownSeedGivesKnownNumbers) {
+    Random bits(12345);
+    EXPECT_EQ(bits.next_u64(), 7969838621625804229ull);
+    EXPECT_EQ(bits.next_u64(), 13180479620179066700ull);
+    EXPECT_EQ(bits.next_u64(), 5207263364142799798ull);
+    Random ints(12345);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) {
+        drawn.push_back(ints.range(0, 1000000));
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{432045, 714515, 282286, 876962, 378359}));
+    Random floats(12345);
+    EXPECT_FLOAT_EQ(floats.range(0.f, 1.f), 0.432045847f);
+    EXPECT_FLOAT_EQ(floats.range(0.f, 1.f), 0.714515269f);
 }
 
 TEST(Rounding, HalvesToEvenAndTruncationTowardZero) {

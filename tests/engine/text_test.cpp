@@ -210,13 +210,12 @@ TEST(TextLabel, SurvivesAnyMarkup) {
 
 namespace {
 
-// A label in a world, skipped without Chinese fonts since every measure below depends on them.
+// A label in a world. Every measure below depends on the Chinese fonts, which the test script installs:
+// without them the tests fail rather than pass unseen.
 class LabelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!FontLibrary::instance().has_cjk_font()) {
-            GTEST_SKIP() << "no Chinese font installed";
-        }
+        ASSERT_TRUE(FontLibrary::instance().has_cjk_font()) << "no Chinese font installed (fonts-noto-cjk)";
     }
     TextLabel& make(const std::string& text, Vec2 rect = {}, float size = 3) {
         auto& l = world.create("t").add<TextLabel>();
@@ -339,20 +338,18 @@ TEST_F(LabelTest, SizeTagsScaleCharacters) {
 
 TEST(Fonts, FindsInstalledFamiliesOnly) {
     auto ui = find_font("Noto Sans CJK SC");
-    if (!ui) {
-        GTEST_SKIP() << "no Chinese font installed";
-    }
+    ASSERT_TRUE(ui) << "no Chinese font installed (fonts-noto-cjk)";
     ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* f = TTF_OpenFontIndex(ui->path.c_str(), 16, ui->index);
     ASSERT_NE(f, nullptr);
     EXPECT_STREQ(TTF_FontFaceFamilyName(f), "Noto Sans CJK SC") << "the face index comes with the file";
     TTF_CloseFont(f);
-    if (auto bold = find_font("LXGW WenKai", true)) {
-        TTF_Font* b = TTF_OpenFontIndex(bold->path.c_str(), 16, bold->index);
-        ASSERT_NE(b, nullptr);
-        EXPECT_STREQ(TTF_FontFaceStyleName(b), "Bold");
-        TTF_CloseFont(b);
-    }
+    const auto bold = find_font("LXGW WenKai", true);
+    ASSERT_TRUE(bold) << "LXGW WenKai is not installed (fonts-lxgw-wenkai)";
+    TTF_Font* b = TTF_OpenFontIndex(bold->path.c_str(), 16, bold->index);
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(TTF_FontFaceStyleName(b), "Bold");
+    TTF_CloseFont(b);
     TTF_Quit();
     EXPECT_FALSE(find_font("这个字体不存在"));
 }

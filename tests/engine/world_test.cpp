@@ -95,10 +95,13 @@ TEST(World, InactiveObjectsAreSkippedAndNotFound) {
     o.add<Recorder>(&log);
     o.set_active(false);
     w.step(kDt);
-    EXPECT_TRUE(log.empty() || log == std::vector<std::string>{"o:awake"});
+    EXPECT_EQ(log, std::vector<std::string>{"o:awake"})
+        << "woken when added, then neither started nor updated";
     EXPECT_EQ(w.find("o"), nullptr);
     o.set_active(true);
     EXPECT_EQ(w.find("o"), &o);
+    w.step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"o:awake", "o:start", "o:update"})) << "active again, it starts";
 }
 
 TEST(World, TransformsComposeThroughParents) {

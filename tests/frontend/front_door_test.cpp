@@ -15,6 +15,7 @@
 #include "frontend/title_screen.h"
 #include "frontend/toast.h"
 
+#include "tests/support/subscription.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
     };
     const auto 原样 = std::pair{std::string("某个存档"), 纸鹤};
     收到的提示.clear();
-    MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
+    const 测试::订阅 提示订阅(消息::提示文字, 消息处理(记下提示));
     {
         游戏 g(d.path);
         g.世界().load_scene("设置");
@@ -273,11 +274,12 @@ TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
     游戏 g(d.path);
     ASSERT_FALSE(g.世界().has_scene("初始卡组")) << "pick a screen this build does not have yet";
     收到的提示.clear();
-    MessageCenter::Subscribe(消息::提示文字, 消息处理(记下提示));
-    g.帧(30);
-    g.点击({0, 标题按钮::纵坐标(-1)});
-    g.帧(200);
-    MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
+    {
+        const 测试::订阅 提示订阅(消息::提示文字, 消息处理(记下提示));
+        g.帧(30);
+        g.点击({0, 标题按钮::纵坐标(-1)});
+        g.帧(200);
+    }
     EXPECT_EQ(g.世界().active_scene(), "开始界面");
     EXPECT_EQ(g.世界().find_all<标题按钮>().size(), 5u) << "a fresh title with its buttons";
     EXPECT_EQ(收到的提示, (std::vector<std::string>{未完成场景提示}));

@@ -112,8 +112,8 @@ struct 墨迹 {
 } // namespace
 
 TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
-    测试::临时目录 数据;
-    测试::无头游戏 游戏(数据.路径);
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
     auto& 世界 = 游戏.世界();
     世界.register_scene("提示", [](eng::World& w) { 放置显示文字(w); });
     世界.load_scene("提示");
@@ -121,7 +121,7 @@ TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
     MessageCenter::Broadcast(消息::提示文字, "选择一副卡组作为你的初始卡组。");
     游戏.帧(22);
     ASSERT_EQ(标签->max_visible_characters, 8);
-    const std::string 半 = 数据.文件("half.png"), 全 = 数据.文件("full.png"), 空 = 数据.文件("none.png");
+    const std::string 半 = 数据.file("half.png"), 全 = 数据.file("full.png"), 空 = 数据.file("none.png");
     ASSERT_TRUE(游戏.app->screenshot(半));
     游戏.帧(30);
     ASSERT_EQ(标签->max_visible_characters, 15);

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "frontend/tutorial.h"
 #include "hand/battle_body.h"
+#include "tests/support/subscription.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,17 @@ void 记提示(const 消息数据& d) {
 
 struct 教程局 {
     eng::World 世界;
+    测试::订阅 提示订阅{消息::提示文字, 消息处理(记提示)};
     教程局() {
         提示.clear();
         牌本体::牌桌.clear();
         牌本体::回合数 = 1;
         牌本体::动画队列.clear();
-        MessageCenter::Subscribe(消息::提示文字, 消息处理(记提示));
         // The enemy card of step 7 is the battle's business; here it only has to exist.
         世界.register_template(模板名::卡牌, [](eng::GameObject&) {});
         放置新手教程(世界);
     }
-    ~教程局() {
-        MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记提示));
-        牌本体::牌桌.clear();
-    }
+    ~教程局() { 牌本体::牌桌.clear(); }
     void 秒(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) {
             世界.step(1.0 / 60);

@@ -6,6 +6,7 @@
 #include "frontend/scene_basics.h"
 #include "frontend/view_button.h"
 #include "hand/battle_body.h"
+#include "tests/support/subscription.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ void 记投降(const 消息数据& 我方) {
 } // namespace
 
 TEST(ViewButton, TwoPressesWithinThreeSecondsSurrenderLaterOnesReArm) {
-    MessageCenter::Subscribe(消息::本体血量变化, 消息处理(记投降));
+    const 测试::订阅 投降订阅(消息::本体血量变化, 消息处理(记投降));
     struct Case {
         double 间隔;
         int 投降;
@@ -43,7 +44,6 @@ TEST(ViewButton, TwoPressesWithinThreeSecondsSurrenderLaterOnesReArm) {
         EXPECT_EQ(投降次数, c.投降) << c.间隔 << " s apart";
         EXPECT_EQ(背景::我方本体血量, c.投降 ? 0 : 30);
     }
-    MessageCenter::Unsubscribe(消息::本体血量变化, 消息处理(记投降));
 }
 
 TEST(ViewButton, ReadOutNamesTheBattleNumbers) {

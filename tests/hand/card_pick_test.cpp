@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -15,13 +16,6 @@ class 选卡 : public 测试::战斗夹具 {
     void 开战真卡(测试::开战选项 选项 = {}, const std::string& DIY块 = {}) {
         选项.资源目录 = std::string(PD_SOURCE_DIR) + "/assets";
         开战(选项, DIY块);
-    }
-    // The draw pile, top first, with the printed numbers.
-    void 设牌库(const std::vector<std::string>& 牌名) {
-        背景::玩家卡组.clear(), 背景::玩家卡组费.clear(), 背景::玩家卡组攻.clear(), 背景::玩家卡组血.clear();
-        for (const auto& 名 : 牌名) {
-            背景::卡组插入(名, int(背景::玩家卡组.size()));
-        }
     }
     std::vector<卡组选卡*> 遮罩们() { return 世界().find_all<卡组选卡>(); }
     std::vector<牌克隆体*> 选项() { return 角色卡牌(世界(), 牌克隆体::发现选项); }
@@ -133,20 +127,41 @@ struct 选择例 {
     int 先设费用; // 114514: leave the card's cost
     std::vector<std::string> 之后手牌;
     std::vector<std::string> 之后牌库;
-    int 之后费用; // of the chosen card, when it stays
+    // The chosen card's cost from its cost before the choice; none when the card has left the hand.
+    int (*之后费用)(int 之前);
 };
+
+int 原费(int 之前) {
+    return 之前;
+}
+int 减二(int 之前) {
+    return 之前 - 2;
+}
+int 归零(int) {
+    return 0;
+}
+int 翻倍取正(int 之前) {
+    return std::abs(之前 * 2);
+}
 
 TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
     constexpr int 不变 = 114514;
     const 选择例 例[] = {
-        {"僵尸迅猛龙", {"铁桶僵尸", "向日葵"}, {}, 0, 不变, {"铁桶僵尸", "向日葵"}, {}, 1},
-        {"大鸟", {"铁桶僵尸", "向日葵"}, {}, 0, 不变, {"铁桶僵尸", "向日葵"}, {}, 0},
-        {"猴子走私者", {"铁桶僵尸"}, {}, 0, -3, {"铁桶僵尸"}, {}, 6},
-        {"猴子走私者", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸"}, {}, 6},
-        {"扶梯僵尸", {"铁桶僵尸", "向日葵"}, {"普通僵尸"}, 0, 不变, {"向日葵"}, {"铁桶僵尸", "普通僵尸"}, 0},
-        {"向日葵歌手", {"铁桶僵尸", "向日葵"}, {}, 1, 不变, {"铁桶僵尸"}, {}, 0},
-        {"变身茄子", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸", "铁桶僵尸"}, {}, 3},
-        {"变身茄子", {"矿工僵尸"}, {}, 0, 不变, {"矿工僵尸"}, {}, 1},
+        {"僵尸迅猛龙", {"铁桶僵尸", "向日葵"}, {}, 0, 不变, {"铁桶僵尸", "向日葵"}, {}, 减二},
+        {"大鸟", {"铁桶僵尸", "向日葵"}, {}, 0, 不变, {"铁桶僵尸", "向日葵"}, {}, 归零},
+        {"猴子走私者", {"铁桶僵尸"}, {}, 0, -3, {"铁桶僵尸"}, {}, 翻倍取正},
+        {"猴子走私者", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸"}, {}, 翻倍取正},
+        {"扶梯僵尸",
+         {"铁桶僵尸", "向日葵"},
+         {"普通僵尸"},
+         0,
+         不变,
+         {"向日葵"},
+         {"铁桶僵尸", "普通僵尸"},
+         nullptr},
+        {"向日葵歌手", {"铁桶僵尸", "向日葵"}, {}, 1, 不变, {"铁桶僵尸"}, {}, nullptr},
+        {"变身茄子", {"铁桶僵尸"}, {}, 0, 不变, {"铁桶僵尸", "铁桶僵尸"}, {}, 原费},
+        {"变身茄子", {"矿工僵尸"}, {}, 0, 不变, {"矿工僵尸"}, {}, 原费},
         {"咬咬碑",
          {"路障僵尸"},
          {"路障僵尸", "向日葵", "铁桶僵尸", "普通僵尸", "大鸟"},
@@ -154,7 +169,7 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
          不变,
          {"路障僵尸", "铁桶僵尸", "向日葵"},
          {"路障僵尸", "普通僵尸", "大鸟"},
-         2},
+         原费},
         {"成对梨天堂",
          {"向日葵", "铁桶僵尸", "向日葵"},
          {},
@@ -162,7 +177,7 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
          不变,
          {"向日葵", "铁桶僵尸", "向日葵", "向日葵", "向日葵"},
          {},
-         1},
+         原费},
     };
     for (const auto& e : 例) {
         SCOPED_TRACE(std::string(e.要求) + " on " + e.手[e.选第几]);
@@ -176,6 +191,7 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
         if (e.先设费用 != 不变) {
             选.费用 = e.先设费用;
         }
+        const int 之前 = 选.费用;
         ASSERT_NO_FATAL_FAILURE(开始选择(e.要求));
         EXPECT_EQ(选.SR->sorting_layer, "卡组选卡");
         点手牌(选);
@@ -187,10 +203,10 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
             EXPECT_TRUE(c->操作);
             EXPECT_EQ(c->SR->sorting_layer, "kards");
         }
-        // A discarded choice is gone by now.
-        if (eng::alive(选中)) {
-            EXPECT_EQ(选.费用, e.之后费用);
-            EXPECT_EQ(选.费用文字->text, std::to_string(e.之后费用));
+        ASSERT_EQ(eng::alive(选中), e.之后费用 != nullptr) << "a choice that left the hand is gone by now";
+        if (e.之后费用) {
+            EXPECT_EQ(选.费用, e.之后费用(之前));
+            EXPECT_EQ(选.费用文字->text, std::to_string(e.之后费用(之前)));
         }
         if (std::string(e.要求) == "向日葵歌手") {
             EXPECT_EQ(牌本体::永久效果.front(), "向日葵歌手向日葵");
@@ -207,7 +223,8 @@ TEST_F(选卡, YueLingMovesEveryCopyFromThePileIntoTheHand) {
     ASSERT_TRUE(等关闭());
     EXPECT_EQ(名字(手牌()), (std::vector<std::string>(4, "向日葵")));
     EXPECT_EQ(背景::玩家卡组, (std::vector<std::string>{"铁桶僵尸", "普通僵尸"}));
-    EXPECT_EQ(背景::玩家卡组费, (std::vector<int>{3, 1})) << "the parallel lists follow";
+    EXPECT_EQ(背景::玩家卡组费, (std::vector<int>{印("铁桶僵尸").费用, 印("普通僵尸").费用}))
+        << "the parallel lists follow";
     EXPECT_EQ(牌本体::手牌数, 4);
 }
 
@@ -401,13 +418,16 @@ TEST_F(西塔尔, AnExchangeTradesTheTwoPickedCards) {
         << "never the exchanging card";
     点击(牌位置(*选项()[1]));
     ASSERT_TRUE(等关闭());
-    EXPECT_EQ(发出, (std::vector<std::string>{"Q|", "Q2|1|向日葵|路障僵尸@4@2@4"}));
+    const 卡牌数值 路障印 = 印("路障僵尸");
+    EXPECT_EQ(发出,
+              (std::vector<std::string>{"Q|", "Q2|1|向日葵|路障僵尸@4@" + std::to_string(路障印.攻击力) +
+                                                  "@" + std::to_string(路障印.血量)}));
     EXPECT_FALSE(牌本体::西塔尔选牌中);
     EXPECT_FALSE(牌本体::西塔尔运行中);
     const auto 手 = 手牌();
     ASSERT_EQ(名字(手), (std::vector<std::string>{"普通僵尸", "癫狂公爵西塔尔", "向日葵"}));
     EXPECT_EQ(手[2]->我是第几张牌, 3);
-    EXPECT_EQ(手[2]->费用, 1) << "a malformed number shows the printed one";
+    EXPECT_EQ(手[2]->费用, 印("向日葵").费用) << "a malformed number shows the printed one";
     EXPECT_EQ(手[2]->攻击力, 5);
     EXPECT_EQ(手[2]->血量, 9);
 }

@@ -16,12 +16,8 @@ class 抽牌 : public 测试::战斗夹具 {
     void SetUp() override {
         战斗夹具::SetUp();
         抽到次数 = 0;
-        MessageCenter::Subscribe(消息::玩家抽到牌, 消息处理(&数抽到));
     }
-    void TearDown() override {
-        MessageCenter::Unsubscribe(消息::玩家抽到牌, 消息处理(&数抽到));
-        战斗夹具::TearDown();
-    }
+    测试::订阅 抽到订阅{消息::玩家抽到牌, 消息处理(&数抽到)};
     std::vector<std::string> 手牌名() {
         std::vector<std::string> 名;
         for (auto* c : 手牌()) {

@@ -90,13 +90,8 @@ class 每张牌 : public 测试::战斗夹具 {
         }
     }
 
-    // Hover until the card stands raised, pull it up out of the hand, over the target, and let go.
     void 打出(牌克隆体& 牌) {
-        移到(牌位置(牌));
-        帧(20);
-        const eng::Vec2 起 = 牌位置(牌);
-        const eng::Vec2 目标 = 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(落点).xy();
-        拖放({起, {起.x, 0.5f}, 目标}, 8);
+        拖出手牌(牌, 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(落点).xy(), 20, 8);
         移到(场外);
     }
 
@@ -254,13 +249,14 @@ class 每张牌 : public 测试::战斗夹具 {
 };
 
 // Every other card of one kind in file order (the targeted spells sit close together, so alternating
-// keeps the halves even), each in its own battle; the seed differs per card so that random effects and
-// the computer's deck vary over the sweep.
+// keeps the halves even), each in its own battle; the seed comes from the card's name, so that random
+// effects and the computer's deck vary over the sweep and a card added to the file changes no other
+// card's path.
 void 每张牌::试一半(bool 法术, int 半) {
     开战({.资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
     const auto 名们 = 所有牌(法术);
     for (size_t i = size_t(半); i < 名们.size(); i += 2) {
-        试遍(名们[i], i + 1);
+        试遍(名们[i], 测试::名字种子(名们[i]));
     }
 }
 

@@ -16,12 +16,8 @@ class 入手 : public 测试::战斗夹具 {
     void SetUp() override {
         战斗夹具::SetUp();
         龙吼次数 = 0;
-        MessageCenter::Subscribe(消息::龙吼, 消息处理(&数龙吼));
     }
-    void TearDown() override {
-        MessageCenter::Unsubscribe(消息::龙吼, 消息处理(&数龙吼));
-        战斗夹具::TearDown();
-    }
+    测试::订阅 龙吼订阅{消息::龙吼, 消息处理(&数龙吼)};
 };
 
 TEST_F(入手, EachArrivalIsAnnouncedOnceAndACardNeverHearsItsOwn) {

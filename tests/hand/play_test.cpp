@@ -10,15 +10,7 @@ namespace {
 
 class 出牌 : public 测试::战斗夹具 {
   protected:
-    // Hover the card until it stands raised, pull it up out of the hand (a sideways pull in the hand would
-    // scroll it), over the target, and let go.
-    void 拖到(牌克隆体& 牌, eng::Vec2 目标) {
-        移到(牌位置(牌));
-        帧(40);
-        const eng::Vec2 起 = 牌位置(牌);
-        拖放({起, {起.x, 0.5f}, 目标});
-    }
-    void 拖到格子(牌克隆体& 牌, int 格子) { 拖到(牌, 棋盘::格子中心(格子).xy()); }
+    void 拖到格子(牌克隆体& 牌, int 格子) { 拖出手牌(牌, 棋盘::格子中心(格子).xy()); }
 };
 
 TEST_F(出牌, AUnitReleasedOnAFreeSupportCellBecomesAUnitThere) {
@@ -105,7 +97,7 @@ TEST_F(出牌, ASpellPlaysAboveTheHandAndReturnsSilentlyFromIt) {
     EXPECT_TRUE(提示().empty());
     EXPECT_EQ(牌本体::我方费用, 10) << "released down in the hand: back without a word";
     EXPECT_TRUE(牌.操作);
-    拖到(牌, {0, 1});
+    拖出手牌(牌, {0, 1});
     EXPECT_EQ(牌本体::我方费用, 8);
     EXPECT_EQ(牌.阵营, 牌克隆体::离开);
     EXPECT_EQ(牌本体::手牌数, 0);
@@ -195,7 +187,7 @@ TEST_F(出牌, PayingFromCostTheEnemyHeroOrThePlayersHealth) {
         开战({.我方费用 = c.我方费用});
         牌本体::永久效果 = c.永久效果;
         牌克隆体& 牌 = 给手牌(c.牌名);
-        拖到(牌, 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(18).xy());
+        拖出手牌(牌, 牌.是法术() ? eng::Vec2{0, 1} : 棋盘::格子中心(18).xy());
         EXPECT_EQ(牌.操作, !c.打出);
         EXPECT_EQ(牌本体::我方费用, c.剩余费用);
         EXPECT_EQ(背景::我方本体血量, c.我方血量);

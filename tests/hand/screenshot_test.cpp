@@ -24,13 +24,7 @@ class 战斗截图 : public 测试::战斗夹具 {
         EXPECT_EQ(图->h, 720);
         SDL_FreeSurface(图);
     }
-    // Hovered first so that the card rises, then dragged up onto the board.
-    void 打出(牌克隆体& 牌) {
-        移到(牌位置(牌));
-        帧(40);
-        const eng::Vec2 起 = 牌位置(牌);
-        拖放({起, {起.x, 0.5f}, {0, 1}});
-    }
+    void 打出(牌克隆体& 牌) { 拖出手牌(牌, {0, 1}); }
 };
 
 TEST_F(战斗截图, AFullHandAndBothSidesOnTheBoard) {

@@ -22,22 +22,9 @@ class 法术 : public 测试::战斗夹具 {
         选项.资源目录 = k真卡;
         开战(选项);
     }
-    // The pile from the top, with the printed numbers.
-    static void 设牌库(const std::vector<std::string>& 名们) {
-        背景::玩家卡组.clear();
-        背景::玩家卡组费.clear();
-        背景::玩家卡组攻.clear();
-        背景::玩家卡组血.clear();
-        for (const auto& 名 : 名们) {
-            背景::卡组插入(名, int(背景::玩家卡组.size()));
-        }
-    }
-    // Raised by hovering, pulled up out of the hand and let go over the board.
+    // Let go over the board.
     void 打出(牌克隆体& 牌) {
-        移到(牌位置(牌));
-        帧(40);
-        const eng::Vec2 起 = 牌位置(牌);
-        拖放({起, {起.x, 0.5f}, {0, 1}});
+        拖出手牌(牌, {0, 1});
         EXPECT_EQ(牌.阵营, 牌克隆体::离开) << 牌.名字 << " was not played";
     }
     void 打出(const std::string& 名) { 打出(给手牌(名)); }
@@ -53,7 +40,7 @@ class 法术 : public 测试::战斗夹具 {
         std::erase_if(全部, [方](const 单位* u) { return u->阵营 != 方; });
         return 全部;
     }
-    static int 印费(const std::string& 名) { return 背景::查卡牌数值(名).费用; }
+    static int 印费(const std::string& 名) { return 印(名).费用; }
     // The toasts since 本例起 was last set.
     std::vector<std::string> 本例提示() const { return {提示().begin() + ptrdiff_t(本例起), 提示().end()}; }
     size_t 本例起 = 0;
@@ -226,9 +213,10 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              放置单位("铁桶僵尸", 2, 2);
          },
          [&] {
-             EXPECT_EQ(格上单位(17)->攻击力, 5);
-             EXPECT_EQ(格上单位(2)->攻击力, 7);
-             EXPECT_EQ(格上单位(2)->攻击力文字->text, "7");
+             const int 铁桶血 = 印("铁桶僵尸").血量;
+             EXPECT_EQ(格上单位(17)->攻击力, 印("坚果").血量);
+             EXPECT_EQ(格上单位(2)->攻击力, 铁桶血);
+             EXPECT_EQ(格上单位(2)->攻击力文字->text, std::to_string(铁桶血));
          }},
         {"肥料",
          [&] {
@@ -255,10 +243,11 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
          },
          [&] {
              const 单位& 己 = *格上单位(17);
-             EXPECT_EQ(己.攻击力, 3);
-             EXPECT_EQ(己.血量, 3);
+             const 卡牌数值 普通 = 印("普通僵尸");
+             EXPECT_EQ(己.攻击力, 普通.攻击力 + 1);
+             EXPECT_EQ(己.血量, 普通.血量 + 1);
              EXPECT_EQ(己.词条, std::vector<std::string>{"闪击"});
-             EXPECT_EQ(格上单位(2)->攻击力, 2);
+             EXPECT_EQ(格上单位(2)->攻击力, 普通.攻击力);
          }},
         {"无穷小子",
          [&] {
@@ -290,9 +279,15 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
         {"僵尸盲盒", [] {},
          [&] {
              EXPECT_EQ(场上(2).size(), 15u) << "the computer's cells 0-14 fill up";
-             // Five summons take the five free cells; the enemy battlecries that run in the same frame may
-             // already have killed some of them.
-             EXPECT_LE(场上(1).size(), 5u) << "the player's summons stop at the free cells";
+             // Five summons take the five free cells. The enemy battlecries that run in the same frame may
+             // already have killed some of them, and those still lie where they fell.
+             for (int 格 = 15; 格 <= 19; ++格) {
+                 EXPECT_EQ(std::ranges::count_if(
+                               世界().find_all<单位>(),
+                               [格](const 单位* u) { return u->位置 == 格 && (u->阵营 == 1 || !u->活着()); }),
+                           1)
+                     << "cell " << 格;
+             }
              for (const 单位* u : 场上(1)) {
                  EXPECT_GE(u->位置, 15) << u->名字;
                  EXPECT_GT(u->血量, 0) << u->名字 << " stands dead";
@@ -311,7 +306,7 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              设牌库(k六张);
          },
          [&] {
-             EXPECT_EQ(格上单位(2)->血量, 4);
+             EXPECT_EQ(格上单位(2)->血量, 印("坚果").血量 - 1);
              EXPECT_EQ(手牌().size(), 1u);
          }},
         {"看星星",
@@ -332,7 +327,7 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
          [&] {
              for (const int 格 : {17, 2}) {
                  EXPECT_EQ(格上单位(格)->名字, "黄金");
-                 EXPECT_EQ(格上单位(格)->血量, 5);
+                 EXPECT_EQ(格上单位(格)->血量, 印("黄金").血量);
              }
              EXPECT_EQ(计数(牌本体::场上单位, "黄金"), 2);
          }},
@@ -391,15 +386,15 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
         {"植物联邦",
          [&] {
              牌本体::我方费用 = 3 + 印费("植物联邦");
-             放置单位("坚果", 2, 2);
-             放置单位("普通僵尸", 3, 2);
+             放置单位("坚果", 2, 2).血量 = 5;
+             放置单位("普通僵尸", 3, 2).血量 = 3;
              放置单位("普通僵尸", 17);
          },
          [&] {
              const int 伤 = 3;
              EXPECT_EQ(格上单位(2)->血量, 5 - 伤);
              EXPECT_EQ(格上单位(3), nullptr);
-             EXPECT_EQ(格上单位(17)->血量, 2);
+             EXPECT_EQ(格上单位(17)->血量, 印("普通僵尸").血量);
              EXPECT_EQ(牌本体::敌方本体血量, 30 - 伤);
              EXPECT_EQ(牌本体::我方费用, 0);
          }},
@@ -410,11 +405,11 @@ TEST_F(法术, EveryImmediateSpellLeavesItsVisibleResult) {
              放置单位("铁桶僵尸", 17);
          },
          [&] {
-             EXPECT_EQ(格上单位(12)->攻击力, 4);
+             EXPECT_EQ(格上单位(12)->攻击力, 印("铁桶僵尸").攻击力 + 2);
              EXPECT_EQ(格上单位(12)->血量, 1);
-             EXPECT_EQ(格上单位(11)->攻击力, 2);
+             EXPECT_EQ(格上单位(11)->攻击力, 印("坚果").攻击力 + 2);
              EXPECT_EQ(格上单位(11)->血量, 1);
-             EXPECT_EQ(格上单位(17)->血量, 7);
+             EXPECT_EQ(格上单位(17)->血量, 印("铁桶僵尸").血量);
          }},
         {"L公司",
          [&] {
@@ -615,8 +610,8 @@ TEST_F(法术, WhiteNightNeedsTwelveEnemiesAndTurnsTwelveIntoApostlesForTheHand)
         EXPECT_EQ(计数(名们, "使徒") + 计数(名们, "卖主的叛徒"), 12);
         for (const 牌克隆体* c : 手牌()) {
             if (c->名字 == "使徒") {
-                EXPECT_EQ(c->攻击力, 3);
-                EXPECT_EQ(c->血量, 3);
+                EXPECT_EQ(c->攻击力, 印("使徒").攻击力);
+                EXPECT_EQ(c->血量, 印("使徒").血量);
             }
         }
         EXPECT_EQ(计数(牌本体::场上单位, "普通僵尸"), 1) << "the board list lost the converted names";

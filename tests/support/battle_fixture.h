@@ -30,6 +30,7 @@
 #include "hand/card.h"
 #include "tests/core/core_support.h"
 #include "tests/support/battle_statics.h"
+#include "tests/support/subscription.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace 测试 {
 
 inline std::string 战斗夹具资源() {
     return std::string(PD_SOURCE_DIR) + "/tests/support/fixtures/assets";
+}
+
+// A seed that belongs to a name (64-bit FNV-1a of its bytes): a sweep over a list seeds each entry the same
+// way whatever stands before it in the list.
+constexpr uint64_t 名字种子(std::string_view 名字) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : 名字) {
+        h = (h ^ uint8_t(c)) * 0x100000001b3ull;
+    }
+    return h;
 }
 
 // What the turn flow's battle setup would have left; the defaults give the player a turn with cost.
@@ -72,12 +84,8 @@ class 战斗夹具 : public ::testing::Test {
   protected:
     static constexpr const char* 等待场景 = "夹具等待";
 
-    void SetUp() override {
-        提示记录().clear();
-        MessageCenter::Subscribe(消息::提示文字, 消息处理(&记下提示));
-    }
+    void SetUp() override { 提示记录().clear(); }
     void TearDown() override {
-        MessageCenter::Unsubscribe(消息::提示文字, 消息处理(&记下提示));
         游戏.reset();
         重置战斗静态();
     }
@@ -87,13 +95,13 @@ class 战斗夹具 : public ::testing::Test {
     void 开战(开战选项 选项 = {}, const std::string& DIY块 = {}) {
         游戏.reset();
         重置战斗静态();
-        目录 = std::make_unique<临时目录>();
+        目录 = std::make_unique<TempDir>();
         if (!DIY块.empty()) {
-            eng::Preferences 偏好(目录->路径);
+            eng::Preferences 偏好(目录->path);
             偏好.set_string("DIY卡牌", DIY块);
             偏好.save();
         }
-        游戏 = std::make_unique<无头游戏>(目录->路径, 选项.资源目录);
+        游戏 = std::make_unique<无头游戏>(目录->path, 选项.资源目录);
         世界().random().seed(选项.种子);
         if (选项.美术) {
             注册美术资源(世界().resources());
@@ -186,6 +194,16 @@ class 战斗夹具 : public ::testing::Test {
         return *牌;
     }
     void 发送(int 消息号, const 消息数据& 数据 = {}) { MessageCenter::Broadcast(消息号, 数据); }
+    // The draw pile, top first, with the printed numbers.
+    static void 设牌库(const std::vector<std::string>& 牌名) {
+        背景::玩家卡组.clear(), 背景::玩家卡组费.clear(), 背景::玩家卡组攻.clear(), 背景::玩家卡组血.clear();
+        for (const auto& 名 : 牌名) {
+            背景::卡组插入(名, int(背景::玩家卡组.size()));
+        }
+    }
+    // The printed numbers of the loaded card file: what a test expects of a card that a balance change may
+    // alter.
+    static 卡牌数值 印(std::string_view 名字) { return 背景::查卡牌数值(名字); }
 
     // ---- the pointer and keys, in world units; each call runs one frame
     void 移到(eng::Vec2 点) {
@@ -216,6 +234,14 @@ class 战斗夹具 : public ::testing::Test {
         }
         松开();
     }
+    // Hovered until the card stands raised, pulled straight up out of the hand (a sideways pull in the hand
+    // would scroll it), over the target, and let go.
+    void 拖出手牌(牌克隆体& 牌, eng::Vec2 目标, int 悬停帧 = 40, int 每段 = 15) {
+        移到(牌位置(牌));
+        帧(悬停帧);
+        const eng::Vec2 起 = 牌位置(牌);
+        拖放({起, {起.x, 0.5f}, 目标}, 每段);
+    }
     void 按键(eng::Key 键) {
         世界().input().push(eng::InputEvent::key_press(键));
         帧();
@@ -238,10 +264,12 @@ class 战斗夹具 : public ::testing::Test {
         return nullptr;
     }
     static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
+    // The cursor has queued (it has an id), its turn has come and it is not yet confirmed.
+    static bool 轮到(const 指向& 标) { return 标.ID != 0 && !标.正在排队 && 标.离场动画; }
     // The targeting cursor whose turn it is and that still waits for the player; null when none.
     指向* 待点指向() {
         for (指向* 标 : 世界().find_all<指向>()) {
-            if (标->ID != 0 && !标->正在排队 && 标->离场动画) {
+            if (轮到(*标)) {
                 return 标;
             }
         }
@@ -260,10 +288,11 @@ class 战斗夹具 : public ::testing::Test {
     // Every toast since the test began, in order.
     const std::vector<std::string>& 提示() const { return 提示记录(); }
 
-    std::unique_ptr<临时目录> 目录;
+    std::unique_ptr<TempDir> 目录;
     std::unique_ptr<无头游戏> 游戏;
 
   private:
+    订阅 提示订阅{消息::提示文字, 消息处理(&记下提示)};
     static std::vector<std::string>& 提示记录() {
         static std::vector<std::string> 记录;
         return 记录;
