@@ -34,9 +34,7 @@ template <size_t N> bool 按名执行(const 名字规则 (&表)[N], 单位& u) {
     return true;
 }
 
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
-}
+using 单位效果::提示;
 
 void 加攻(单位& u, int n) {
     u.攻击力 += n;

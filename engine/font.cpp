@@ -28,7 +28,7 @@ struct FcPatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
 
-bool iequals(std::string_view a, std::string_view b) {
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
     });
@@ -38,7 +38,7 @@ bool iequals(std::string_view a, std::string_view b) {
 bool has_family(FcPattern* match, std::string_view family) {
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (iequals(reinterpret_cast<const char*>(name), family)) {
+        if (equal_ignoring_case(reinterpret_cast<const char*>(name), family)) {
             return true;
         }
     }

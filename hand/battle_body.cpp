@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int k拿着 = 114514;
-
 void 洗牌(std::vector<std::string>& 牌, eng::Random& 随机) {
     for (int i = int(牌.size()) - 1; i > 0; --i) {
         std::swap(牌[size_t(i)], 牌[size_t(随机.range(0, i + 1))]);
@@ -158,11 +156,11 @@ void 牌本体::移除手牌(const 消息数据&) {
 
 void 牌本体::update() {
     auto& 输入 = world().input();
-    if (选牌 == k拿着 && (!输入.button_held(0) || 输入.focus_gained())) {
+    if (选牌 == 牌本体::拿着手牌 && (!输入.button_held(0) || 输入.focus_gained())) {
         选牌 = 0;
     }
     const bool 空格 = 输入.key_held(eng::Key::Space) && !消息窗口;
-    const bool 藏起 = 空格 || 选牌 == k拿着 || 收起手牌 || 指向选择中;
+    const bool 藏起 = 空格 || 选牌 == 牌本体::拿着手牌 || 收起手牌 || 指向选择中;
     坐标 = float(std::sin(world().time().time) / 5 - (藏起 ? 2.5 : 0));
     if (空格 != 上次空格_) {
         上次空格_ = 空格;

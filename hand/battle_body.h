@@ -38,6 +38,7 @@ class 牌本体 final : public eng::Component {
     // 每场 back to these values; 延续 keeps its values from one battle to the next (the battle setup sets
     // what a battle needs, the rest is recomputed every frame or left as the last battle left it).
     static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
+    static constexpr int 拿着手牌 = 114514; // 选牌 while a card is held
     struct 每场状态 {
         int 手牌数 = 0;
         // Hand index under the pointer; 114514 while a card is held; 0 when neither.

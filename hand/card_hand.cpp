@@ -20,7 +20,7 @@
 
 namespace {
 
-using 效果 = void (*)(牌克隆体&);
+using 手牌效果 = void (*)(牌克隆体&);
 
 int 同名手牌数(const 牌克隆体& 牌) {
     const auto 手 = 角色卡牌(牌.world(), 牌克隆体::手牌);
@@ -41,7 +41,7 @@ void 洗入牌库(牌克隆体& 牌, const std::string& 牌名) {
 }
 
 // One row per card, in the order the rules list them.
-const std::pair<std::string_view, 效果> k加入时效果[] = {
+const std::pair<std::string_view, 手牌效果> k加入时效果[] = {
     {"使徒",
      [](牌克隆体& 牌) {
          if (同名手牌数(牌) >= 12) {

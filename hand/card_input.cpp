@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int k拿着 = 114514;
 constexpr float k移动阈值 = 0.15f;
 // Heights of a hand card above the hand's bobbing line: resting in the fan, and raised under the pointer.
 constexpr float k静止高度 = -4;
@@ -45,10 +44,10 @@ void 牌克隆体::手牌每帧() {
     const bool 在上 = 碰到鼠标();
     if (!被点击) {
         const auto 键 = 数字键(我是第几张牌);
-        if (键 && 输入.key_down(*键) && 牌本体::选牌 != k拿着) {
+        if (键 && 输入.key_down(*键) && 牌本体::选牌 != 牌本体::拿着手牌) {
             拿起();
             start_sequence(数字键拖动());
-        } else if (牌本体::选牌 != k拿着 && 在上) {
+        } else if (牌本体::选牌 != 牌本体::拿着手牌 && 在上) {
             牌本体::选牌 = 我是第几张牌;
             对齐(k抬起高度);
             设排序(0, 1);
@@ -95,7 +94,7 @@ void 牌克隆体::对齐(float 高度) {
 void 牌克隆体::拿起() {
     角度 = object().transform.local_position;
     被点击 = true;
-    牌本体::选牌 = k拿着;
+    牌本体::选牌 = 牌本体::拿着手牌;
     音响播放(音源, 音效[1]);
     设排序(0, 1);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using 效果 = void (*)(牌克隆体&);
+using 手牌效果 = void (*)(牌克隆体&);
 
 void 改费用(牌克隆体& 牌, int 费用) {
     牌.费用 = 费用;
@@ -75,7 +75,7 @@ void 成对梨天堂(牌克隆体& 牌) {
     }
 }
 
-const std::pair<std::string_view, 效果> k选择效果[] = {
+const std::pair<std::string_view, 手牌效果> k选择效果[] = {
     {"僵尸迅猛龙", [](牌克隆体& 牌) { 改费用(牌, 牌.费用 - 2); }},
     {"扶梯僵尸",
      [](牌克隆体& 牌) {
@@ -114,7 +114,7 @@ bool 选择手牌效果(牌克隆体& 被选) {
         return true;
     }
     const auto 行 =
-        std::ranges::find(k选择效果, std::string_view(要求), &std::pair<std::string_view, 效果>::first);
+        std::ranges::find(k选择效果, std::string_view(要求), &std::pair<std::string_view, 手牌效果>::first);
     if (行 == std::end(k选择效果)) {
         return false;
     }
