@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 pd_install_packages
+# A build folder made earlier keeps the generator it has.
+export CMAKE_GENERATOR=Ninja
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPAPERDUEL_SANITIZE=ON -DPAPERDUEL_TESTS=ON >/dev/null
 cmake --build build-test -j"$(pd_jobs)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy

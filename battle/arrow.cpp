@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float 弧度 = 57.29578f;
+constexpr float 每弧度度数 = 57.29578f;
 constexpr int 长按帧数 = 60;
 // World units: about 11 px of shaft and a 45 × 36 px head at 1280 × 720.
 constexpr float 杆宽 = 0.16f;
@@ -89,7 +89,7 @@ void 箭头::指向(eng::Vec2 指针) {
     auto& t = object().transform;
     const eng::Vec2 d = 指针 - t.local_position.xy();
     const float 距离 = std::max(std::hypot(d.x, d.y), 0.01f);
-    t.local_euler.z = std::atan2(d.y, d.x) * 弧度;
+    t.local_euler.z = std::atan2(d.y, d.x) * 每弧度度数;
     const float 长 = std::min(头长, 距离);
     if (箭尖) {
         箭尖->size = {长, 头宽 * 长 / 头长};

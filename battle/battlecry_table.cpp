@@ -58,12 +58,6 @@ int 斐波那契(int n) {
     return int(a);
 }
 
-bool 构筑无重复() {
-    auto 名字们 = 背景::构筑;
-    std::ranges::sort(名字们);
-    return std::ranges::adjacent_find(名字们) == 名字们.end();
-}
-
 // The player aims, whatever the unit's side; the choice comes back as message 1200.
 void 选择攻击目标(单位& u) {
     u.选择类型 = 1;
@@ -264,7 +258,7 @@ const 单位规则::条目 k战吼表[] = {
     {"不死法老", 不死或自毁},
     {"橡果",
      [](单位& u) {
-         if (构筑无重复()) {
+         if (单位效果::构筑无重复()) {
              u.召唤("火炬木");
          }
      }},

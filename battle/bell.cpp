@@ -27,17 +27,8 @@ constexpr int 开局手牌 = 5;
 constexpr int 费用上限 = 12;
 constexpr int 魔弹枪数 = 7;
 
+using 单位效果::光能数;
 using 单位效果::计数;
-
-int 光能数(const eng::World& 世界, int 阵营) {
-    int n = 0;
-    for (const 单位* u : 世界.find_all<单位>()) {
-        if (u->活着() && u->阵营 == 阵营) {
-            n += 计数(u->词条, "光能");
-        }
-    }
-    return n;
-}
 
 void 运行DIY回合标签(const eng::World& 世界, int 阵营, std::string_view 标签) {
     for (单位* u : 世界.find_all<单位>()) {

@@ -26,6 +26,7 @@ constexpr float 场上缩放 = 10;
 constexpr float 字号 = 0.6f;
 
 using 单位效果::含有;
+using 单位效果::提示;
 
 bool 无重复且有再生(const std::vector<std::string>& 卡组) {
     const std::set<std::string> 不同(卡组.begin(), 卡组.end());
@@ -60,10 +61,6 @@ int 离线敌方血量(eng::World& 世界) {
 void 冻结棋盘() {
     牌本体::动画队列.insert(牌本体::动画队列.begin(), 队列令牌::冻结);
     牌本体::回合阶段 = 0;
-}
-
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
 }
 
 } // namespace

@@ -71,8 +71,18 @@ int 光能数(const eng::World& 世界, int 阵营) {
     return n;
 }
 
+bool 构筑无重复() {
+    auto 名字们 = 背景::构筑;
+    std::ranges::sort(名字们);
+    return std::ranges::adjacent_find(名字们) == 名字们.end();
+}
+
 void 抽牌(int n) {
     MessageCenter::Broadcast(消息::抽牌, n);
+}
+
+void 提示(const std::string& 文本) {
+    MessageCenter::Broadcast(消息::提示文字, 文本);
 }
 
 void 加费用(int n) {

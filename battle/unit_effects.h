@@ -31,9 +31,13 @@ int 计数(const std::vector<std::string>& 表, std::string_view 项);
 bool 含有(const std::vector<std::string>& 表, std::string_view 项);
 // The number of "光能" tags on the living units of a side.
 int 光能数(const eng::World& 世界, int 阵营);
+// Whether the deck list (背景::构筑) names no card twice.
+bool 构筑无重复();
 
 // Message 123: the player draws n cards.
 void 抽牌(int n);
+// Message 500: a toast with the text.
+void 提示(const std::string& 文本);
 // 我方费用 += n and the cost display refreshes.
 void 加费用(int n);
 // The hero of a side (1 the player, 2 the computer) loses n health; message 600.

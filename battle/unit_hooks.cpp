@@ -20,9 +20,7 @@ namespace {
 
 using 单位规则::按名执行;
 
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
-}
+using 单位效果::提示;
 
 void 加攻(单位& u, int n) {
     u.攻击力 += n;

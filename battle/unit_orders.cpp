@@ -22,13 +22,9 @@ constexpr const char* 首回合提示 = "不具有【闪击】的单位不可在
 constexpr const char* 自残者 = "我们可以改变一切";
 
 using 单位效果::含有;
-using 单位效果::计数;
-
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
-}
-
+using 单位效果::提示;
 using 单位效果::活单位;
+using 单位效果::计数;
 
 void 移出(std::vector<int>& 表, int 值) {
     if (const auto it = std::ranges::find(表, 值); it != 表.end()) {

@@ -7,11 +7,11 @@
 
 namespace {
 constexpr const char* kFieldNames[] = {"名字", "费用", "攻击力", "血量", "技能"};
-constexpr int kFields = 5;
+constexpr int kCardFields = 5;
 
 std::optional<卡牌数据错误> 读一行(const std::string& 行, int 行号, 卡牌行& 卡) {
     const auto 字段 = 分割(行, ",");
-    if (int(字段.size()) < kFields) {
+    if (int(字段.size()) < kCardFields) {
         return 卡牌数据错误{行号, kFieldNames[字段.size()],
                             "只有 " + std::to_string(字段.size()) + " 个字段，需要 5 个"};
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-eng::GameObject* 活着(const eng::ObjectRef& r) {
+eng::GameObject* 在场(const eng::ObjectRef& r) {
     const auto o = r.lock();
     return o && !o->destroy_pending() ? o.get() : nullptr;
 }
@@ -71,7 +71,7 @@ void 图鉴::start() {
 
 void 图鉴::update() {
     auto& 输入 = world().input();
-    if (输入.key_down(eng::Key::F) && !活着(搜索框_)) {
+    if (输入.key_down(eng::Key::F) && !在场(搜索框_)) {
         if (图鉴搜索* 框 = 打开搜索框(world(), [this](const std::string& t) { 应用搜索(t); })) {
             框->音效 = 搜索音效;
             搜索框_ = 框->object().ref();
@@ -107,7 +107,7 @@ void 图鉴::应用搜索(const std::string& 文本) {
     }
     if (全是空白(文本)) {
         建立列(读取收集());
-        if (auto* 框 = 活着(搜索框_)) {
+        if (auto* 框 = 在场(搜索框_)) {
             框->destroy();
         }
         return;
@@ -127,5 +127,5 @@ nlohmann::json 图鉴::导出() const {
             列.push_back(牌->名字);
         }
     }
-    return {{"收集", 收集_}, {"列", 列}, {"搜索中", 活着(搜索框_) != nullptr}};
+    return {{"收集", 收集_}, {"列", 列}, {"搜索中", 在场(搜索框_) != nullptr}};
 }

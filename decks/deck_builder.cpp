@@ -4,6 +4,7 @@
 
 #include "battle/outside_links.h"
 #include "battle/template_names.h"
+#include "battle/unit_effects.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
-}
+using 单位效果::提示;
 
 // The object behind a reference while it is neither gone nor on its way out.
 eng::GameObject* 活着(const eng::ObjectRef& r) {

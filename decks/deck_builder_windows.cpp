@@ -1,6 +1,7 @@
 // 自选卡's naming and delete windows, and the three buttons 自选卡按钮.
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
+#include "battle/unit_effects.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -32,9 +33,7 @@ int 只收ASCII(ImGuiInputTextCallbackData* 数据) {
     return 数据->EventChar >= 128 ? 1 : 0;
 }
 
-void 提示(const std::string& 文本) {
-    MessageCenter::Broadcast(消息::提示文字, 文本);
-}
+using 单位效果::提示;
 
 } // namespace
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
+constexpr eng::Color k趣闻墨色{0.16f, 0.14f, 0.12f, 1};
 } // namespace
 
 std::optional<std::string> 趣闻文本(const std::string& 卡名) {
@@ -41,7 +41,7 @@ std::optional<std::string> 趣闻文本(const std::string& 卡名) {
     auto& 标签 = o.add<eng::TextLabel>();
     标签.rect = {4.6f, 2.3f};
     标签.font_size = 3.2f;
-    标签.color = k墨色;
+    标签.color = k趣闻墨色;
     标签.align = eng::TextAlign::TopLeft;
     标签.sorting_layer = "UI";
     标签.order_in_layer = 1;

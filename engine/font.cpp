@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace eng {
 
@@ -27,7 +28,7 @@ struct FcPatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
 
-bool iequals(std::string_view a, std::string_view b) {
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
     });
@@ -37,7 +38,7 @@ bool iequals(std::string_view a, std::string_view b) {
 bool has_family(FcPattern* match, std::string_view family) {
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (iequals(reinterpret_cast<const char*>(name), family)) {
+        if (equal_ignoring_case(reinterpret_cast<const char*>(name), family)) {
             return true;
         }
     }
@@ -96,6 +97,19 @@ std::optional<InkBox> ink_box(const SDL_Surface* s) {
     return box.x1 < 0 ? std::nullopt : std::optional(box);
 }
 
+// Fontconfig keeps its configuration for the whole process once loaded. It is let go at exit, so the
+// leak check at the end of every test program has nothing of it to look up.
+bool fontconfig_ready() {
+    static const bool ready = [] {
+        if (!FcInit()) {
+            return false;
+        }
+        std::atexit(FcFini);
+        return true;
+    }();
+    return ready;
+}
+
 } // namespace
 
 std::string_view font_family(FontFace face) {
@@ -105,7 +119,7 @@ std::string_view font_family(FontFace face) {
 }
 
 std::optional<FontFile> find_font(std::string_view family, bool bold) {
-    if (!FcInit()) {
+    if (!fontconfig_ready()) {
         log_error("fontconfig 初始化失败 (fontconfig failed to initialise)");
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 // never overlapping. One exchange asks the opponent for their hand, lets the player pick one of theirs and
 // one of their own through the card-pick overlay, sends the trade and takes the opponent's card.
 #include "battle/outside_links.h"
+#include "battle/unit_effects.h"
 #include "core/message_ids.h"
 #include "engine/app.h"
 #include "engine/log.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-void 提示(const char* 文本) {
-    MessageCenter::Broadcast(消息::提示文字, std::string(文本));
-}
+using 单位效果::提示;
 
 // The opponent's numbers arrive as text; a malformed one shows the printed value instead.
 int 读数值(const std::string& 文本) {

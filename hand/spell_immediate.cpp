@@ -104,12 +104,6 @@ void 改名(单位& u, const std::string& 新名) {
     u.名字 = 新名;
 }
 
-bool 构筑无重复() {
-    auto 构筑 = 背景::构筑;
-    std::ranges::sort(构筑);
-    return std::ranges::adjacent_find(构筑) == 构筑.end();
-}
-
 // Summons beyond the side's free cells vanish on their own.
 void 召唤随机(牌克隆体& 牌, const std::vector<std::string>& 池, int 方, int 个数) {
     for (int i = 0; i < 个数 && !池.empty(); ++i) {
@@ -406,7 +400,7 @@ const 条目 k即时法术[] = {
     {"玉米导弹", [](牌克隆体&) { 效::本体掉血(2, 7); }},
     {"强欲的赠物",
      [](牌克隆体& 牌) {
-         if (构筑无重复()) {
+         if (单位效果::构筑无重复()) {
              背景::卡组随机插入("强欲之壶", 牌.world().random(), 3);
          }
      }},

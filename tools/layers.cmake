@@ -17,6 +17,8 @@ function(pd_layer name)
   add_library(${name} STATIC ${sources})
   target_compile_options(${name} PRIVATE ${PD_WARNINGS})
   target_link_libraries(${name} PUBLIC ${arg_DEPS})
+  pd_precompile(${name} layers ${PD_PCH_HEADERS})
+  pd_unity(${name} 8)
 
   set(allowed ${arg_DIRS})
   foreach(dep IN LISTS arg_DEPS)

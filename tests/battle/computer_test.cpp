@@ -10,7 +10,7 @@
 
 namespace {
 
-struct 站位 {
+struct 带词条站位 {
     const char* 名;
     int 格子;
     int 阵营;
@@ -19,8 +19,8 @@ struct 站位 {
 
 struct 电脑例 {
     const char* 说明;
-    站位 行动者;
-    std::vector<站位> 其他;
+    带词条站位 行动者;
+    std::vector<带词条站位> 其他;
     int 期望位置;
     int 期望我方本体 = 30;
     int 受击格 = -1; // the cell whose unit must have lost health
@@ -79,7 +79,7 @@ TEST_F(电脑单位, ActionsFollowTheTable) {
         SCOPED_TRACE(例.说明);
         开战({.回合阶段 = 2});
         std::vector<单位*> 其他;
-        for (const 站位& s : 例.其他) {
+        for (const 带词条站位& s : 例.其他) {
             单位& u = 放置单位(s.名, s.格子, s.阵营);
             u.词条.insert(u.词条.end(), s.词条.begin(), s.词条.end());
             其他.push_back(&u);

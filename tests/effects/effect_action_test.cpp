@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct 行 {
+struct 动作行 {
     const char* 输入;
     const char* 期望;
 };
 } // namespace
 
 TEST(EffectActions, EveryVerbFillsItsFields) {
-    const 行 表[] = {
+    const 动作行 表[] = {
         {"造成伤害 随机敌方单位 3", "造成伤害 目标「随机敌方单位」 数值=3"},
         {"治疗 所有己方单位 2", "治疗 目标「所有己方单位」 数值=2"},
         {"消灭 12", "消灭 目标「12」"},
@@ -45,7 +45,7 @@ TEST(EffectActions, EveryVerbFillsItsFields) {
 
 // A unit target that starts with a side, line or ordering word runs on over the words of that kind.
 TEST(EffectActions, UnitTargetsKeepTheirCombinationWordsTogether) {
-    const 行 表[] = {
+    const 动作行 表[] = {
         {"造成伤害 敌方 前线 攻击力最高 2", "造成伤害 目标「敌方 前线 攻击力最高」 数值=2"},
         {"获得词条 我方 支援线 嘲讽", "获得词条 目标「我方 支援线」 词条名「嘲讽」"},
         {"设置单位属性 血量最低 敌方 攻击力 +1",
@@ -69,7 +69,7 @@ TEST(EffectActions, UnitTargetsKeepTheirCombinationWordsTogether) {
 }
 
 TEST(EffectActions, MissingWordsGiveTheVerbsFormatError) {
-    const 行 表[] = {
+    const 动作行 表[] = {
         {"造成伤害 自己", "造成伤害格式错误，应为：造成伤害 <目标> <数值>"},
         {"治疗", "治疗格式错误，应为：治疗 <目标> <数值>"},
         {"消灭", "消灭格式错误，应为：消灭 <目标>"},
@@ -99,7 +99,7 @@ TEST(EffectActions, MissingWordsGiveTheVerbsFormatError) {
 }
 
 TEST(EffectActions, WordPositionsAndValueWords) {
-    const 行 表[] = {
+    const 动作行 表[] = {
         // Two spaces make an empty word: the target is empty and the target word becomes the value.
         {"造成伤害  自己 3", "造成伤害 数值式「自己」"},
         {"抽牌", "抽牌 数值=1"},

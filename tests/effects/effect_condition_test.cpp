@@ -20,7 +20,7 @@ namespace {
             .手牌位置 = 手牌位置};
 }
 
-struct 行 {
+struct 条件行 {
     const char* 输入;
     std::string 期望;
 };
@@ -53,7 +53,7 @@ TEST(EffectComparators, TruthTableOfTheEightNames) {
 }
 
 TEST(EffectValues, SumsOfLiteralsAndObjectNames) {
-    const 行 表[] = {
+    const 条件行 表[] = {
         {"", "0"},
         {"  ", "0"},
         {"5-2", "3"},
@@ -90,7 +90,7 @@ TEST(EffectValues, SumsOfLiteralsAndObjectNames) {
 }
 
 TEST(EffectConditions, TwoOrThreeWordsEvaluatedAtOnce) {
-    const 行 表[] = {
+    const 条件行 表[] = {
         {"手牌数 是偶数", "4 是偶数 0"},
         {"手牌数 大于", "4 大于 0"},
         {"手牌数 大于 3", "4 大于 3"},

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct 行 {
+struct 文本行 {
     const char* 输入;
     const char* 期望;
 };
@@ -28,7 +28,7 @@ std::string 部分(const 解析结果<效果段>& 结果) {
 } // namespace
 
 TEST(EffectSegments, SplitAtFullWidthCommasTrimmedWithoutBlankPieces) {
-    const 行 表[] = {
+    const 文本行 表[] = {
         {"", ""},
         {"抽牌", "抽牌"},
         {"抽牌，获得费用 1", "抽牌|获得费用 1"},
@@ -42,7 +42,7 @@ TEST(EffectSegments, SplitAtFullWidthCommasTrimmedWithoutBlankPieces) {
 }
 
 TEST(EffectSegments, WordsSplitAtEverySingleSpace) {
-    const 行 表[] = {
+    const 文本行 表[] = {
         {"造成伤害 自己 3", "造成伤害|自己|3"},
         {"造成伤害  自己 3", "造成伤害||自己|3"},
         {"抽牌 ", "抽牌|"},
@@ -54,7 +54,7 @@ TEST(EffectSegments, WordsSplitAtEverySingleSpace) {
 }
 
 TEST(EffectSegments, ConditionalPartsAroundThenAndElse) {
-    const 行 表[] = {
+    const 文本行 表[] = {
         {"抽牌 2", "动作「抽牌 2」"},
         {"如果 手牌数 大于 3 那么 抽牌 1 否则 获得费用 1",
          "若「手牌数 大于 3」则「抽牌 1」否则「获得费用 1」"},

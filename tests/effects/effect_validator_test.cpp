@@ -6,14 +6,14 @@
 namespace {
 const std::string k卡面 = "名字：小太阳\n费用：2\n攻击力：1\n血量：3\n技能：会发光\n";
 
-struct 行 {
+struct 校验行 {
     std::string 块;
     const char* 期望;
 };
 } // namespace
 
 TEST(EffectValidator, VerdictsOnWholeBlocks) {
-    const 行 表[] = {
+    const 校验行 表[] = {
         {"", ""},
         {" \n\r\n\t", ""},
         {k卡面, "正确：无效果内容"},

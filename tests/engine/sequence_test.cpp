@@ -6,7 +6,7 @@
 using namespace eng;
 
 namespace {
-constexpr double kDt = 1.0 / 60;
+constexpr double kFrame = 1.0 / 60;
 
 struct Host final : Component {};
 
@@ -38,7 +38,7 @@ struct World1 {
     Host& host = w.create("host").add<Host>();
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            w.step(kDt);
+            w.step(kFrame);
         }
     }
 };
