@@ -27,6 +27,7 @@ struct 条目 {
 std::span<const 条目> 即时法术();     // hand/spell_immediate.cpp
 std::span<const 条目> 研发法术();     // hand/spell_research.cpp
 std::span<const 条目> 机器人与故事(); // hand/spell_story.cpp
+std::span<const 条目> 参谋法术();     // hand/advisor.cpp
 
 // ---- shared steps (hand/spell.cpp)
 inline constexpr int 双方 = 0;
