@@ -2,10 +2,12 @@
 // top, window layout), drawing, and the per-frame hand offset, keys, empty-board clicks and wheel scroll.
 #include "hand/battle_body.h"
 
+#include "battle/board.h"
 #include "battle/board_cell.h"
 #include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "battle/template_names.h"
+#include "battle/unit.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/app.h"
@@ -208,9 +210,23 @@ void 牌本体::点击空处() {
     if (!std::ranges::all_of(命中, [](const eng::BoxCollider* c) { return c->object().tag == "格子"; })) {
         return;
     }
+    提示入场中单位();
     收起手牌 = !收起手牌;
     for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::手牌)) {
         牌->显示打勾(false);
+    }
+}
+
+// A unit still flipping in stands edge-on and catches no press: the press lands on its cell, and the
+// player who meant to give it an order is told why nothing happens.
+void 牌本体::提示入场中单位() {
+    const int 格 = 棋盘::目标格子(world());
+    for (const 单位* u : world().find_all<单位>()) {
+        if (u->位置 == 格 && u->阵营 == 1 &&
+            std::ranges::find(u->个体动画队列, "入场") != u->个体动画队列.end()) {
+            MessageCenter::Broadcast(消息::提示文字, std::string(入场中提示));
+            return;
+        }
     }
 }
 

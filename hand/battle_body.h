@@ -38,6 +38,8 @@ class 牌本体 final : public eng::Component {
     // 每场 back to these values; 延续 keeps its values from one battle to the next (the battle setup sets
     // what a battle needs, the rest is recomputed every frame or left as the last battle left it).
     static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
+    // A press on a player unit that is still entering.
+    static constexpr const char* 入场中提示 = "单位还在入场，等它站稳再下令吧。";
     struct 每场状态 {
         int 手牌数 = 0;
         // Hand index under the pointer; 114514 while a card is held; 0 when neither.
@@ -160,6 +162,7 @@ class 牌本体 final : public eng::Component {
     void 更新飘字();
     bool 指针在窗口内() const;
     void 点击空处();
+    void 提示入场中单位();
     void 滚动手牌();
     void 联机回合计时();
     void 绘制快捷消息窗口();

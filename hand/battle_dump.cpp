@@ -1,13 +1,30 @@
-// 战斗导出: battle state, the hand in index order and every unit object.
+// 战斗导出: battle state, the hand in index order, every unit object and the open tooltip's text.
 #include "hand/battle_dump.h"
 
+#include "battle/tooltip_text.h"
 #include "battle/unit.h"
 #include "core/background.h"
+#include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
 #include <cmath>
+
+namespace {
+
+// The newest panel: an older one may still be fading out beside it.
+nlohmann::json 悬浮提示导出(const eng::World& 世界) {
+    const eng::TextLabel* 文字 = nullptr;
+    for (const auto& o : 世界.objects()) {
+        if (o->name == 悬浮提示对象名 && !o->destroy_pending()) {
+            文字 = o->get_in_children<eng::TextLabel>();
+        }
+    }
+    return 文字 ? nlohmann::json(文字->text) : nlohmann::json(nullptr);
+}
+
+} // namespace
 
 nlohmann::json 战斗导出(const eng::World& 世界) {
     nlohmann::json d;
@@ -43,5 +60,6 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
     d["永久效果"] = 牌本体::永久效果;
     d["动画队列"] = 牌本体::动画队列;
     d["玩家卡组"] = 背景::玩家卡组;
+    d["悬浮提示"] = 悬浮提示导出(世界);
     return d;
 }

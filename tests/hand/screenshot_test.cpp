@@ -124,4 +124,44 @@ TEST_F(战斗截图, TheActionArrowFromAUnitToThePointer) {
     截图("battle_screenshot_arrow.png");
 }
 
+TEST_F(战斗截图, ACrowdedBoardOfZombiesAgainstZombies) {
+    开战({.卡组 = std::vector<std::string>(12, "路障僵尸"),
+          .美术 = true,
+          .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
+    发送(消息::抽牌, 5);
+    for (auto [名, 格, 方] :
+         std::initializer_list<std::tuple<const char*, int, int>>{{"普通僵尸", 0, 2},
+                                                                  {"路障僵尸", 2, 2},
+                                                                  {"铁桶僵尸", 4, 2},
+                                                                  {"读报僵尸", 6, 2},
+                                                                  {"橄榄球僵尸", 8, 2},
+                                                                  {"普通僵尸", 11, 1},
+                                                                  {"路障僵尸", 13, 1},
+                                                                  {"铁桶僵尸", 15, 1},
+                                                                  {"读报僵尸", 17, 1},
+                                                                  {"橄榄球僵尸", 19, 1}}) {
+        放置单位(名, 格, 方);
+    }
+    ASSERT_TRUE(等动画(900));
+    帧(300);
+    截图("battle_screenshot_crowded.png");
+}
+
+TEST_F(战斗截图, TooltipsOverAUnitWithThreeKeywordsAndOverAHandCard) {
+    开战({.卡组 = {"舞王僵尸", "路障僵尸", "豌豆射手"},
+          .美术 = true,
+          .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
+    发送(消息::抽牌, 3);
+    放置单位("辣椒投手", 12);
+    放置单位("路障僵尸", 7, 2);
+    ASSERT_TRUE(等动画(900));
+    帧(300);
+    移到(棋盘::格子中心(12).xy());
+    帧(70);
+    截图("battle_screenshot_tooltip_unit.png");
+    移到(牌位置(*手牌()[0]));
+    帧(70);
+    截图("battle_screenshot_tooltip_card.png");
+}
+
 } // namespace
