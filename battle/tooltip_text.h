@@ -3,6 +3,8 @@
 // short summary for every card it underlines.
 #pragma once
 
+#include "engine/object.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -11,8 +13,14 @@
 
 class 单位;
 
-// The panel's object, by which the state dump finds the open tooltip.
+// The panel's object.
 inline constexpr const char* 悬浮提示对象名 = "悬浮提示";
+
+// What an open panel says, kept on its object whatever its columns show: the state dump reads it.
+class 悬浮提示内容 final : public eng::Component {
+  public:
+    std::string 文字;
+};
 
 struct 词条释义 {
     std::string_view 词; // found anywhere in the text, also inside longer words ("光能3")

@@ -12,7 +12,11 @@
 #include "engine/world.h"
 #include "frontend/art.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,15 +24,120 @@ constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
 // The screen-space layer is 10 units tall whatever the camera does.
 constexpr float k半高 = 5;
 constexpr float k半宽 = k半高 * eng::Camera::kAspect;
-// A text too long for the view at the usual width gets a wider note rather than smaller letters.
-constexpr float k宽档[] = {悬浮提示::文字宽, 7.5f, 10.f, 14.f};
+// A text too long for the view at the usual width gets a wider note, then columns, rather than smaller
+// letters.
+constexpr float k单栏宽[] = {悬浮提示::文字宽, 7.5f, 10.f};
+constexpr std::pair<int, float> k多栏[] = {{2, 6.5f}, {3, 5.2f}};
+constexpr float k栏距 = 0.4f;
 constexpr float k最高 = 2 * k半高 - 0.4f;
+constexpr float k最小字号 = 1.2f;
 // Plates come in quarter units, so a handful of pictures serve every text.
 constexpr float k板格 = 0.25f;
 constexpr float k离卡 = 0.25f;
 
 float 取整到格(float v) {
     return std::ceil(v / k板格) * k板格;
+}
+
+// A wide note flipped to the left of a pointer near the middle would leave the view on the other side.
+eng::Vec2 留在视野内(eng::Vec2 p, eng::Vec2 尺寸) {
+    return {std::clamp(p.x, -k半宽, std::max(-k半宽, k半宽 - 尺寸.x)),
+            std::clamp(p.y, -k半高, std::max(-k半高, k半高 - 尺寸.y))};
+}
+
+// How the text is laid out: in one column as narrow as fits the view, or, when its many short lines make
+// it too tall for that, its paragraphs in two or three columns.
+struct 版式 {
+    std::vector<std::string> 栏文;
+    float 栏宽 = 悬浮提示::文字宽;
+    float 字号 = 悬浮提示::字号;
+    float 高 = 0;
+};
+
+constexpr std::string_view k段距 = "<br><br>";
+
+float 量高(eng::TextLabel& 尺, const std::string& 文, float 宽, float 字号) {
+    尺.text = 文;
+    尺.rect = {宽, 1};
+    尺.font_size = 字号;
+    return 尺.preferred_height();
+}
+
+std::vector<std::string> 分段(const std::string& 文) {
+    std::vector<std::string> 段;
+    size_t 起 = 0;
+    for (size_t p = 文.find(k段距); p != std::string::npos; p = 文.find(k段距, 起)) {
+        段.push_back(文.substr(起, p - 起));
+        起 = p + k段距.size();
+    }
+    段.push_back(文.substr(起));
+    return 段;
+}
+
+// Paragraphs in reading order, a new column begun once one holds its share of the height.
+版式 分栏(eng::TextLabel& 尺, const std::vector<std::string>& 段, int 栏数, float 宽, float 字号) {
+    std::vector<float> 段高;
+    float 总 = 0;
+    for (const auto& d : 段) {
+        段高.push_back(量高(尺, d, 宽, 字号));
+        总 += 段高.back();
+    }
+    版式 版{{""}, 宽, 字号, 0};
+    float 本栏 = 0;
+    for (size_t i = 0; i < 段.size(); ++i) {
+        if (本栏 > 0 && 本栏 + 段高[i] / 2 > 总 / float(栏数) && int(版.栏文.size()) < 栏数) {
+            版.栏文.emplace_back();
+            本栏 = 0;
+        }
+        std::string& 栏 = 版.栏文.back();
+        栏 += (栏.empty() ? "" : std::string(k段距)) + 段[i];
+        本栏 += 段高[i];
+    }
+    for (const auto& 栏 : 版.栏文) {
+        版.高 = std::max(版.高, 量高(尺, 栏, 宽, 字号));
+    }
+    return 版;
+}
+
+bool 放得下(const 版式& 版) {
+    return 版.高 + 2 * 悬浮提示::边距 + 悬浮提示::胶条 <= k最高;
+}
+
+// Only a text no card of the game comes near (a player-made card crammed with keywords) gets smaller
+// letters, so that it still fits the view.
+版式 排版(eng::TextLabel& 尺, const std::string& 文) {
+    for (const float 宽 : k单栏宽) {
+        const 版式 版{{文}, 宽, 悬浮提示::字号, 量高(尺, 文, 宽, 悬浮提示::字号)};
+        if (放得下(版)) {
+            return 版;
+        }
+    }
+    const auto 段 = 分段(文);
+    for (const auto& [栏数, 宽] : k多栏) {
+        if (const 版式 版 = 分栏(尺, 段, 栏数, 宽, 悬浮提示::字号); 放得下(版)) {
+            return 版;
+        }
+    }
+    const auto [栏数, 宽] = k多栏[std::size(k多栏) - 1];
+    版式 版;
+    for (float 号 = 悬浮提示::字号 * 0.9f;; 号 *= 0.9f) {
+        版 = 分栏(尺, 段, 栏数, 宽, 号);
+        if (放得下(版) || 号 < k最小字号) {
+            return 版;
+        }
+    }
+}
+
+eng::TextLabel& 加一栏(const eng::TextLabel& 样) {
+    eng::GameObject& o = 样.world().create("文字", 样.object().parent());
+    o.transform.local_position.z = 样.object().transform.local_position.z;
+    auto& 栏 = o.add<eng::TextLabel>();
+    栏.sorting_layer = 样.sorting_layer;
+    栏.order_in_layer = 样.order_in_layer;
+    栏.face = 样.face;
+    栏.color = 样.color;
+    栏.align = 样.align;
+    return 栏;
 }
 
 eng::Vec2 画布点(eng::World& 世界, eng::Vec2 世界点) {
@@ -104,22 +213,26 @@ bool 悬浮提示::建文字() {
     if (!文 || !文字 || !子Image || !子物体) {
         return false;
     }
-    文字->text = *文;
-    float 高 = 0;
-    for (const float 宽 : k宽档) {
-        文字->rect = {宽, 1};
-        高 = 文字->preferred_height();
-        if (高 + 2 * 边距 + 胶条 <= k最高) {
-            break;
-        }
+    object().add<悬浮提示内容>().文字 = *文;
+    const 版式 版 = 排版(*文字, *文);
+    栏_ = {文字};
+    for (size_t j = 1; j < 版.栏文.size(); ++j) {
+        栏_.push_back(&加一栏(*文字));
     }
-    文字->rect.y = 高;
-    板尺寸 = {文字->rect.x + 2 * 边距, 取整到格(高 + 2 * 边距 + 胶条)};
+    const float 总宽 = float(版.栏文.size()) * 版.栏宽 + float(版.栏文.size() - 1) * k栏距;
+    板尺寸 = {总宽 + 2 * 边距, 取整到格(版.高 + 2 * 边距 + 胶条)};
+    for (size_t j = 0; j < 栏_.size(); ++j) {
+        eng::TextLabel& 栏 = *栏_[j];
+        栏.text = 版.栏文[j];
+        栏.font_size = 版.字号;
+        栏.rect = {版.栏宽, 1};
+        栏.rect.y = 栏.preferred_height();
+        栏.object().transform.local_position.x = 边距 + float(j) * (版.栏宽 + k栏距) + 版.栏宽 / 2;
+        栏.object().transform.local_position.y = 板尺寸.y - 胶条 - 边距 - 栏.rect.y / 2;
+    }
     子Image->set_picture(提示框图名(int(std::lround(板尺寸.x * 100)), int(std::lround(板尺寸.y * 100))));
     子Image->size = 板尺寸;
     子物体->transform.local_position = {板尺寸.x / 2, 板尺寸.y / 2, 0};
-    文字->object().transform.local_position.x = 边距 + 文字->rect.x / 2;
-    文字->object().transform.local_position.y = 板尺寸.y - 胶条 - 边距 - 高 / 2;
     return true;
 }
 
@@ -135,7 +248,7 @@ eng::Vec2 悬浮提示::跟随位置() const {
     if (p.y + 高 > k半高) {
         p.y -= 高;
     }
-    return p;
+    return 留在视野内(p, {宽, 高});
 }
 
 // Right of the card with the tops level, or left of it when the right has no room; kept inside the view.
@@ -149,8 +262,7 @@ eng::Vec2 悬浮提示::贴边位置(const eng::GameObject& 卡) const {
     if (p.x + 板尺寸.x > k半宽) {
         p.x = 左下.x - k离卡 - 板尺寸.x;
     }
-    p.y = std::max(p.y, -k半高);
-    return p;
+    return 留在视野内(p, 板尺寸);
 }
 
 void 悬浮提示::update() {
@@ -166,8 +278,11 @@ void 悬浮提示::update() {
         const eng::Vec2 p = 跟随位置();
         object().transform.local_position = {p.x, p.y, 0};
     }
-    float& a = 文字->color.a;
+    float a = 文字->color.a;
     a += (透明度 - a) / 15;
+    for (eng::TextLabel* 栏 : 栏_) {
+        栏->color.a = a;
+    }
     子Image->color.a = a / 1.4f;
     if (std::floor(a * 1000) == 0) {
         object().destroy();

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class SpriteRenderer;
@@ -26,7 +27,7 @@ class 悬浮提示 final : public eng::Component {
 
     float 透明度 = 1;
     std::string 原介绍;
-    eng::TextLabel* 文字 = nullptr;
+    eng::TextLabel* 文字 = nullptr;    // the first column of the text
     eng::GameObject* 子物体 = nullptr; // the plate
     eng::SpriteRenderer* 子Image = nullptr;
     eng::Vec2 板尺寸{}; // the plate's size, set when the text is built
@@ -46,6 +47,7 @@ class 悬浮提示 final : public eng::Component {
     eng::Vec2 跟随位置() const;
     eng::Vec2 贴边位置(const eng::GameObject& 卡) const;
     int 载入回调_ = 0;
+    std::vector<eng::TextLabel*> 栏_; // 文字 and any further columns
 };
 
 // The panel under "置顶文字" for a hovered text, beside 旁边 when given; null when the scene has no

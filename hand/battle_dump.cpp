@@ -4,7 +4,6 @@
 #include "battle/tooltip_text.h"
 #include "battle/unit.h"
 #include "core/background.h"
-#include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
@@ -15,13 +14,8 @@ namespace {
 
 // The newest panel: an older one may still be fading out beside it.
 nlohmann::json 悬浮提示导出(const eng::World& 世界) {
-    const eng::TextLabel* 文字 = nullptr;
-    for (const auto& o : 世界.objects()) {
-        if (o->name == 悬浮提示对象名 && !o->destroy_pending()) {
-            文字 = o->get_in_children<eng::TextLabel>();
-        }
-    }
-    return 文字 ? nlohmann::json(文字->text) : nlohmann::json(nullptr);
+    const auto 面板们 = 世界.find_all<悬浮提示内容>();
+    return 面板们.empty() ? nlohmann::json(nullptr) : nlohmann::json(面板们.back()->文字);
 }
 
 } // namespace

@@ -162,6 +162,22 @@ TEST_F(战斗截图, TooltipsOverAUnitWithThreeKeywordsAndOverAHandCard) {
     移到(牌位置(*手牌()[0]));
     帧(70);
     截图("battle_screenshot_tooltip_card.png");
+    移到({-8, 4});
+    帧(120);
+    牌克隆体& 机器人 = 给手牌("废墟中的机器人");
+    帧(60);
+    移到(牌位置(机器人));
+    帧(70);
+    截图("battle_screenshot_tooltip_columns.png");
+    移到({-8, 4});
+    帧(120);
+    牌克隆体& 舞王 = *手牌()[0];
+    按下(牌位置(舞王));
+    帧(62);
+    松开();
+    移到({-8, 4});
+    帧(90);
+    截图("battle_screenshot_tooltip_enlarged.png");
 }
 
 } // namespace
