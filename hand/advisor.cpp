@@ -156,8 +156,8 @@ std::vector<std::string> 推荐(const 局势& 势) {
     }
     const auto 序 = 按分排序(池.候选们);
     for (const std::string& 类 : 类别顺序(势, 池.候选们)) {
-        const auto 最好 =
-            std::ranges::find_if(序, [&](const 候选* c) { return c->类别 == 类 && !已选(选, c->名); });
+        const auto 最好 = std::ranges::find_if(
+            序, [&](const 候选* c) { return c->类别 == 类 && c->分 > 自毁分 && !已选(选, c->名); });
         if (最好 != 序.end()) {
             选入(选, (*最好)->名);
         }

@@ -46,6 +46,9 @@ struct 候选 {
     float 分 = 0;
     std::string 类别;
 };
+// The score of a card that would bring its own hero down: never the best of its kind, offered only when
+// nothing else fills the slots.
+inline constexpr float 自毁分 = -100;
 
 // What playing the card now would achieve, as far as its text tells.
 候选 评分(const std::string& 名, const 局势& 势);
