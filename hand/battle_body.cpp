@@ -176,6 +176,7 @@ void 牌本体::update() {
     鼠标在作弊窗口内 = 指针在窗口内() || 弹窗打开中;
     if (输入.button_down(0) && !鼠标在作弊窗口内 && !战斗接口::对话进行中) {
         点击空处();
+        提示入场中单位();
     }
     滚动手牌();
     输入.set_composition_enabled(!消息窗口);
@@ -210,17 +211,22 @@ void 牌本体::点击空处() {
     if (!std::ranges::all_of(命中, [](const eng::BoxCollider* c) { return c->object().tag == "格子"; })) {
         return;
     }
-    提示入场中单位();
     收起手牌 = !收起手牌;
     for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::手牌)) {
         牌->显示打勾(false);
     }
 }
 
-// A unit still flipping in stands edge-on and catches no press: the press lands on its cell, and the
-// player who meant to give it an order is told why nothing happens.
+// A unit takes no order before its entrance is over, and the card that is still landing on it catches the
+// press first anyway: the player who pressed on it is told why nothing happens. A press on a card that
+// still takes input (a hand card lying over the cell) is not meant for the unit.
 void 牌本体::提示入场中单位() {
     const int 格 = 棋盘::目标格子(world());
+    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
+    const auto* 牌 = 顶 ? 顶->object().get<牌克隆体>() : nullptr;
+    if (格 < 0 || (牌 && 牌->操作)) {
+        return;
+    }
     for (const 单位* u : world().find_all<单位>()) {
         if (u->位置 == 格 && u->阵营 == 1 &&
             std::ranges::find(u->个体动画队列, "入场") != u->个体动画队列.end()) {
