@@ -175,6 +175,7 @@ eng::Vec2 画布点(eng::World& 世界, eng::Vec2 世界点) {
         提示.旁边 = 旁边->ref();
         提示.贴边 = true;
     }
+    提示.建起();
     return &提示;
 }
 
@@ -184,7 +185,8 @@ void 接上悬浮提示() {
     };
 }
 
-void 悬浮提示::start() {
+// At once rather than at its start, so that the panel shows in the frame it was asked for.
+void 悬浮提示::建起() {
     载入回调_ = world().add_scene_loaded_callback([o = object().ref()](const std::string&) {
         if (const auto 面板 = o.lock()) {
             面板->destroy();

@@ -35,7 +35,8 @@ class 悬浮提示 final : public eng::Component {
     eng::ObjectRef 旁边;
     bool 贴边 = false;
 
-    void start() override;
+    // Builds the text and takes its place; a text with nothing to explain destroys the panel.
+    void 建起();
     void update() override;
     void on_destroy() override;
     // Message 2200: the pointer left what was hovered.
