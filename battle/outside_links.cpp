@@ -1,5 +1,5 @@
-// 战斗接口: sending online, running DIY labels, the curtain and the tutorial, each silent while its
-// subsystem is missing.
+// 战斗接口: sending online, running DIY labels, the tooltip, the curtain and the tutorial, each silent while
+// its subsystem is missing.
 #include "battle/outside_links.h"
 
 #include "core/background.h"
@@ -14,6 +14,12 @@ void 战斗接口::运行DIY标签(std::string_view 卡名, std::string_view 标
     const std::string 文本 = 背景::获取卡牌属性(卡名, 标签);
     if (!文本.empty() && 执行DIY效果) {
         执行DIY效果(文本, 牌, 单);
+    }
+}
+
+void 战斗接口::显示悬浮提示(eng::World& 世界, const std::string& 原介绍, eng::GameObject* 旁边) {
+    if (打开悬浮提示) {
+        打开悬浮提示(世界, 原介绍, 旁边);
     }
 }
 

@@ -11,8 +11,9 @@
 class 单位;
 class 牌克隆体;
 namespace eng {
+class GameObject;
 class World;
-}
+} // namespace eng
 
 struct 战斗接口 {
     // Every entry with its value at process start. The hooks are filled once at start-up and the online
@@ -31,8 +32,9 @@ struct 战斗接口 {
         // The player picked a unit for a player-made effect that waits on "选择单位": the rest of that
         // effect runs with the unit as the acting unit.
         std::function<void(单位&)> DIY选择回调;
-        // Opens the hover tooltip panel under "置顶文字" for the given text.
-        std::function<void(const std::string& 原介绍)> 打开悬浮提示;
+        // Opens the hover tooltip panel under "置顶文字" for the given text: at the pointer, or beside 旁边
+        // (the enlarged view of a card) for as long as that object lives.
+        std::function<void(eng::World&, const std::string& 原介绍, eng::GameObject* 旁边)> 打开悬浮提示;
         // The front end's curtain, which replaces every open scene with 场景.
         std::function<void(eng::World&, const std::string& 场景)> 幕布转场;
         // The front end's tutorial script, placed by the battle setup of the tutorial battle.
@@ -54,7 +56,9 @@ struct 战斗接口 {
     // Runs the text under 标签 of the DIY card 卡名, if the card has that label.
     static void 运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单);
 
-    static inline std::function<void(const std::string&)>& 打开悬浮提示 = 状态.打开悬浮提示;
+    static inline std::function<void(eng::World&, const std::string&, eng::GameObject*)>& 打开悬浮提示 =
+        状态.打开悬浮提示;
+    static void 显示悬浮提示(eng::World& 世界, const std::string& 原介绍, eng::GameObject* 旁边 = nullptr);
 
     static inline std::function<void(eng::World&, const std::string&)>& 幕布转场 = 状态.幕布转场;
     static void 转场到(eng::World& 世界, const std::string& 场景);

@@ -351,8 +351,8 @@ void 单位::on_pointer_exit() {
 
 eng::Sequence 单位::悬浮提示弹窗() {
     co_await eng::Seconds{1};
-    if (碰到鼠标() && 战斗接口::打开悬浮提示) {
-        战斗接口::打开悬浮提示(单位信息文字(*this));
+    if (碰到鼠标()) {
+        战斗接口::显示悬浮提示(world(), 单位信息文字(*this));
     }
 }
 

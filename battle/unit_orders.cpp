@@ -18,6 +18,7 @@ namespace {
 constexpr const char* 无法攻击提示 = "此单位具有<u>无法攻击</u>！";
 constexpr const char* 无法移动提示 = "此单位具有<u>无法移动</u>！";
 constexpr const char* 首回合提示 = "不具有【闪击】的单位不可在第一回合攻击敌方本体！";
+constexpr const char* 投掷近身提示 = "具有【投掷】的单位不能攻击正前方的单位！";
 // This card fights only its own side: it never reaches the enemy or its hero.
 constexpr const char* 自残者 = "我们可以改变一切";
 
@@ -141,17 +142,21 @@ std::optional<std::string> 单位::攻击格子(int 目标) {
     }
     const bool 投掷 = 含有(词条, "投掷");
     const bool 自残 = 名字 == 自残者;
+    const bool 正前方 = 目标 == 位置 - 5;
     for (单位* u : 活单位(world())) {
         if (u->位置 != 目标) {
             continue;
         }
-        const bool 正前方 = 目标 == 位置 - 5;
         const bool 近身 = 正前方 && !投掷 && !自残;
         const bool 同列投掷 = !正前方 && (目标 - 位置) % 5 == 0 && 投掷 && !自残;
         if (u->阵营 == 玩家方 || 近身 || 同列投掷) {
             攻击时(u, true);
             return std::nullopt;
         }
+    }
+    // Nothing is attacked either way; a thrower told to strike the enemy in front hears why.
+    if (正前方 && 投掷 && !自残) {
+        return 投掷近身提示;
     }
     return std::nullopt;
 }

@@ -10,6 +10,10 @@ inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
 inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
 inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
 inline constexpr const char* 铃铛 = "铃铛";
+inline constexpr const char* 静铃铛 = "铃铛/静";         // greyed, during the other side's turn
+inline constexpr const char* 攻击力底 = "数值底/攻击力"; // the light discs under a unit's numbers
+inline constexpr const char* 血量底 = "数值底/血量";
+inline constexpr const char* 敌方单位纸 = "单位纸/敌方"; // under an opponent's token
 inline constexpr const char* 我方本体 = "本体/我方";
 inline constexpr const char* 敌方本体 = "本体/敌方";
 inline constexpr const char* 费用 = "费用"; // the cost sun
@@ -36,8 +40,9 @@ inline constexpr const char* 空初始卡组 =
     "初始卡组/无"; // slots 4–9; slots 0–3 are "初始卡组/0" … "初始卡组/3"
 inline constexpr const char* 事件选项 = "事件选项";
 inline constexpr const char* 店员 = "店员";
-inline constexpr const char* 气泡 = "气泡";     // tail at the lower left; mirror for the right
-inline constexpr const char* 提示框 = "提示框"; // tooltip plate, stretched to the text
+inline constexpr const char* 气泡 = "气泡";         // tail at the lower left; mirror for the right
+inline constexpr const char* 提示框 = "提示框";     // tooltip plate; "提示框/<宽>x<高>" at a text's size
+inline constexpr const char* 提示纸条 = "提示纸条"; // the strip behind a toast or a question, stretched
 inline constexpr const char* 更新日志 = "更新日志";
 inline constexpr const char* 白夜特效 = "白夜特效";
 // The four follow-up sets, in option order; their names are shown as the sets' names.

@@ -224,6 +224,10 @@ int World::add_scene_loaded_callback(std::function<void(const std::string&)> cb)
     return next_callback_id_++;
 }
 
+void World::remove_scene_loaded_callback(int id) {
+    std::erase_if(load_callbacks_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void World::apply_loads() {
     auto loads = std::move(pending_loads_);
     pending_loads_.clear();

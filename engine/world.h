@@ -74,7 +74,9 @@ class World {
     void unload_scene(const std::string& name);
     const std::string& active_scene() const { return active_scene_; }
     std::vector<std::string> open_scenes() const;
+    // Called with the scene's name after each scene is built; the id removes the callback again.
     int add_scene_loaded_callback(std::function<void(const std::string&)> cb);
+    void remove_scene_loaded_callback(int id);
 
     // ---- frame
     // One whole frame: input, pointer hooks, start, update, sequences, gui, removals, scene loads.

@@ -50,6 +50,10 @@ std::optional<卡面信息> 按数据库查卡面(const std::string& 名字);
 // every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位").
 void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面);
 
+// The tooltip plate of that size in pixels ("提示框/560x425"): the panel asks for its own size, so the
+// torn edge and the pencil border never stretch.
+std::string 提示框图名(int 宽, int 高);
+
 // Where the hand card's numbers go: offsets from the picture's centre in world units at scale 1 (y up).
 // The discs are drawn empty; the card's labels show the numbers on them.
 namespace 卡面布局 {
@@ -63,8 +67,11 @@ inline constexpr eng::Vec2 技能区尺寸{3.4f, 1.8f};
 } // namespace 卡面布局
 
 // The same for the unit token.
+// The numbers stand on light discs of their own (图名::攻击力底, 图名::血量底): 20 px digits at the
+// board's scale of 0.4 in a 1280 × 720 view.
 namespace 单位布局 {
-inline constexpr eng::Vec2 攻击力{-1.36f, -1.98f};
-inline constexpr eng::Vec2 血量{1.36f, -1.98f};
-inline constexpr float 数字圆半径 = 0.46f;
+inline constexpr eng::Vec2 攻击力{-1.36f, -2.0f};
+inline constexpr eng::Vec2 血量{1.36f, -2.0f};
+inline constexpr float 数字圆半径 = 0.75f;
+inline constexpr float 数字字号 = 10;
 } // namespace 单位布局

@@ -51,7 +51,7 @@ void 支援线格子(画笔& 笔, 字库&, std::string_view) {
     格子(笔, 色(0xE6EED6), false);
 }
 
-void 铃铛(画笔& 笔, 字库&, std::string_view) {
+void 铃铛身(画笔& 笔) {
     const float w = 宽(笔), h = 高(笔);
     笔.画(圆角矩形(w * 0.12f, h * 0.72f, w * 0.88f, h * 0.86f, h * 0.04f), 色(0x7A5230), 3);
     路径 罩 = 弧({w / 2, h * 0.72f}, w * 0.34f, kPi, 2 * kPi);
@@ -61,6 +61,12 @@ void 铃铛(画笔& 笔, 字库&, std::string_view) {
     笔.画(罩, 色(0xEDBE4A), 3.5f);
     笔.描(弧({w / 2, h * 0.72f}, w * 0.25f, 1.15f * kPi, 1.4f * kPi), 6, 色(0xFFF6D0, 0.8f));
     笔.画(圆角矩形(w * 0.46f, h * 0.3f, w * 0.54f, h * 0.38f, 3), 色(0x5D6D7E), 2.6f);
+}
+
+// Ringing: the marks of its sound on both sides, for the turn in which it can be pressed.
+void 铃铛(画笔& 笔, 字库&, std::string_view) {
+    铃铛身(笔);
+    const float w = 宽(笔), h = 高(笔);
     for (const float s : {-1.f, 1.f}) {
         for (int i = 0; i < 2; ++i) {
             const float r = w * (0.4f + 0.07f * float(i));
@@ -68,6 +74,50 @@ void 铃铛(画笔& 笔, 字库&, std::string_view) {
                   透明度(石墨, 0.6f));
         }
     }
+}
+
+// The other side's turn: no sound, pencil grey, so it does not look pressable.
+void 静铃铛(画笔& 笔, 字库&, std::string_view) {
+    铃铛身(笔);
+    笔.布.改色(0, 0, 笔.布.宽(), 笔.布.高(), [](颜色 c) {
+        const float 灰 = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        const float v = 0.35f + 0.45f * 灰;
+        return 颜色{v, v, v * 1.04f, c.a};
+    });
+}
+
+// A light disc under a unit's number, ringed in the number's colour: dark digits read on it at any size.
+void 数值底(画笔& 笔, bool 血量) {
+    const float w = 宽(笔);
+    const 点 c{w / 2, w / 2};
+    笔.比例 = w / 100;
+    const 路径 形 = 血量 ? 心形(c + 点{0, w * 0.05f}, w * 0.5f) : 圆形(c, w * 0.44f);
+    笔.影(形, 2, 0.3f);
+    笔.填(形, 色(0xFFF8EA), 质感::实色);
+    遮罩& 带 = 笔.布.草稿();
+    带.多边形(环形(形, 内缩(形, w * 0.08f)));
+    笔.布.涂(带, 血量 ? 色(0xD8453F) : 色(0xE8782A), 质感::蜡笔, 3);
+    笔.描(形, 2.4f, 石墨, true, 0.6f);
+}
+void 攻击力底(画笔& 笔, 字库&, std::string_view) {
+    数值底(笔, false);
+}
+void 血量底(画笔& 笔, 字库&, std::string_view) {
+    数值底(笔, true);
+}
+
+// The sheet an opponent's token lies on: grey-blue paper with a red pencil border, so that a glance tells
+// the sides apart even on a board of zombies against zombies.
+void 敌方单位纸(画笔& 笔, 字库&, std::string_view) {
+    const float w = 宽(笔), h = 高(笔);
+    笔.比例 = w / 180;
+    const 路径 纸形 = 撕边(矩形(w * 0.03f, h * 0.03f, w * 0.97f, h * 0.97f), 3, 笔.随, 9);
+    纸样 样;
+    样.底 = 色(0xB9C6D8);
+    样.行距 = 0;
+    笔.纸(纸形, 样);
+    笔.排线(纸形, 26, 0.9f, 色(0x6F819C, 0.25f), 1.6f);
+    笔.描(内缩(纸形, w * 0.03f), 4.5f, 色(0xC0392B), true, 1, true);
 }
 
 void 本体(画笔& 笔, bool 我方) {
@@ -308,6 +358,10 @@ std::vector<图条目> 战斗图条目() {
         {图名::前线格子, 1.8f, 2.5f, 1, 前线格子},
         {图名::支援线格子, 1.8f, 2.5f, 1, 支援线格子},
         {图名::铃铛, 1.5f, 1.5f, 1, 铃铛},
+        {图名::静铃铛, 1.5f, 1.5f, 1, 静铃铛},
+        {图名::攻击力底, 1.5f, 1.5f, 0.4f, 攻击力底},
+        {图名::血量底, 1.5f, 1.5f, 0.4f, 血量底},
+        {图名::敌方单位纸, 4.2f, 5.6f, 0.4f, 敌方单位纸},
         {图名::我方本体, 0.19f, 0.19f, 10, 我方本体},
         {图名::敌方本体, 0.19f, 0.19f, 10, 敌方本体},
         {图名::费用, 1.4f, 1.4f, 1, 费用},

@@ -106,11 +106,16 @@ std::vector<uint32_t> 画手牌底(const 卡色& 色组, bool 法术, bool 夜) 
     return 布.存底();
 }
 
-// The paper cut-out of a unit with its frame ring and the attack and health discs.
+// The centre of a unit token's paper disc: the middle of the picture, so that the token turned about for
+// the other side sits where it did.
+constexpr 点 k单位心{kUnitW / 2.f, kUnitH / 2.f};
+
+// The paper cut-out of a unit with its frame ring. Its numbers sit on discs of their own (数值底), which
+// keep their place whichever way the token is turned.
 std::vector<uint32_t> 画单位底(const 卡色& 色组, bool 夜) {
     画布 布(kUnitW, kUnitH);
     画笔 笔(布, uint64_t(色组.编号 * 2 + 夜) + 101);
-    const 点 心{210, 234};
+    const 点 心 = k单位心;
     const float r = 176;
     const 路径 盘 = 撕边(圆形(心, r), 4.5f, 笔.随, 6);
     笔.影(盘, 8, 0.25f);
@@ -122,9 +127,6 @@ std::vector<uint32_t> 画单位底(const 卡色& 色组, bool 夜) {
     内.乘(0.55f);
     布.涂(内, 笔.调(夜 ? 色(0x1E2546) : 色组.图底), 质感::蜡笔, 3);
     笔.描(盘, 3.2f, 石墨, true, 1, true);
-    笔.夜晚 = false;
-    画攻击章(笔, {74, 478}, 46);
-    画血量章(笔, {346, 478}, 46);
     return 布.存底();
 }
 } // namespace
@@ -178,7 +180,7 @@ eng::PicturePtr 画单位图(const std::string& 图名, std::string_view 卡名,
     const 卡色 色组 = 取卡色(信息.类别, 卡名);
     画布 布(kUnitW, kUnitH, 底.取({色组.编号, 2, 夜}, [&] { return 画单位底(色组, 夜); }));
     画笔 笔(布, 名字哈希(图名));
-    const 点 心{210, 234};
+    const 点 心 = k单位心;
     if (夜) {
         画夜空(笔, {心.x - 106, 心.y - 106}, {心.x + 106, 心.y + 35});
     }

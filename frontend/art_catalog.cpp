@@ -2,6 +2,7 @@
 #include "frontend/art_catalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace 美术 {
@@ -18,6 +19,8 @@ const std::vector<图条目>& 美术图表() {
 }
 
 namespace {
+constexpr int k提示框最小 = 40, k提示框最大 = 2000;
+
 std::optional<std::string_view> 去前缀(std::string_view 名, std::string_view 前缀) {
     if (名.size() <= 前缀.size() || 名.substr(0, 前缀.size()) != 前缀) {
         return std::nullopt;
@@ -46,6 +49,23 @@ std::optional<卡面信息> 查卡(const 卡牌查询& 查询, const std::string
         return 卡面信息{卡牌类别::衍生, true};
     }
     return std::nullopt;
+}
+
+// Both sides as plain decimal numbers within what a screen could show.
+std::optional<图任务> 解析提示框(std::string_view 尺寸) {
+    const size_t x = 尺寸.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    int 宽 = 0, 高 = 0;
+    const auto 读 = [](std::string_view s, int& v) {
+        const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return e == std::errc{} && p == s.data() + s.size() && v >= k提示框最小 && v <= k提示框最大;
+    };
+    if (!读(尺寸.substr(0, x), 宽) || !读(尺寸.substr(x + 1), 高)) {
+        return std::nullopt;
+    }
+    return 图任务{图任务::类::提示框, "", nullptr, {}, false, 宽, 高};
 }
 
 std::optional<图任务> 解析卡图(const std::string& 名, const 卡牌查询& 查询) {
@@ -106,6 +126,9 @@ std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询
     if (const auto 词 = 去前缀(名, "词条/"); 词 && 在表(k词条表, *词)) {
         return 图任务{图任务::类::词条, std::string(*词)};
     }
+    if (const auto 尺寸 = 去前缀(名, "提示框/")) {
+        return 解析提示框(*尺寸);
+    }
     if (const auto 人 = 去前缀(名, "立绘/")) {
         return 图任务{图任务::类::立绘, std::string(*人)};
     }
@@ -128,3 +151,7 @@ eng::PicturePtr 画条目(const 图条目& 条, 字库& 字) {
 }
 
 } // namespace 美术
+
+std::string 提示框图名(int 宽, int 高) {
+    return std::string(图名::提示框) + "/" + std::to_string(宽) + "x" + std::to_string(高);
+}

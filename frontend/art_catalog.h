@@ -22,12 +22,13 @@ const std::vector<图条目>& 美术图表();
 
 // What a picture name asks the painters for.
 struct 图任务 {
-    enum class 类 { 固定, 词条, 立绘, 鸟, 手牌, 单位 };
+    enum class 类 { 固定, 词条, 立绘, 鸟, 手牌, 单位, 提示框 };
     类 种 = 类::固定;
     std::string 参数; // the keyword, speaker, bird or card of the name
     const 图条目* 条 = nullptr;
     卡面信息 信息{};
     bool 夜 = false;
+    int 宽 = 0, 高 = 0; // the pixels of a tooltip plate drawn to its text's size
 };
 
 // The speakers of a dialogue text, each once, in order of appearance: the portraits "立绘/<说话者>" the

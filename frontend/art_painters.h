@@ -52,6 +52,8 @@ void 画卡背(画笔& 笔, 字库& 字, std::string_view 名);
 eng::PicturePtr 画词条图标(const std::string& 图名, std::string_view 词, 字库& 字);
 eng::PicturePtr 画立绘(const std::string& 图名, std::string_view 说话者, 字库& 字);
 eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字库& 字);
+// The tooltip's sticky note at any size in pixels ("提示框/<宽>x<高>").
+eng::PicturePtr 画提示框(const std::string& 图名, int 宽, int 高);
 
 // The size of the picture a pen draws on.
 inline float 宽(const 画笔& 笔) {

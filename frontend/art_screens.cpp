@@ -58,6 +58,10 @@ void 设置选项(画笔& 笔, 字库&, std::string_view) {
     纸条(笔, 色(0xFFFFFF));
 }
 
+void 提示纸条(画笔& 笔, 字库&, std::string_view) {
+    纸条(笔, 色(0xFFFBEF));
+}
+
 void 事件选项(画笔& 笔, 字库&, std::string_view) {
     纸条(笔, 色(0xF8F1E0));
 }
@@ -194,16 +198,25 @@ void 新增卡牌(画笔& 笔, 字库&, std::string_view) {
     笔.描({{w * 0.68f, w * 0.44f}, {w * 0.68f, w * 0.6f}}, 4, 色(0x3D9B47));
 }
 
-void 提示框(画笔& 笔, 字库&, std::string_view) {
+// A sticky note torn off its pad: pale yellow with the glued strip along the top, no ruled lines to
+// fight the text, and a pencil border gone over twice.
+void 便签(画笔& 笔) {
     const float w = 宽(笔), h = 高(笔);
     笔.比例 = 1;
-    const 路径 形 = 撕边(矩形(6, 6, w - 6, h - 6), 4, 笔.随, 8);
+    const 路径 形 = 撕边(矩形(8, 8, w - 10, h - 10), 3.5f, 笔.随, 9);
+    笔.影(形, 4, 0.22f);
     纸样 样;
-    样.底 = 色(0xFFF8E1);
-    样.行距 = 24;
-    样.页边 = 30;
+    样.底 = 色(0xFFF3B8);
+    样.行距 = 0;
     笔.纸(形, 样);
-    笔.描(形, 2.4f, 石墨, true);
+    遮罩& 胶 = 笔.布.草稿();
+    胶.多边形(矩形(10, 10, w - 12, 10 + std::min(30.f, h * 0.12f)));
+    笔.布.涂(胶, 色(0xEBCB6A, 0.45f), 质感::蜡笔, 7);
+    笔.描(形, 2.6f, 石墨, true, 1, true);
+}
+
+void 提示框(画笔& 笔, 字库&, std::string_view) {
+    便签(笔);
 }
 
 void 更新日志(画笔& 笔, 字库&, std::string_view) {
@@ -259,6 +272,13 @@ void 白夜特效(画笔& 笔, 字库&, std::string_view) {
 }
 } // namespace
 
+eng::PicturePtr 画提示框(const std::string& 图名, int 宽, int 高) {
+    画布 布(宽, 高);
+    画笔 笔(布, 名字哈希(图名));
+    便签(笔);
+    return 布.成图(图名);
+}
+
 std::vector<图条目> 界面图条目() {
     return {
         {图名::标题, 8, 3, 1, 标题},
@@ -284,6 +304,7 @@ std::vector<图条目> 界面图条目() {
         {"新增卡牌", 0.8f, 0.8f, 1, 新增卡牌},
         {图名::事件选项, 1, 0.16f, 8, 事件选项},
         {图名::提示框, 4, 3, 1, 提示框},
+        {图名::提示纸条, 6, 0.9f, 1, 提示纸条},
         {图名::更新日志, 0.7f, 0.5f, 14, 更新日志},
         {图名::气泡, 6, 3, 1, 气泡},
         {图名::白夜特效, 17.78f, 10, 1, 白夜特效},

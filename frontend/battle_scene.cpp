@@ -1,6 +1,6 @@
 // 战斗场景: the desk, the objects every screen has ("音响", "画布", "置顶文字", the toast display) and the
-// battle body; the templates of cards, units, cells, heroes and keyword icons; the curtain and the tutorial
-// that the battle reaches through 战斗接口.
+// battle body; the templates of cards, units, cells, heroes and keyword icons; the curtain, the tutorial and
+// the tooltip that the battle reaches through 战斗接口.
 #include "frontend/battle_scene.h"
 
 #include "battle/bell.h"
@@ -17,11 +17,15 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/bell_look.h"
 #include "frontend/camera.h"
 #include "frontend/scene_basics.h"
 #include "frontend/sound.h"
+#include "frontend/tooltip.h"
 #include "frontend/transition.h"
+#include "frontend/turn_banner.h"
 #include "frontend/tutorial.h"
+#include "frontend/unit_paper.h"
 #include "frontend/view_button.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
@@ -48,6 +52,16 @@ eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
     return 画布;
 }
 
+// A unit's number on its light disc. The disc hangs under the label, so that it shows and hides with it.
+eng::TextLabel& 加数值(eng::GameObject& 层, const char* 名, eng::Vec2 位置, const char* 底图) {
+    auto& 标签 = 加标签(层, 名, 位置, 单位布局::数字字号, eng::FontFace::Title);
+    auto& 底 = 层.world().create("底", &标签.object()).add<eng::SpriteRenderer>();
+    底.set_picture(底图);
+    底.size = {2 * 单位布局::数字圆半径, 2 * 单位布局::数字圆半径};
+    底.object().transform.local_position = {0, 0.04f, 0.005f};
+    return 标签;
+}
+
 // Shown at scale 0.4 on the board; the entrance flips it in from edge-on.
 void 单位模板(eng::GameObject& o) {
     o.transform.local_scale = {0.5f, 0.5f, 0.5f};
@@ -58,9 +72,17 @@ void 单位模板(eng::GameObject& o) {
     o.add<eng::BoxCollider>().size = 图.size;
     auto& 单 = o.add<单位>();
     单.音效 = {音名::移动, 音名::受击, 音名::近战, 音名::数字[0], 音名::数字[1]};
+    // The rules take the first child for the number layer, so it comes first.
     auto& 数值 = 加画布(o, "数值", "单位");
-    单.攻击力文字 = &加标签(数值.object(), "攻", 单位布局::攻击力, 7, eng::FontFace::Title);
-    单.血量文字 = &加标签(数值.object(), "血", 单位布局::血量, 7, eng::FontFace::Title);
+    单.攻击力文字 = &加数值(数值.object(), "攻", 单位布局::攻击力, 图名::攻击力底);
+    单.血量文字 = &加数值(数值.object(), "血", 单位布局::血量, 图名::血量底);
+    eng::GameObject& 纸 = o.world().create("纸", &o);
+    纸.transform.local_position.z = 0.01f;
+    auto& 纸图 = 纸.add<eng::SpriteRenderer>();
+    纸图.set_picture(图名::敌方单位纸);
+    纸图.size = 图.size;
+    纸图.enabled = false;
+    o.add<单位纸面>().纸 = &纸图;
     auto& 粒子 = o.world().create("Particle System", &o).add<eng::ParticleBurst>();
     粒子.sorting_layer = "单位";
     粒子.color = {0.96f, 0.92f, 0.85f, 1};
@@ -143,6 +165,7 @@ void 铃铛模板(eng::GameObject& o) {
     图.size = {1.2f, 1.2f};
     o.add<eng::BoxCollider>().size = 图.size;
     o.add<铃铛>().音效 = {音名::铃铛, 音名::魔弹};
+    o.add<铃铛外观>();
 }
 
 // The sun turns under its number.
@@ -171,6 +194,7 @@ void 建造战斗场景(eng::World& 世界) {
     世界.instantiate(模板名::铃铛);
     世界.instantiate(模板名::费用);
     放置查看按钮(世界);
+    放置回合横幅(世界);
     摄像机::播放背景音乐(世界, 音名::战斗音乐);
 }
 
@@ -179,6 +203,7 @@ void 建造战斗场景(eng::World& 世界) {
 void 注册战斗场景(eng::World& 世界) {
     战斗接口::幕布转场 = 转场到;
     战斗接口::新手教程脚本 = 放置新手教程;
+    接上悬浮提示();
     世界.register_template(模板名::单位, 单位模板);
     世界.register_template(模板名::卡牌, 卡牌模板);
     世界.register_template(模板名::地图, 地图模板);

@@ -2,9 +2,8 @@
 #include "frontend/tutorial.h"
 
 #include "battle/unit.h"
-#include "core/message_center.h"
-#include "core/message_ids.h"
 #include "engine/world.h"
+#include "frontend/toast.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
@@ -53,7 +52,7 @@ eng::Sequence 新手教程::脚本() {
             放敌人();
         }
         if (const char* 提示 = k脚本[当前步骤].提示) {
-            MessageCenter::Broadcast(消息::提示文字, std::string(提示));
+            讲述(world(), 提示);
         }
         co_await 等待(当前步骤);
     }

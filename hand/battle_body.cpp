@@ -2,10 +2,12 @@
 // top, window layout), drawing, and the per-frame hand offset, keys, empty-board clicks and wheel scroll.
 #include "hand/battle_body.h"
 
+#include "battle/board.h"
 #include "battle/board_cell.h"
 #include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "battle/template_names.h"
+#include "battle/unit.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/app.h"
@@ -174,6 +176,7 @@ void 牌本体::update() {
     鼠标在作弊窗口内 = 指针在窗口内() || 弹窗打开中;
     if (输入.button_down(0) && !鼠标在作弊窗口内 && !战斗接口::对话进行中) {
         点击空处();
+        提示入场中单位();
     }
     滚动手牌();
     输入.set_composition_enabled(!消息窗口);
@@ -224,6 +227,25 @@ void 牌本体::点击空处() {
     收起手牌 = !收起手牌;
     for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::手牌)) {
         牌->显示打勾(false);
+    }
+}
+
+// A unit takes no order before its entrance is over, and the card that is still landing on it catches the
+// press first anyway: the player who pressed on it is told why nothing happens. A press on a card that
+// still takes input (a hand card lying over the cell) is not meant for the unit.
+void 牌本体::提示入场中单位() {
+    const int 格 = 棋盘::目标格子(world());
+    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
+    const auto* 牌 = 顶 ? 顶->object().get<牌克隆体>() : nullptr;
+    if (格 < 0 || (牌 && 牌->操作)) {
+        return;
+    }
+    for (const 单位* u : world().find_all<单位>()) {
+        if (u->位置 == 格 && u->阵营 == 1 &&
+            std::ranges::find(u->个体动画队列, "入场") != u->个体动画队列.end()) {
+            MessageCenter::Broadcast(消息::提示文字, std::string(入场中提示));
+            return;
+        }
     }
 }
 

@@ -40,6 +40,8 @@ class 牌本体 final : public eng::Component {
     static constexpr const char* 无人选择手牌 = "游戏作者：岚站 @Tarn_Moth";
     // 选牌 while a hand card is held.
     static constexpr int 拿着牌 = 114514;
+    // A press on a player unit that is still entering.
+    static constexpr const char* 入场中提示 = "单位还在入场，等它站稳再下令吧。";
     struct 每场状态 {
         int 手牌数 = 0;
         // Hand index under the pointer; 拿着牌 while a card is held; 0 when neither.
@@ -162,6 +164,7 @@ class 牌本体 final : public eng::Component {
     void 更新飘字();
     bool 指针在窗口内() const;
     void 点击空处();
+    void 提示入场中单位();
     void 滚动手牌();
     void 联机回合计时();
     void 绘制快捷消息窗口();

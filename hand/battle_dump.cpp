@@ -1,6 +1,8 @@
-// 战斗导出: battle state, the hand in index order and every unit object.
+// 战斗导出: battle state, the hand in index order, every unit object, the discover options on offer and the
+// open tooltip's text.
 #include "hand/battle_dump.h"
 
+#include "battle/tooltip_text.h"
 #include "battle/unit.h"
 #include "core/background.h"
 #include "engine/world.h"
@@ -8,6 +10,16 @@
 #include "hand/card.h"
 
 #include <cmath>
+
+namespace {
+
+// The newest panel: an older one may still be fading out beside it.
+nlohmann::json 悬浮提示导出(const eng::World& 世界) {
+    const auto 面板们 = 世界.find_all<悬浮提示内容>();
+    return 面板们.empty() ? nlohmann::json(nullptr) : nlohmann::json(面板们.back()->文字);
+}
+
+} // namespace
 
 nlohmann::json 战斗导出(const eng::World& 世界) {
     nlohmann::json d;
@@ -43,5 +55,10 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
     d["永久效果"] = 牌本体::永久效果;
     d["动画队列"] = 牌本体::动画队列;
     d["玩家卡组"] = 背景::玩家卡组;
+    d["发现选项"] = nlohmann::json::array();
+    for (const 牌克隆体* 牌 : 角色卡牌(世界, 牌克隆体::发现选项)) {
+        d["发现选项"].push_back(牌->名字);
+    }
+    d["悬浮提示"] = 悬浮提示导出(世界);
     return d;
 }

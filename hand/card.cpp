@@ -86,9 +86,7 @@ void 牌克隆体::start() {
     选择图片();
     填写数值();
     准备抖动();
-    if (名字文字) {
-        名字文字->object().set_active(false);
-    }
+    显示名字(false);
     显示打勾(false);
     登记图鉴(名字);
     角色设置();
@@ -271,17 +269,18 @@ void 牌克隆体::update() {
     }
 }
 
+// The enlarged view explains itself beside it from the start (放大设置), so hovering it adds nothing.
 void 牌克隆体::on_pointer_enter() {
-    if (名字文字) {
-        名字文字->object().set_active(true);
-    }
+    显示名字(true);
     stop_sequence(协程);
-    协程 = start_sequence(悬浮提示计时());
+    if (阵营 != 放大查看) {
+        协程 = start_sequence(悬浮提示计时());
+    }
 }
 
 void 牌克隆体::on_pointer_exit() {
-    if (名字文字 && 阵营 != 放大查看) {
-        名字文字->object().set_active(false);
+    if (阵营 != 放大查看 && 阵营 != 发现选项) {
+        显示名字(false);
     }
     stop_sequence(协程);
     MessageCenter::Broadcast(消息::关闭悬停提示);
@@ -289,8 +288,14 @@ void 牌克隆体::on_pointer_exit() {
 
 eng::Sequence 牌克隆体::悬浮提示计时() {
     co_await eng::Seconds{1};
-    if (碰到鼠标() && 战斗接口::打开悬浮提示) {
-        战斗接口::打开悬浮提示(技能);
+    if (碰到鼠标()) {
+        战斗接口::显示悬浮提示(world(), 技能);
+    }
+}
+
+void 牌克隆体::显示名字(bool 显示) {
+    if (名字文字) {
+        名字文字->object().set_active(显示);
     }
 }
 

@@ -8,10 +8,12 @@
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,8 +25,39 @@ constexpr float k遮罩透明度 = 0.8f;
 constexpr eng::Vec2 k全屏{17.78f, 10};
 // Below every card that is raised onto the overlay's layer.
 constexpr int k遮罩层序 = -1000;
+// The question stands at the top, above the options and the raised hand, below an enlarged card.
+constexpr eng::Vec3 k问题位置{0, 4.25f, -300};
+constexpr int k问题层序 = 300;
+constexpr float k问题字号 = 4.4f;
+constexpr eng::Vec2 k问题纸边{0.9f, 0.35f};
+
+struct 问法 {
+    std::string_view 要求;
+    std::string_view 问题;
+};
+// What each requesting card does with the chosen card, said before the player chooses.
+constexpr 问法 k选择手牌问法[] = {
+    {"僵尸迅猛龙", "选择一张手牌：费用-2"},
+    {"扶梯僵尸", "选择一张手牌：放回牌库顶"},
+    {"变身茄子", "选择要复制的手牌"},
+    {"悦灵", "选择一张手牌：牌库中的同名牌全部入手"},
+    {"咬咬碑", "选择一张手牌：抽出比它贵和比它便宜的牌各一张"},
+    {"大鸟", "选择一张手牌：费用变为0"},
+    {"向日葵歌手", "选择要弃掉的手牌"},
+    {"猴子走私者", "选择一张手牌：费用翻倍"},
+    {"成对梨天堂", "选择要复制的手牌"},
+};
 
 } // namespace
+
+std::string 选择手牌问题(std::string_view 要求, int 选择项数) {
+    for (const 问法& 问 : k选择手牌问法) {
+        if (问.要求 == 要求) {
+            return std::string(问.问题);
+        }
+    }
+    return "选择" + std::to_string(选择项数) + "张手牌";
+}
 
 卡组选卡* 新建卡组选卡(eng::World& 世界, int 类别) {
     eng::GameObject& o = 世界.create("卡组选卡");
@@ -39,6 +72,23 @@ constexpr int k遮罩层序 = -1000;
     auto& 选 = o.add<卡组选卡>();
     选.精灵渲染器 = &图;
     选.类别 = 类别;
+    eng::GameObject& 问 = 世界.create("问题", &o);
+    问.transform.local_position = k问题位置;
+    auto& 纸 = 问.add<eng::SpriteRenderer>();
+    纸.set_picture(图名::提示纸条);
+    纸.sorting_layer = "卡组选卡";
+    纸.order_in_layer = k问题层序;
+    纸.enabled = false;
+    auto& 字 = 世界.create("文字", &问).add<eng::TextLabel>();
+    字.object().transform.local_position.z = -0.01f;
+    字.font_size = k问题字号;
+    字.align = eng::TextAlign::Center;
+    字.face = eng::FontFace::Body;
+    字.color = {0.16f, 0.14f, 0.12f, 0};
+    字.sorting_layer = "卡组选卡";
+    字.order_in_layer = k问题层序 + 1;
+    选.问题纸条 = &纸;
+    选.问题文字 = &字;
     return &选;
 }
 
@@ -67,6 +117,30 @@ void 卡组选卡::start() {
     }
 }
 
+std::string 卡组选卡::所问() const {
+    if (!问题.empty()) {
+        return 问题;
+    }
+    if (类别 == 选择手牌) {
+        return 选择手牌问题(要求, 选择项数);
+    }
+    return 选择项数 == 1 ? "选择一张牌" : "选择" + std::to_string(选择项数) + "张牌";
+}
+
+// On a strip as wide as the question.
+void 卡组选卡::显示问题() {
+    if (!问题文字 || !问题纸条) {
+        return;
+    }
+    问题文字->text = 所问();
+    float 宽 = 0;
+    for (const eng::CharQuad& q : 问题文字->characters()) {
+        宽 = std::max({宽, std::abs(q.corners[0].x), std::abs(q.corners[1].x)});
+    }
+    问题纸条->size = {2 * (宽 + k问题纸边.x), 问题文字->preferred_height() + 2 * k问题纸边.y};
+    问题纸条->enabled = true;
+}
+
 std::string 卡组选卡::令牌() const {
     return std::to_string(ID) + "选择";
 }
@@ -83,6 +157,7 @@ eng::Sequence 卡组选卡::排队() {
     t.local_position.x = 0;
     透明度 = k显示透明度;
     正在排队 = false;
+    显示问题();
     if (类别 == 发现) {
         展示发现();
     } else {
@@ -138,6 +213,13 @@ void 卡组选卡::update() {
     }
     float& a = 精灵渲染器->color.a;
     a += (透明度 - a) / 15;
+    // The question comes and goes with the dimmer, at full strength while the dimmer is at half.
+    const float 问a = std::min(1.f, a / k显示透明度);
+    for (eng::Color* c : {问题文字 ? &问题文字->color : nullptr, 问题纸条 ? &问题纸条->color : nullptr}) {
+        if (c) {
+            c->a = 问a;
+        }
+    }
     if (std::floor(a * 1000) == 0 && !正在排队) {
         关闭();
     }

@@ -7,10 +7,12 @@
 #include "engine/object.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
 class SpriteRenderer;
+class TextLabel;
 class World;
 } // namespace eng
 
@@ -31,6 +33,10 @@ class 卡组选卡 final : public eng::Component {
     eng::SpriteRenderer* 精灵渲染器 = nullptr;
     eng::ObjectRef 音源;
     int 选择项数 = 1;
+    // What the overlay asks, shown above the choice; empty: said by its category and request.
+    std::string 问题;
+    eng::TextLabel* 问题文字 = nullptr;
+    eng::SpriteRenderer* 问题纸条 = nullptr;
 
     void start() override;
     void update() override;
@@ -46,10 +52,15 @@ class 卡组选卡 final : public eng::Component {
     eng::Sequence 排队();
     void 展示发现();
     void 展示选择手牌();
+    std::string 所问() const;
+    void 显示问题();
     // Message 2101, the queue token back, gone.
     void 关闭();
     void 释放令牌();
 };
+
+// The question of a choose-from-hand step for the card named 要求; empty for a request with no rule.
+std::string 选择手牌问题(std::string_view 要求, int 选择项数);
 
 // A discover among these names (category 2).
 卡组选卡* 打开发现(eng::World& 世界, std::vector<std::string> 发现物, int 选择项数 = 1);

@@ -25,6 +25,7 @@ void 牌克隆体::发现设置() {
     MessageCenter::Subscribe(消息::发现选项已选, 消息处理(*this, &牌克隆体::发现落选));
     设在选卡层(true);
     设排序(0, 1);
+    显示名字(true);
     const int n = std::max(ID, 1);
     const int i = 我是第几张牌;
     auto& t = object().transform;
@@ -73,6 +74,7 @@ eng::Sequence 牌克隆体::入手动画() {
     音响播放(音源, 音效[0]);
     阵营 = 手牌;
     操作 = true;
+    显示名字(碰到鼠标());
     // A choose-from-hand that opened while it grew raised the rest of the hand already.
     设在选卡层(牌本体::选择手牌要求 != 牌本体::无人选择手牌);
 }

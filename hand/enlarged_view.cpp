@@ -1,5 +1,6 @@
 // 牌克隆体 as the enlarged view of a card (role 100): it unfolds from a flat line in the middle of the
 // screen and folds away on a press. Only one exists at a time (背景::展示卡牌).
+#include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
 #include "engine/text_label.h"
@@ -18,9 +19,7 @@ void 牌克隆体::放大设置() {
     背景::展示卡牌 = false;
     const eng::Color 黑{0, 0, 0, 1};
     // In the hand the name shows only under the pointer; the enlarged card is there to be read whole.
-    if (名字文字) {
-        名字文字->object().set_active(true);
-    }
+    显示名字(true);
     for (eng::TextLabel* 标签 : {名字文字, 费用文字, 技能文字, 攻击力文字, 血量文字}) {
         if (标签) {
             标签->color = 黑;
@@ -32,8 +31,12 @@ void 牌克隆体::放大设置() {
     设在选卡层(true);
     设排序(400, 401);
     object().keep_across_scenes();
+    // In the codex the trivia note stands beside the card; elsewhere a long press on a phone has no hover
+    // to explain the card, so the view brings its explanation along.
     if (world().active_scene() == "图鉴" && 列表视图::状态.打开趣闻) {
         列表视图::状态.打开趣闻(world(), 名字);
+    } else {
+        战斗接口::显示悬浮提示(world(), 技能, &object());
     }
     start_sequence(放大动画());
 }

@@ -41,11 +41,13 @@ std::vector<牌克隆体*> 可交换手牌(const eng::World& 世界) {
 }
 
 // A discover among the names that only reports the pick (西塔尔选中名, 西塔尔选中索引).
-eng::Sequence 交换选牌(eng::World& 世界, std::vector<std::string> 名字们) {
+eng::Sequence 交换选牌(eng::World& 世界, std::vector<std::string> 名字们, std::string 问题) {
     牌本体::西塔尔选中名.reset();
     牌本体::西塔尔选牌中 = true;
     牌本体::西塔尔选中索引 = -1;
-    打开发现(世界, std::move(名字们));
+    if (卡组选卡* 选 = 打开发现(世界, std::move(名字们))) {
+        选->问题 = std::move(问题);
+    }
     co_await eng::Until{[] { return 牌本体::西塔尔选中名.has_value(); }};
     牌本体::西塔尔选牌中 = false;
 }
@@ -108,7 +110,7 @@ eng::Sequence 牌本体::西塔尔交换() {
     for (const auto& 牌 : 对方手牌) {
         对方名.push_back(牌[0]);
     }
-    co_await 交换选牌(world(), 对方名);
+    co_await 交换选牌(world(), 对方名, "选择要换来的对方手牌");
     const size_t k = size_t(西塔尔选中索引);
     const auto 候选 = 可交换手牌(world());
     if (候选.empty()) {
@@ -122,7 +124,7 @@ eng::Sequence 牌本体::西塔尔交换() {
         候选名.push_back(牌->名字);
         候选引用.push_back(牌->object().ref());
     }
-    co_await 交换选牌(world(), 候选名);
+    co_await 交换选牌(world(), 候选名, "选择要交给对方的手牌");
     牌克隆体* 我方 = 仍在手中(候选引用, size_t(西塔尔选中索引));
     if (!我方 || k >= 对方手牌.size()) {
         eng::log_warning("西塔尔交换：选中的牌已不在");

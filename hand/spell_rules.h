@@ -30,6 +30,7 @@ std::span<const std::string_view> 选手牌法术();
 std::span<const 条目> 即时法术();     // hand/spell_immediate.cpp
 std::span<const 条目> 研发法术();     // hand/spell_research.cpp
 std::span<const 条目> 机器人与故事(); // hand/spell_story.cpp
+std::span<const 条目> 参谋法术();     // hand/advisor.cpp
 
 // The cards the spells hand out by name.
 // hand/spell_research.cpp: each research spell's discover between its two offers.

@@ -324,11 +324,12 @@ TEST_F(指向测试, PressesOverTheCheatWindowOrDuringADialogueAreIgnored) {
         指向* 标 = 打开指向(世界(), "剩饭");
         ASSERT_TRUE(等到([&] { return 轮到(*标); }));
         设(true);
+        const size_t 提示数 = 提示().size();
         点按(格心(17));
         点按(格心(12));
         帧(5);
         EXPECT_TRUE(标->离场动画);
-        EXPECT_TRUE(提示().empty());
+        EXPECT_EQ(提示().size(), 提示数) << "no toast for an ignored press";
         设(false);
         点按(格心(17));
         EXPECT_EQ(世界().find("箭头"), nullptr) << "the click on the unit gave it no order";

@@ -72,6 +72,38 @@ TEST_F(单位词条, ACreatedUnitTakesTheCreationTableAndOneIconPerKeyword) {
     EXPECT_TRUE(放置单位("太空牛仔", 18).词条.empty());
 }
 
+// Icons stand beside the unit in columns of three, or of two when the bigger icons are on, and grow in once
+// the unit shows; a keyword without a picture keeps its place but never shows.
+TEST_F(单位词条, IconsStandInColumnsAndAKeywordWithoutAPictureStaysHidden) {
+    const 词表 词们{"闪击", "致命", "游击", "没有图的词", "狂热"};
+    for (const bool 更大 : {false, true}) {
+        SCOPED_TRACE(更大 ? "bigger icons" : "usual icons");
+        开战({.美术 = true});
+        背景::更大词条图标 = 更大;
+        单位& u = 放置单位("普通僵尸", 16);
+        u.同步词条(词们);
+        ASSERT_TRUE(等动画());
+        帧(120);
+        const auto 各图标 = 图标(u);
+        ASSERT_EQ(各图标.size(), 词们.size());
+        for (size_t i = 0; i < 各图标.size(); ++i) {
+            SCOPED_TRACE(词们[i]);
+            const int n = int(i);
+            const eng::Vec3 位 =
+                更大 ? eng::Vec3{0.9f - float(n / 2) * 1.8f, float(n % 2) * 1.8f, -0.2f}
+                     : eng::Vec3{1.2f - float(n / 3) * 1.2f, float(n % 3) * 1.2f - 0.4f, -0.2f};
+            const auto& t = 各图标[i]->object().transform;
+            EXPECT_NEAR(t.local_position.x, 位.x, 1e-5);
+            EXPECT_NEAR(t.local_position.y, 位.y, 1e-5);
+            EXPECT_NEAR(t.local_position.z, 位.z, 1e-5);
+            const auto* 图 = 各图标[i]->object().get<eng::SpriteRenderer>();
+            const bool 有图 = 词们[i] != "没有图的词";
+            EXPECT_EQ(图->enabled, 有图);
+            EXPECT_FLOAT_EQ(t.local_scale.x, 有图 ? (更大 ? 1.6f : 1.f) : 0.f);
+        }
+    }
+}
+
 TEST_F(单位词条, ADiyCardUsesItsOwnListWithEmptyPiecesDropped) {
     开战({}, "名字：闪电侠\n费用：1\n攻击力：1\n血量：1\n技能：无\n词条：闪击、、致命");
     EXPECT_EQ(放置单位("闪电侠", 15).词条, (词表{"闪击", "致命"}));

@@ -118,7 +118,7 @@ TEST_F(单位测试, HoveringASecondOpensTheTooltipAndLeavingClosesIt) {
     开战();
     static std::vector<std::string> 打开;
     打开.clear();
-    战斗接口::打开悬浮提示 = [](const std::string& t) { 打开.push_back(t); };
+    战斗接口::打开悬浮提示 = [](eng::World&, const std::string& t, eng::GameObject*) { 打开.push_back(t); };
     单位& u = 放置单位("路障僵尸", 7);
     ASSERT_TRUE(等动画()) << "edge-on during its entrance, nothing can hover it";
     移到(棋盘::格子中心(7).xy());

@@ -1,8 +1,9 @@
-// The toast display: typing per raw character, the hold and the erase, cutting off, and what a headless
-// screenshot shows midway.
+// The toast display: a refusal whole at once on its strip, story text typed per raw character with the
+// hold and the erase, cutting off, and what a headless screenshot shows midway.
 #include "core/message_center.h"
 #include "core/message_ids.h"
 #include "engine/audio.h"
+#include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/toast.h"
@@ -39,11 +40,35 @@ template <class F> int 首次(const std::vector<int>& 各帧, F 条件, int 起 
 }
 } // namespace
 
-TEST(Toast, TicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
+TEST(Toast, ARefusalStandsWholeOnItsStripThenFades) {
+    提示场景 s;
+    ASSERT_NE(s.显示.纸条, nullptr);
+    EXPECT_FALSE(s.显示.纸条->enabled) << "no strip without a toast";
+    MessageCenter::Broadcast(消息::提示文字, "你没有足够的费用！");
+    EXPECT_EQ(s.标签.max_visible_characters, -1) << "every character at once";
+    EXPECT_TRUE(s.显示.纸条->enabled);
+    float 字宽 = 0;
+    for (const auto& q : s.标签.characters()) {
+        字宽 = std::max(字宽, q.corners[1].x - s.标签.characters().front().corners[0].x);
+    }
+    EXPECT_GT(s.显示.纸条->size.x, 字宽) << "the strip covers the whole text";
+    EXPECT_GT(s.显示.纸条->size.y, s.标签.preferred_height());
+    s.帧(179);
+    EXPECT_EQ(s.标签.color.a, 1) << "held three seconds";
+    EXPECT_EQ(s.标签.max_visible_characters, -1);
+    s.帧(8);
+    EXPECT_LT(s.标签.color.a, 1) << "then it fades";
+    EXPECT_EQ(s.显示.纸条->color.a, s.标签.color.a) << "with its strip";
+    s.帧(20);
+    EXPECT_EQ(s.标签.max_visible_characters, 0);
+    EXPECT_FALSE(s.显示.纸条->enabled);
+}
+
+TEST(Toast, StoryTextTicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
     提示场景 s;
     s.世界.create("音响").add<eng::AudioSource>();
     EXPECT_EQ(s.标签.text, "") << "cleared at creation";
-    MessageCenter::Broadcast(消息::提示文字, "<b>粗</b>体");
+    讲述(s.世界, "<b>粗</b>体");
     EXPECT_EQ(s.世界.audio().last_clip(), 音名::打字) << "each tick plays on the scene's sound object";
     EXPECT_EQ(s.标签.max_visible_characters, 1) << "the first character appears at once";
     const auto 各帧 = s.帧(260);
@@ -58,21 +83,25 @@ TEST(Toast, TicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
                 27 + 180 + 3, 1);
     EXPECT_NEAR(首次(各帧, [](int v) { return v == 0; }), 210 + 8 * 3, 1);
     EXPECT_EQ(各帧.back(), 0);
+    EXPECT_FALSE(s.显示.纸条->enabled) << "the strip goes with the last character";
 }
 
 TEST(Toast, ANewToastCutsOffTheOneBeingShown) {
     提示场景 s;
     MessageCenter::Broadcast(消息::提示文字, "第一条");
     MessageCenter::Broadcast(消息::提示文字, "第二条提示");
-    auto 各帧 = s.帧(20);
+    s.帧(20);
     EXPECT_EQ(s.标签.text, "第二条提示") << "two toasts in one frame: only the second";
-    EXPECT_EQ(各帧.back(), 5);
 
+    讲述(s.世界, "很久很久以前，有一张会说话的牌。");
+    auto 各帧 = s.帧(10);
+    EXPECT_EQ(各帧.back(), 4) << "the story is being typed";
     MessageCenter::Broadcast(消息::提示文字, 42);
     EXPECT_EQ(s.标签.text, "42") << "any payload is shown as text";
-    EXPECT_EQ(s.标签.max_visible_characters, 1) << "typing restarts with the new text";
+    EXPECT_EQ(s.标签.max_visible_characters, -1) << "a plain toast cuts the typing off and stands whole";
     各帧 = s.帧(400);
-    EXPECT_EQ(*std::max_element(各帧.begin(), 各帧.end()), 2) << "nothing of the old toast comes back";
+    EXPECT_EQ(std::count_if(各帧.begin(), 各帧.end(), [](int v) { return v > 0; }), 0)
+        << "nothing of the story comes back";
     EXPECT_EQ(各帧.back(), 0);
 }
 
@@ -118,7 +147,7 @@ TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
     世界.register_scene("提示", [](eng::World& w) { 放置显示文字(w); });
     世界.load_scene("提示");
     auto* 标签 = 世界.find("显示文字")->get<eng::TextLabel>();
-    MessageCenter::Broadcast(消息::提示文字, "选择一副卡组作为你的初始卡组。");
+    讲述(世界, "选择一副卡组作为你的初始卡组。");
     游戏.帧(22);
     ASSERT_EQ(标签->max_visible_characters, 8);
     const std::string 半 = 数据.file("half.png"), 全 = 数据.file("full.png"), 空 = 数据.file("none.png");
