@@ -1,5 +1,6 @@
 // The generated art and sound: every name the game loads is answered, pictures are the same for the same
-// name, files in the asset folder win, and every card's doodle paints inside its box.
+// name, files in the asset folder win, every card's doodle paints inside its box, and the size of every
+// picture is known without drawing it.
 #include "core/background.h"
 #include "core/card_data_file.h"
 #include "engine/picture.h"
@@ -226,6 +227,27 @@ TEST(美术, 每张卡的徽记都画在小框里) {
         }
         EXPECT_GT(墨, 20.f) << 卡.名字;
     }
+}
+
+TEST(美术, 不画也知道图有多大) {
+    const std::vector<std::string> 名们{图名::桌面,  图名::转场,  图名::标题按钮, "词条/光能",
+                                        "立绘/村民", "鸟CG/小鸟", "普通僵尸手牌", "豌豆射手单位"};
+    eng::World 世界(fs::temp_directory_path().string());
+    注册美术资源(世界.resources(), 查文件);
+    for (const std::string& 名 : 名们) {
+        SCOPED_TRACE(名);
+        const auto 幅 = 美术::画幅(名, 查文件);
+        const auto 图 = 世界.resources().picture(名);
+        ASSERT_TRUE(幅 && 图);
+        EXPECT_NEAR(幅->x, 图->world_width(), 1e-4f);
+        EXPECT_NEAR(幅->y, 图->world_height(), 1e-4f);
+    }
+    // The sheets drawn with fewer pixels still cover the whole view.
+    for (const char* 名 : {图名::桌面, 图名::转场}) {
+        EXPECT_NEAR(美术::画幅(名, 查文件)->x, 17.78f, 1e-3f) << 名;
+        EXPECT_NEAR(美术::画幅(名, 查文件)->y, 10.f, 1e-3f) << 名;
+    }
+    EXPECT_FALSE(美术::画幅("不存在的图", 查文件));
 }
 
 TEST(音效, 每个音效都有安静的声音) {
