@@ -12,7 +12,7 @@
 namespace eng {
 
 namespace {
-PicturePtr from_surface(const std::string& name, SDL_Surface* s, float pixels_per_unit) {
+PicturePtr from_surface(const std::string& name, SDL_Surface* s) {
     if (!s) {
         return nullptr;
     }
@@ -26,7 +26,7 @@ PicturePtr from_surface(const std::string& name, SDL_Surface* s, float pixels_pe
         std::memcpy(px.data() + size_t(y) * size_t(rgba->w),
                     static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
     }
-    auto pic = std::make_shared<Picture>(name, rgba->w, rgba->h, std::move(px), pixels_per_unit);
+    auto pic = std::make_shared<Picture>(name, rgba->w, rgba->h, std::move(px));
     SDL_FreeSurface(rgba);
     return pic;
 }
@@ -130,9 +130,9 @@ SDL_Texture* Picture::texture_for(SDL_Renderer* r, float minification) const {
     return levels_[size_t(want)].tex;
 }
 
-PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size, float pixels_per_unit) {
+PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, int(size));
-    PicturePtr p = rw ? from_surface(name, IMG_Load_RW(rw, 1), pixels_per_unit) : nullptr;
+    PicturePtr p = rw ? from_surface(name, IMG_Load_RW(rw, 1)) : nullptr;
     if (!p) {
         log_warning("无法解码图片：" + name);
     }

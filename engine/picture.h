@@ -58,8 +58,7 @@ class Picture {
 using PicturePtr = std::shared_ptr<const Picture>;
 
 // Decodes PNG or JPEG bytes; null with a log line when the bytes are not a picture.
-PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size,
-                          float pixels_per_unit = 100);
+PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size);
 PicturePtr load_picture_file(const std::string& name, const std::string& path);
 bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>& rgba);
 

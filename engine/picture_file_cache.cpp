@@ -76,8 +76,9 @@ void remove_other_versions(const fs::path& root, const std::string& ours) {
 
 } // namespace
 
-PictureFileCache::PictureFileCache(std::string root, std::string_view version)
-    : root_(std::move(root)), folder_((fs::path(root_) / hash_name(version)).string()) {}
+PictureFileCache::PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes)
+    : root_(std::move(root)), folder_((fs::path(root_) / hash_name(version)).string()),
+      most_bytes_(most_bytes) {}
 
 std::string PictureFileCache::file_for(std::string_view key) const {
     return (fs::path(folder_) / (hash_name(key) + ".png")).string();
@@ -93,21 +94,18 @@ PicturePtr PictureFileCache::load(std::string_view key, const std::string& name)
         log_warning("图片缓存：无法读取 " + read.problem + "，重画 " + name);
         return nullptr;
     }
-    const std::optional<std::string> raw_note = png_note(*read.bytes);
-    const std::optional<Note> note = raw_note ? read_note(*raw_note) : std::nullopt;
+    std::optional<StoredPng> png = read_stored_png(*read.bytes);
+    const std::optional<Note> note = png ? read_note(png->note) : std::nullopt;
     if (!note) {
-        log_warning("图片缓存：" + path + " 不完整或不是本游戏的缓存文件，重画 " + name);
+        log_warning("图片缓存：" + path + " 不完整、已损坏或不是本游戏的缓存文件，重画 " + name);
         return nullptr;
     }
     if (note->key != key) {
         log_warning("图片缓存：" + path + " 是另一张图（" + note->key + "）的，重画 " + name);
         return nullptr;
     }
-    PicturePtr p = decode_picture(name, read.bytes->data(), read.bytes->size(), note->pixels_per_unit);
-    if (!p) {
-        log_warning("图片缓存：" + path + " 已损坏，重画 " + name);
-    }
-    return p;
+    return std::make_shared<Picture>(name, png->width, png->height, std::move(png->pixels),
+                                     note->pixels_per_unit);
 }
 
 bool PictureFileCache::store(std::string_view key, const Picture& picture) {
@@ -115,13 +113,22 @@ bool PictureFileCache::store(std::string_view key, const Picture& picture) {
         return false;
     }
     const std::string path = file_for(key);
-    if (ready_folder() &&
-        write_file_replacing(path, stored_png(picture, note_of(key, picture.pixels_per_unit())))) {
-        return true;
+    if (!ready_folder()) {
+        failed_ = true;
+        log_warning("图片缓存：无法建立 " + folder_ + "，这次运行不保存图片");
+        return false;
     }
-    failed_ = true;
-    log_warning("图片缓存：无法写入 " + path + "，这次运行不再保存图片");
-    return false;
+    const std::string png = stored_png(picture, note_of(key, picture.pixels_per_unit()));
+    if (!room_for(png.size())) {
+        return false;
+    }
+    if (!write_file_replacing(path, png)) {
+        failed_ = true;
+        log_warning("图片缓存：无法写入 " + path + "，这次运行不再保存图片");
+        return false;
+    }
+    used_bytes_ += png.size();
+    return true;
 }
 
 bool PictureFileCache::ready_folder() {
@@ -137,8 +144,23 @@ bool PictureFileCache::ready_folder() {
     if (fresh) {
         remove_other_versions(root_, fs::path(folder_).filename().string());
     }
+    for (const auto& e : fs::directory_iterator(folder_, ec)) {
+        used_bytes_ += e.is_regular_file(ec) ? e.file_size(ec) : 0;
+    }
     folder_ready_ = true;
     return true;
+}
+
+bool PictureFileCache::room_for(size_t bytes) {
+    if (used_bytes_ + bytes <= most_bytes_) {
+        return true;
+    }
+    if (!full_) {
+        full_ = true;
+        log_info("图片缓存：" + folder_ + " 已满（" + std::to_string(most_bytes_ >> 20) +
+                 " MB），这次运行不再保存新的图片");
+    }
+    return false;
 }
 
 } // namespace eng

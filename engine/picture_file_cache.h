@@ -10,6 +10,7 @@
 
 #include "engine/picture.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ namespace eng {
 
 class PictureFileCache {
   public:
-    // Nothing on disk is touched until the first store.
-    PictureFileCache(std::string root, std::string_view version);
+    // Nothing on disk is touched until the first store. A version's folder grows to `most_bytes` at the
+    // most (the files are uncompressed: a hand card takes 1.1 MB); pictures past that are not kept.
+    PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes = uintmax_t(256) << 20);
 
     const std::string& folder() const { return folder_; }
     std::string file_for(std::string_view key) const;
@@ -31,8 +33,10 @@ class PictureFileCache {
 
   private:
     bool ready_folder();
+    bool room_for(size_t bytes);
     std::string root_, folder_;
-    bool folder_ready_ = false, failed_ = false;
+    uintmax_t most_bytes_, used_bytes_ = 0;
+    bool folder_ready_ = false, failed_ = false, full_ = false;
 };
 
 } // namespace eng

@@ -150,34 +150,109 @@ std::string stored_png(const Picture& picture, std::string_view note) {
     return png;
 }
 
-std::optional<std::string> png_note(std::string_view png) {
+namespace {
+
+struct Chunks {
+    std::string_view header, pixels, note; // the data of each
+};
+
+// The chunks of a whole PNG, each with a good checksum: the header first, one pixel chunk, the end chunk
+// last and nothing after it. Nothing when the bytes are not so, a file cut short among them.
+std::optional<Chunks> split_chunks(std::string_view png) {
     if (png.substr(0, kSignature.size()) != kSignature) {
         return std::nullopt;
     }
-    std::optional<std::string> note;
+    Chunks c;
     for (size_t at = kSignature.size(); at + kChunkFrame <= png.size();) {
         const uint32_t length = read_be32(png, at);
         if (length > png.size() - at - kChunkFrame) {
             return std::nullopt;
         }
-        const std::string_view type = png.substr(at + 4, 4);
-        if (at == kSignature.size()) {
-            const bool sane = type == "IHDR" && length == 13 && read_be32(png, at + 8) - 1 < kMostSide &&
-                              read_be32(png, at + 12) - 1 < kMostSide;
-            if (!sane) {
-                return std::nullopt;
-            }
-        }
-        if (type == "IEND") {
-            return at + kChunkFrame + length == png.size() ? note : std::nullopt;
-        }
-        const std::string_view typed = png.substr(at + 4, 4 + length);
-        if (type == kNoteType && crc32(typed) == read_be32(png, at + 8 + length)) {
-            note = std::string(typed.substr(4));
+        const std::string_view typed = png.substr(at + 4, 4 + length), type = typed.substr(0, 4),
+                               data = typed.substr(4);
+        if (crc32(typed) != read_be32(png, at + 8 + length) ||
+            (at == kSignature.size()) != (type == "IHDR")) {
+            return std::nullopt;
         }
         at += kChunkFrame + length;
+        if (type == "IEND") {
+            return at == png.size() && c.pixels.data() ? std::optional(c) : std::nullopt;
+        }
+        if (type == "IHDR") {
+            c.header = data;
+        } else if (type == "IDAT") {
+            if (c.pixels.data()) {
+                return std::nullopt;
+            }
+            c.pixels = data;
+        } else if (type == kNoteType) {
+            c.note = data;
+        }
     }
     return std::nullopt;
+}
+
+// Copies the rows out of a zlib stream of stored blocks: every row unfiltered, and the rows filling the
+// blocks exactly.
+bool unstore(std::string_view z, size_t w, size_t h, std::vector<uint32_t>& pixels) {
+    if (z.size() < 2 || uint8_t(z[0]) != 0x78 || (uint8_t(z[0]) * 256u + uint8_t(z[1])) % 31 != 0 ||
+        (z[1] & 0x20) != 0) {
+        return false;
+    }
+    char* out = reinterpret_cast<char*>(pixels.data());
+    const size_t row = w * 4;
+    size_t at = 2, y = 0, in_row = 0; // in_row counts the filter byte too
+    for (bool last = false; !last;) {
+        if (at + 5 > z.size() || (uint8_t(z[at]) >> 1) != 0) {
+            return false; // cut short, or a block that is not stored
+        }
+        last = (z[at] & 1) != 0;
+        const size_t length = uint8_t(z[at + 1]) | size_t(uint8_t(z[at + 2])) << 8;
+        const size_t check = uint8_t(z[at + 3]) | size_t(uint8_t(z[at + 4])) << 8;
+        at += 5;
+        if ((length ^ check) != 0xFFFF || length > z.size() - at) {
+            return false;
+        }
+        for (std::string_view block = z.substr(at, length); !block.empty();) {
+            if (in_row == 0) {
+                if (y == h || block[0] != 0) {
+                    return false;
+                }
+                block.remove_prefix(1);
+                in_row = 1;
+                continue;
+            }
+            const size_t n = std::min(block.size(), row + 1 - in_row);
+            std::memcpy(out + y * row + in_row - 1, block.data(), n);
+            block.remove_prefix(n);
+            in_row += n;
+            if (in_row == row + 1) {
+                in_row = 0;
+                ++y;
+            }
+        }
+        at += length;
+    }
+    // The Adler-32 of the rows follows; the chunk's CRC has vouched for every byte already.
+    return y == h && in_row == 0 && at + 4 == z.size();
+}
+
+} // namespace
+
+std::optional<StoredPng> read_stored_png(std::string_view png) {
+    const std::optional<Chunks> c = split_chunks(png);
+    if (!c || c->header.size() != 13 || c->header.substr(8) != std::string_view("\x08\x06\x00\x00\x00", 5)) {
+        return std::nullopt;
+    }
+    const uint32_t w = read_be32(c->header, 0), h = read_be32(c->header, 4);
+    if (w - 1 >= kMostSide || h - 1 >= kMostSide) {
+        return std::nullopt;
+    }
+    StoredPng out{int(w), int(h), std::vector<uint32_t>(size_t(w) * h), std::string(c->note)};
+    if (!unstore(c->pixels, w, h, out.pixels)) {
+        return std::nullopt;
+    }
+    return out;
 }
 
 } // namespace eng

@@ -70,11 +70,15 @@ TEST(PictureFileCache, APictureComesBackAsItWasStoredInALaterRun) {
     EXPECT_EQ(回->pixels(), 原.pixels());
     EXPECT_EQ(下次.load("乙", "乙图"), nullptr) << "a key never stored";
     EXPECT_TRUE(日志.行.empty()) << "nothing to say about a file that is simply not there";
-    // A big picture crosses the 64 KiB blocks of the stored pixel data.
+    // A big picture crosses the 64 KiB blocks of the stored pixel data; any PNG reader opens the file.
     const Picture 大 = 花样(300, 200, 9);
     ASSERT_TRUE(PictureFileCache(d.path, "版本1").store("大", 大));
     ASSERT_NE(下次.load("大", "大"), nullptr);
     EXPECT_EQ(下次.load("大", "大")->pixels(), 大.pixels());
+    const std::string 文件 = 读(下次.file_for("大"));
+    const PicturePtr 别人读 = decode_picture("大", 文件.data(), 文件.size());
+    ASSERT_NE(别人读, nullptr);
+    EXPECT_EQ(别人读->pixels(), 大.pixels());
 }
 
 TEST(PictureFileCache, AFileThatIsNotAWholeFileOfOursForTheKeyIsRedrawnAndStoredOver) {
@@ -100,12 +104,12 @@ TEST(PictureFileCache, AFileThatIsNotAWholeFileOfOursForTheKeyIsRedrawnAndStored
         {"empty", [] { return std::string(); }},
         {"cut after the header", [&] { return 好.substr(0, 33); }},
         {"cut in the pixels", [&] { return 好.substr(0, 好.size() / 2); }},
-        {"cut before the note", [&] { return 好.substr(0, 好.size() - 12 - 19); }},
+        {"cut after the pixels", [&] { return 好.substr(0, 好.size() - 12 - 19); }},
         {"cut in the end chunk", [&] { return 好.substr(0, 好.size() - 1); }},
         {"bytes after the end", [&] { return 好 + "x"; }},
         {"a pixel flipped", [&] { return 翻(好.size() / 2); }},
         {"the note flipped", [&] { return 翻(好.size() - 12 - 6); }},
-        {"a PNG without our note", [&] { return 读(别人的图); }},
+        {"a PNG compressed by another program", [&] { return 读(别人的图); }},
         {"the file of another key", [&] { return 读(盘.file_for("乙")); }},
         {"not a PNG", [] { return std::string(5000, 'x'); }},
     };
@@ -164,6 +168,19 @@ TEST(PictureFileCache, ANewVersionStartsAfreshAndRemovesOnlyTheFoldersOfOldVersi
     EXPECT_TRUE(fs::exists(d.file("说明.txt")));
     EXPECT_TRUE(fs::exists(d.file("0123456789abcdef")));
     EXPECT_NE(PictureFileCache(d.path, "2").load("甲", "甲"), nullptr);
+}
+
+TEST(PictureFileCache, AVersionsFolderGrowsNoFurtherThanItsLimitOverAllRuns) {
+    TempDir d;
+    const Picture 甲 = 花样(30, 30, 1); // a file of 3.7 KB
+    PictureFileCache 盘(d.path, "v", 10000);
+    EXPECT_TRUE(盘.store("甲", 甲));
+    EXPECT_TRUE(盘.store("乙", 甲));
+    EXPECT_FALSE(盘.store("丙", 甲));
+    EXPECT_NE(盘.load("乙", "乙"), nullptr);
+    EXPECT_EQ(盘.load("丙", "丙"), nullptr);
+    EXPECT_FALSE(PictureFileCache(d.path, "v", 10000).store("丁", 甲)) << "the files of earlier runs count";
+    EXPECT_TRUE(PictureFileCache(d.path, "v", 20000).store("丁", 甲));
 }
 
 // A write that stops part way (a full disk, a killed process) leaves the file that was there: a child
