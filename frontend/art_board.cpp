@@ -200,12 +200,6 @@ void 土豆爆炸(画笔& 笔, 字库& 字, std::string_view) {
     笔.布.涂(m, 色(0x7B241C), 质感::实色);
 }
 
-// The full-screen sheets are drawn at half the pixels of the view (see 图条目::精度): `u` turns the sizes
-// they were designed at, in pixels of a 1778-pixel-wide picture, into pixels of the canvas.
-float 全屏比(const 画笔& 笔) {
-    return 宽(笔) / 1778.f;
-}
-
 void 转场(画笔& 笔, 字库&, std::string_view) {
     const float w = 宽(笔), h = 高(笔), u = 全屏比(笔);
     笔.比例 = 1.5f * u;

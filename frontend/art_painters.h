@@ -22,8 +22,8 @@ struct 图条目 {
     float 宽, 高; // world units at scale 1 (× 100 = pixels)
     float 倍率;   // the scale the game usually shows it at (the gallery lays it out so)
     画法 画;
-    // Pixels per unit as a share of the usual: the soft full-screen sheets that scenes open with are
-    // drawn at half, which looks the same on screen and takes a quarter of the time and memory.
+    // Pixels per unit as a share of the usual: the soft full-screen sheets are drawn at half, which looks
+    // the same on screen and takes a quarter of the time and memory.
     float 精度 = 1;
 };
 
@@ -69,6 +69,12 @@ inline float 宽(const 画笔& 笔) {
 }
 inline float 高(const 画笔& 笔) {
     return float(笔.布.高());
+}
+
+// The full-screen sheets are drawn with fewer pixels than the view has (see 图条目::精度); this turns the
+// sizes they were designed at, in pixels of a 1778-pixel-wide picture, into pixels of the canvas.
+inline float 全屏比(const 画笔& 笔) {
+    return 宽(笔) / 1778.f;
 }
 
 // Draws a table entry at its natural size.
