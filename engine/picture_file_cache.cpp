@@ -26,6 +26,11 @@ std::string hash_name(std::string_view s) {
     return hex;
 }
 
+bool is_folder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
 bool is_hash_name(const std::string& s) {
     return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
@@ -78,13 +83,16 @@ void remove_other_versions(const fs::path& root, const std::string& ours) {
 
 PictureFileCache::PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes)
     : root_(std::move(root)), folder_((fs::path(root_) / hash_name(version)).string()),
-      most_bytes_(most_bytes) {}
+      most_bytes_(most_bytes), has_folder_(is_folder(folder_)) {}
 
 std::string PictureFileCache::file_for(std::string_view key) const {
     return (fs::path(folder_) / (hash_name(key) + ".png")).string();
 }
 
 PicturePtr PictureFileCache::load(std::string_view key, const std::string& name) const {
+    if (!has_folder_) {
+        return nullptr; // a version not written yet, or a place where no folder can be made
+    }
     const std::string path = file_for(key);
     const FileRead read = read_regular_file(path);
     if (read.missing()) {
@@ -136,12 +144,12 @@ bool PictureFileCache::ready_folder() {
         return true;
     }
     std::error_code ec;
-    const bool fresh = !fs::is_directory(folder_, ec);
     fs::create_directories(folder_, ec);
-    if (!fs::is_directory(folder_, ec)) {
+    if (!is_folder(folder_)) {
         return false;
     }
-    if (fresh) {
+    if (!has_folder_) {
+        has_folder_ = true;
         remove_other_versions(root_, fs::path(folder_).filename().string());
     }
     for (const auto& e : fs::directory_iterator(folder_, ec)) {

@@ -18,8 +18,9 @@ namespace eng {
 
 class PictureFileCache {
   public:
-    // Nothing on disk is touched until the first store. A version's folder grows to `most_bytes` at the
-    // most (the files are uncompressed: a hand card takes 1.1 MB); pictures past that are not kept.
+    // Nothing on disk is changed until the first store; a version without a folder yet has nothing to
+    // load. A version's folder grows to `most_bytes` at the most (the files are uncompressed: a hand card
+    // takes 1.1 MB); pictures past that are not kept.
     PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes = uintmax_t(256) << 20);
 
     const std::string& folder() const { return folder_; }
@@ -36,7 +37,7 @@ class PictureFileCache {
     bool room_for(size_t bytes);
     std::string root_, folder_;
     uintmax_t most_bytes_, used_bytes_ = 0;
-    bool folder_ready_ = false, failed_ = false, full_ = false;
+    bool has_folder_, folder_ready_ = false, failed_ = false, full_ = false;
 };
 
 } // namespace eng

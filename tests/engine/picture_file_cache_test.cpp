@@ -149,6 +149,20 @@ TEST(PictureFileCache, SomethingElseAtTheFilesPlaceNeitherBlocksNorCrashes) {
     EXPECT_FALSE(盘.store("丁", 甲)) << "after a failed write nothing more is tried this run";
 }
 
+TEST(PictureFileCache, AFileWhereItsFolderShouldBeIsOneLineInTheLogAndNoMore) {
+    TempDir d;
+    ASSERT_TRUE(write_file_atomic(d.file("picture-cache"), "not a folder"));
+    记日志 日志;
+    PictureFileCache 盘(d.file("picture-cache"), "v");
+    const Picture 甲 = 花样(8, 8, 1);
+    for (const char* 键 : {"甲", "乙", "丙"}) {
+        EXPECT_EQ(盘.load(键, 键), nullptr);
+        EXPECT_FALSE(盘.store(键, 甲));
+    }
+    EXPECT_EQ(日志.行.size(), 1u);
+    EXPECT_EQ(读(d.file("picture-cache")), "not a folder");
+}
+
 TEST(PictureFileCache, ANewVersionStartsAfreshAndRemovesOnlyTheFoldersOfOldVersions) {
     TempDir d;
     const Picture 甲 = 花样(8, 8, 1);
