@@ -55,7 +55,7 @@ std::optional<std::string> command_line_error(eng::App& app) {
 void register_game(eng::App& app) {
     DIY卡牌工具::注册到战斗();
     eng::register_check_scene(app.world());
-    注册美术资源(app.world().resources());
+    注册美术资源(app.world().resources(), 按数据库查卡面, app.data_dir());
     注册画廊(app.world());
     注册前台场景(app.world());
     注册战斗场景(app.world());

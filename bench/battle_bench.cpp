@@ -18,6 +18,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,7 @@ constexpr const char* 单位名[] = {"双重射手", "橄榄球僵尸", "三胞�
 eng::Resources& 画库() {
     static const auto 库 = [] {
         auto r = std::make_unique<eng::Resources>(eng::default_asset_dir());
+        r->picture_budget_bytes = SIZE_MAX; // keeps all it drew, as the folder of kept pictures would
         注册美术资源(*r);
         return r;
     }();

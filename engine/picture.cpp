@@ -84,6 +84,14 @@ const Picture::Level& Picture::level(int i) const {
     return levels_[size_t(i)];
 }
 
+size_t Picture::memory_bytes() const {
+    size_t n = pixels_.size() * 4;
+    for (const Level& l : levels_) {
+        n += l.pixels.size() * 4 + (l.tex ? size_t(l.w) * size_t(l.h) * 4 : 0);
+    }
+    return n;
+}
+
 SDL_Texture* Picture::texture_for(SDL_Renderer* r, float minification) const {
     if (!r || w_ <= 0 || h_ <= 0) {
         return nullptr;

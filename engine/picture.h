@@ -30,6 +30,8 @@ class Picture {
     float pixels_per_unit() const { return ppu_; }
     float world_width() const { return w_ / ppu_; }
     float world_height() const { return h_ / ppu_; }
+    // What the picture holds in memory now: its pixels, the halved copies and the textures made so far.
+    size_t memory_bytes() const;
 
     // The texture for drawing `minification` times smaller than the picture's own pixels: from 2 on, a
     // copy halved once per factor of two (made on first use), so thin lines do not shimmer.

@@ -164,7 +164,8 @@ std::optional<std::string> read_file(const std::string& path) {
     return std::move(r.bytes);
 }
 
-bool write_file_atomic(const std::string& path, const std::string& bytes) {
+namespace {
+bool write_replacing(const std::string& path, const std::string& bytes, bool durable) {
     const std::string tmp = path + ".tmp";
     // A fresh file every time: whatever sits at the temporary name (a FIFO would block the open) is
     // removed first, and one that cannot be removed makes the save fail instead of hang.
@@ -174,7 +175,7 @@ bool write_file_atomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     bool ok = write_all(fd, bytes);
-    ok = ::fsync(fd) == 0 && ok;
+    ok = (!durable || ::fsync(fd) == 0) && ok;
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     if (ok) {
@@ -185,8 +186,19 @@ bool write_file_atomic(const std::string& path, const std::string& bytes) {
         fs::remove(tmp, ec);
         return false;
     }
-    sync_folder_of(path);
+    if (durable) {
+        sync_folder_of(path);
+    }
     return true;
+}
+} // namespace
+
+bool write_file_atomic(const std::string& path, const std::string& bytes) {
+    return write_replacing(path, bytes, true);
+}
+
+bool write_file_replacing(const std::string& path, const std::string& bytes) {
+    return write_replacing(path, bytes, false);
 }
 
 std::optional<std::string> move_aside(const std::string& path, const std::string& stem,

@@ -33,6 +33,9 @@ std::optional<std::string> read_file(const std::string& path);
 // Temporary file in the same folder, flushed to disk, renamed over the target, then the folder flushed so
 // the rename itself survives a power cut.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
+// The same without flushing to disk, for files the game can make again (caches that check what they
+// read): a killed process leaves the old file or the new one, never half of the new one.
+bool write_file_replacing(const std::string& path, const std::string& bytes);
 // Renames `path` to `stem`, or to stem-2, stem-3 … whichever is still free: an existing file is never
 // replaced. The name it got, or nullopt with the reason in `problem`.
 std::optional<std::string> move_aside(const std::string& path, const std::string& stem, std::string& problem);

@@ -45,9 +45,13 @@ PicturePtr Resources::picture(const std::string& name) {
 
 void Resources::keep_recent(const PicturePtr& p) {
     recent_.push_back(p);
-    recent_bytes_ += p->pixels().size() * 4;
-    while (recent_bytes_ > picture_budget_bytes && recent_.size() > 1) {
-        recent_bytes_ -= recent_.front()->pixels().size() * 4;
+    // Halved copies and textures are made after a picture arrives, so every size is taken anew.
+    size_t bytes = 0;
+    for (const PicturePtr& q : recent_) {
+        bytes += q->memory_bytes();
+    }
+    while (bytes > picture_budget_bytes && recent_.size() > 1) {
+        bytes -= recent_.front()->memory_bytes();
         recent_.pop_front();
     }
 }
@@ -83,7 +87,6 @@ void Resources::clear_cache() {
     pictures_.clear();
     missing_pictures_.clear();
     recent_.clear();
-    recent_bytes_ = 0;
     sounds_.clear();
 }
 

@@ -33,9 +33,10 @@ class Resources {
 
     // Null when the picture is missing. A picture stays cached while anything shows it, and the most
     // recently used ones stay within a memory budget after that, so a name is rarely drawn twice and a
-    // screen that showed every card does not keep them all.
+    // screen that showed every card does not keep them all. The budget counts all a picture holds:
+    // pixels, halved copies and textures.
     PicturePtr picture(const std::string& name);
-    size_t picture_budget_bytes = size_t(160) << 20;
+    size_t picture_budget_bytes = size_t(32) << 20;
     bool has_picture(const std::string& name) { return picture(name) != nullptr; }
     // A generator answers for the names it knows and returns null for the rest; tried in order.
     void add_picture_generator(PictureGenerator g) {
@@ -60,7 +61,6 @@ class Resources {
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
     std::set<std::string> missing_pictures_;
     std::deque<PicturePtr> recent_;
-    size_t recent_bytes_ = 0;
     std::map<std::string, SoundPtr> sounds_;
 };
 

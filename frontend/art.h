@@ -47,8 +47,9 @@ using 卡牌查询 = std::function<std::optional<卡面信息>(const std::string
 std::optional<卡面信息> 按数据库查卡面(const std::string& 名字);
 
 // Registers the generated pictures and sounds with the store; call once at start-up. Cards are drawn for
-// every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位").
-void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面);
+// every name the query knows ("<名>手牌", "<名>异画手牌", "<名>单位", "<名>异画单位"). With a data folder,
+// the pictures that are slow to draw are kept under its picture-cache/ and read back on later runs.
+void 注册美术资源(eng::Resources& 资源, 卡牌查询 查询 = 按数据库查卡面, const std::string& 数据目录 = {});
 
 // The tooltip plate of that size in pixels ("提示框/560x425"): the panel asks for its own size, so the
 // torn edge and the pencil border never stretch.

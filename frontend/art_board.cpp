@@ -251,15 +251,15 @@ void 土豆爆炸(画笔& 笔, 字库& 字, std::string_view) {
 }
 
 void 转场(画笔& 笔, 字库&, std::string_view) {
-    const float w = 宽(笔), h = 高(笔);
-    笔.比例 = 1.5f;
+    const float w = 宽(笔), h = 高(笔), u = 全屏比(笔);
+    笔.比例 = 1.5f * u;
     纸样 样;
-    样.行距 = 42;
+    样.行距 = 42 * u;
     样.页边 = w * 0.12f;
-    样.顶边 = 90;
+    样.顶边 = 90 * u;
     笔.纸(矩形(0, 0, w, h), 样);
-    for (float y = 70; y < h; y += 110) {
-        笔.圆({w * 0.045f, y}, 16, 色(0x3A3530), 2);
+    for (float y = 70 * u; y < h; y += 110 * u) {
+        笔.圆({w * 0.045f, y}, 16 * u, 色(0x3A3530), 2);
     }
 }
 
@@ -272,25 +272,40 @@ void 查看按钮(画笔& 笔, 字库&, std::string_view) {
     笔.圆(c, w * 0.2f, 色(0xCFE8F5), 3);
 }
 
+// How much of the rows from y0 to y1 (of the design's pixels) the dark seams between the boards cover:
+// 3 px at the top of every 250.
+float 板缝(float y0, float y1) {
+    float 盖 = 0;
+    for (float 缝 = std::floor(y0 / 250) * 250; 缝 < y1; 缝 += 250) {
+        盖 += std::max(0.f, std::min(y1, 缝 + 3) - std::max(y0, 缝));
+    }
+    return 盖 / (y1 - y0);
+}
+
 void 桌面(画笔& 笔, 字库&, std::string_view) {
-    const float w = 宽(笔), h = 高(笔);
-    const uint32_t s = 笔.种子();
-    遮罩& m = 笔.布.草稿();
-    m.多边形(矩形(0, 0, w, h));
-    笔.布.涂(m, [&](int x, int y) {
-        const float 纹 = 平滑噪声(float(x) * 0.08f, float(y) * 1.6f, 6, s);
-        const float 细 = 平滑噪声(float(x), float(y) * 8, 3, s + 1);
-        const float 板 = std::fmod(float(y), 250.f) < 3 ? 0.78f : 1.f;
-        const float k = (0.88f + 0.14f * 纹 + 0.04f * 细) * 板;
-        return 颜色{0.62f * k, 0.45f * k, 0.30f * k, 1};
-    });
+    画布& 布 = 笔.布;
+    const float w = 宽(笔), h = 高(笔), u = 全屏比(笔);
+    // Long streaks along the boards and a fine grain, straight onto the canvas: nothing lies under the
+    // wood, so no mask is needed.
+    平滑噪声 纹(布.宽(), 75 * u, 3.75f * u, 笔.种子()), 细(布.宽(), 3 * u, 0.375f * u, 笔.种子() + 1);
+    for (int y = 0; y < 布.高(); ++y) {
+        纹.到行(y);
+        细.到行(y);
+        const float 板 = 1 - 0.22f * 板缝(float(y) / u, float(y + 1) / u);
+        for (int x = 0; x < 布.宽(); ++x) {
+            const float k = (0.88f + 0.14f * 纹.取(x) + 0.04f * 细.取(x)) * 板;
+            布.叠(x, y, 颜色{0.62f * k, 0.45f * k, 0.30f * k, 1}, 1);
+        }
+    }
     // A pencil and crumbs of eraser left on the desk.
     const 点 笔尖{w * 0.93f, h * 0.2f};
-    笔.比例 = 2;
-    笔.画(绕(矩形(笔尖.x - 20, 笔尖.y, 笔尖.x + 20, 笔尖.y + 360), 笔尖, 0.25f), 色(0xF2C230), 3);
-    笔.画(绕({笔尖 + 点{-20, 0}, 笔尖 + 点{20, 0}, 笔尖 + 点{0, -46}}, 笔尖, 0.25f), 色(0xF1D9B5), 2);
+    笔.比例 = 2 * u;
+    const float 半宽 = 20 * u;
+    笔.画(绕(矩形(笔尖.x - 半宽, 笔尖.y, 笔尖.x + 半宽, 笔尖.y + 360 * u), 笔尖, 0.25f), 色(0xF2C230), 3);
+    笔.画(绕({笔尖 + 点{-半宽, 0}, 笔尖 + 点{半宽, 0}, 笔尖 + 点{0, -46 * u}}, 笔尖, 0.25f), 色(0xF1D9B5), 2);
     for (int i = 0; i < 12; ++i) {
-        笔.点点({w * 笔.随.区间(0.05f, 0.2f), h * 笔.随.区间(0.7f, 0.95f)}, 笔.随.区间(2, 5), 色(0xE8B4B8));
+        笔.点点({w * 笔.随.区间(0.05f, 0.2f), h * 笔.随.区间(0.7f, 0.95f)}, 笔.随.区间(2, 5) * u,
+                色(0xE8B4B8));
     }
 }
 
@@ -334,7 +349,7 @@ constexpr 词色 k词色[] = {
 } // namespace
 
 eng::PicturePtr 画词条图标(const std::string& 图名, std::string_view 词, 字库& 字) {
-    画布 布(100, 100);
+    画布 布(k词条尺寸.宽, k词条尺寸.高);
     画笔 笔(布, 名字哈希(图名), 0.45f);
     uint32_t 底 = 0x7F8C8D;
     for (const 词色& e : k词色) {
@@ -375,9 +390,9 @@ std::vector<图条目> 战斗图条目() {
         {"子弹/卷心菜子弹", 0.42f, 0.42f, 1, 卷心菜子弹},
         {"子弹/西瓜子弹", 0.5f, 0.5f, 1, 西瓜子弹},
         {"土豆爆炸！", 2.2f, 2.2f, 1, 土豆爆炸},
-        {图名::转场, 17.78f, 10, 1, 转场},
+        {图名::转场, 17.78f, 10, 1, 转场, 0.5f},
         {图名::查看按钮, 0.3f, 0.3f, 5, 查看按钮},
-        {图名::桌面, 17.78f, 10, 1, 桌面},
+        {图名::桌面, 17.78f, 10, 1, 桌面, 0.5f},
         {图名::敌方手牌, 4.5f, 6.25f, 0.6f, 敌方手牌},
         {图名::纸片, 0.64f, 0.64f, 0.5f, 纸片},
         {图名::底色, 0.64f, 0.64f, 1, 底色},

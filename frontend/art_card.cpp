@@ -9,8 +9,8 @@
 namespace 美术 {
 
 namespace {
-constexpr int kCardW = 450, kCardH = 625;
-constexpr int kUnitW = 420, kUnitH = 560;
+constexpr int kCardW = k手牌尺寸.宽, kCardH = k手牌尺寸.高;
+constexpr int kUnitW = k单位尺寸.宽, kUnitH = k单位尺寸.高;
 
 struct 卡色 {
     int 编号;

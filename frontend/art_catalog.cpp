@@ -138,16 +138,45 @@ std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询
     return 解析卡图(名, 查询);
 }
 
-eng::PicturePtr 画条目(const 图条目& 条, 字库& 字) {
+条目像素 量条目(const 图条目& 条) {
     // A picture the game shows enlarged carries as many more pixels, so it stays sharp at that size.
-    const float 每单位像素 = 100 * std::clamp(条.倍率, 1.f, 14.f);
-    const int w = std::max(1, int(std::lround(条.宽 * 每单位像素)));
-    const int h = std::max(1, int(std::lround(条.高 * 每单位像素)));
-    画布 布(w, h);
+    const float 每单位像素 = 100 * std::clamp(条.倍率, 1.f, 14.f) * 条.精度;
+    return {std::max(1, int(std::lround(条.宽 * 每单位像素))),
+            std::max(1, int(std::lround(条.高 * 每单位像素))), 每单位像素};
+}
+
+eng::PicturePtr 画条目(const 图条目& 条, 字库& 字) {
+    const 条目像素 尺 = 量条目(条);
+    画布 布(尺.宽, 尺.高);
     // Line widths are given for a picture about 250 pixels across and follow the picture's size.
-    画笔 笔(布, 名字哈希(条.名), std::clamp(float(std::min(w, h)) / 250.f, 0.08f, 4.f));
+    画笔 笔(布, 名字哈希(条.名), std::clamp(float(std::min(尺.宽, 尺.高)) / 250.f, 0.08f, 4.f));
     条.画(笔, 字, 条.名);
-    return 布.成图(std::string(条.名), 每单位像素);
+    return 布.成图(std::string(条.名), 尺.每单位像素);
+}
+
+std::optional<eng::Vec2> 画幅(const std::string& 名, const 卡牌查询& 查询) {
+    const auto 任务 = 解析图名(名, 查询);
+    if (!任务) {
+        return std::nullopt;
+    }
+    auto 按 = [](像素尺寸 s) { return eng::Vec2{float(s.宽) / 100.f, float(s.高) / 100.f}; };
+    switch (任务->种) {
+    case 图任务::类::固定: {
+        const 条目像素 尺 = 量条目(*任务->条);
+        return eng::Vec2{float(尺.宽) / 尺.每单位像素, float(尺.高) / 尺.每单位像素};
+    }
+    case 图任务::类::词条:
+        return 按(k词条尺寸);
+    case 图任务::类::立绘:
+        return 按(k立绘尺寸);
+    case 图任务::类::鸟:
+        return 按(k鸟图尺寸);
+    case 图任务::类::手牌:
+        return 按(k手牌尺寸);
+    case 图任务::类::单位:
+        break;
+    }
+    return 按(k单位尺寸);
 }
 
 } // namespace 美术

@@ -38,4 +38,7 @@ std::vector<std::string> 对话说话者(std::string_view 文字);
 // None for a name the art does not draw (and so the generator answers null).
 std::optional<图任务> 解析图名(const std::string& 名, const 卡牌查询& 查询);
 
+// The world size at scale 1 of the picture the art draws for a name, known without drawing it.
+std::optional<eng::Vec2> 画幅(const std::string& 名, const 卡牌查询& 查询);
+
 } // namespace 美术

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace 美术 {
 
@@ -80,6 +81,27 @@ TTF_Font* 字库::选字体(字体 f, std::string_view 文字, int 像素) {
         }
     }
     return nullptr;
+}
+
+std::string 字库::来源() {
+    if (!初始化()) {
+        return "无字体库";
+    }
+    const SDL_version* ttf = TTF_Linked_Version();
+    int 主 = 0, 次 = 0, 修 = 0;
+    TTF_GetFreeTypeVersion(&主, &次, &修);
+    std::string s = "SDL_ttf " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
+                    std::to_string(ttf->patch) + " FreeType " + std::to_string(主) + "." +
+                    std::to_string(次) + "." + std::to_string(修);
+    for (const 字体 f : {字体::楷体, 字体::标题}) {
+        for (const auto& file : 候选(f)) {
+            // The size tells an updated font file from the one the pictures were drawn with.
+            std::error_code ec;
+            const auto 大小 = std::filesystem::file_size(file.path, ec);
+            s += " " + file.path + "#" + std::to_string(file.index) + ":" + std::to_string(ec ? 0 : 大小);
+        }
+    }
+    return s;
 }
 
 字形图 字库::渲染(字体 f, std::string_view 文字, int 像素) {

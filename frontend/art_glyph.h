@@ -37,6 +37,9 @@ class 字库 {
 
     // The text at an em height of 像素 pixels; empty when no installed font draws it.
     字形图 渲染(字体 f, std::string_view 文字, int 像素);
+    // Which font files, of which library versions, the text would come from: pictures kept from an
+    // earlier run are good only while this stays the same.
+    std::string 来源();
 
   private:
     TTF_Font* 打开(const std::string& 路径, int 序号, int 像素);

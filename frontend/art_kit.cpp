@@ -37,15 +37,31 @@ int 随机::整数(int 低, int 高) {
     return 低 + int(下一个() % uint64_t(高 - 低));
 }
 
-float 平滑噪声(float x, float y, float 尺度, uint32_t 种子) {
-    const float fx = x / 尺度, fy = y / 尺度;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-    float tx = fx - float(ix), ty = fy - float(iy);
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = 颗粒(ix, iy, 种子), b = 颗粒(ix + 1, iy, 种子);
-    const float c = 颗粒(ix, iy + 1, 种子), d = 颗粒(ix + 1, iy + 1, 种子);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+namespace {
+float 平滑(float t) {
+    return t * t * (3 - 2 * t);
+}
+} // namespace
+
+平滑噪声::平滑噪声(int 宽, float 横尺度, float 竖尺度, uint32_t 种子)
+    : 竖尺度_(竖尺度), 种子_(种子), 格_(size_t(std::max(1, 宽))), 权_(格_.size()) {
+    for (size_t x = 0; x < 格_.size(); ++x) {
+        const float f = float(x) / 横尺度;
+        格_[x] = int(std::floor(f));
+        权_[x] = 平滑(f - float(格_[x]));
+    }
+    上_.resize(size_t(格_.back()) + 2);
+    下_.resize(上_.size());
+}
+
+void 平滑噪声::到行(int y) {
+    const float f = float(y) / 竖尺度_;
+    const int 行 = int(std::floor(f));
+    竖权_ = 平滑(f - float(行));
+    for (size_t i = 0; i < 上_.size(); ++i) {
+        上_[i] = 颗粒(int(i), 行, 种子_);
+        下_[i] = 颗粒(int(i), 行 + 1, 种子_);
+    }
 }
 
 float 纸纹(float x, float y, uint32_t 种子) {

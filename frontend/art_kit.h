@@ -175,8 +175,28 @@ inline float 颗粒(int x, int y, uint32_t 种子) {
     h ^= h >> 16;
     return float(h >> 8) * (1.f / 16777216.f);
 }
-// Smooth 2D value noise in [0, 1), feature size about `尺度` pixels.
-float 平滑噪声(float x, float y, float 尺度, uint32_t 种子);
+// Smooth 2D value noise in [0, 1) over a picture `宽` pixels wide, with features about 横尺度 pixels across
+// and 竖尺度 down, read a row at a time: the lattice values a row needs are hashed once for the row, not
+// four times at every pixel, so a full-screen texture costs little more than writing its pixels.
+class 平滑噪声 {
+  public:
+    平滑噪声(int 宽, float 横尺度, float 竖尺度, uint32_t 种子);
+    void 到行(int y);
+    float 取(int x) const {
+        const size_t i = size_t(格_[size_t(x)]);
+        const float t = 权_[size_t(x)];
+        const float 上 = 上_[i] + (上_[i + 1] - 上_[i]) * t, 下 = 下_[i] + (下_[i + 1] - 下_[i]) * t;
+        return 上 + (下 - 上) * 竖权_;
+    }
+
+  private:
+    float 竖尺度_;
+    uint32_t 种子_;
+    std::vector<int> 格_;        // the lattice column left of each pixel
+    std::vector<float> 权_;      // and the smoothed weight of the one right of it
+    std::vector<float> 上_, 下_; // the lattice values above and below the current row
+    float 竖权_ = 0;
+};
 // The fibres of paper: smooth noise of about 14 pixels, read from a tile that is shifted by the seed.
 float 纸纹(float x, float y, uint32_t 种子);
 

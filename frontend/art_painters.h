@@ -22,6 +22,9 @@ struct 图条目 {
     float 宽, 高; // world units at scale 1 (× 100 = pixels)
     float 倍率;   // the scale the game usually shows it at (the gallery lays it out so)
     画法 画;
+    // Pixels per unit as a share of the usual: the soft full-screen sheets are drawn at half, which looks
+    // the same on screen and takes a quarter of the time and memory.
+    float 精度 = 1;
 };
 
 // What a card's sheet looks like before its emblem goes on: one per colour scheme, kind and time of day.
@@ -40,6 +43,13 @@ class 卡底库 {
   private:
     std::map<键, std::vector<uint32_t>> 存_;
 };
+
+// The pixel sizes of the families of pictures (100 pixels a unit), for their painters and for 画幅.
+struct 像素尺寸 {
+    int 宽, 高;
+};
+inline constexpr 像素尺寸 k手牌尺寸{450, 625}, k单位尺寸{420, 560}, k词条尺寸{100, 100}, k立绘尺寸{500, 800},
+    k鸟图尺寸{1280, 720};
 
 // Cards and units; the emblem is seeded by the card name, so a card and its unit share their doodle.
 eng::PicturePtr 画手牌图(const std::string& 图名, std::string_view 卡名, 卡面信息 信息, bool 夜, 字库& 字,
@@ -63,8 +73,20 @@ inline float 高(const 画笔& 笔) {
     return float(笔.布.高());
 }
 
+// The full-screen sheets are drawn with fewer pixels than the view has (see 图条目::精度); this turns the
+// sizes they were designed at, in pixels of a 1778-pixel-wide picture, into pixels of the canvas.
+inline float 全屏比(const 画笔& 笔) {
+    return 宽(笔) / 1778.f;
+}
+
 // Draws a table entry at its natural size.
 eng::PicturePtr 画条目(const 图条目& 条, 字库& 字);
+// That size in pixels, and its pixels per unit.
+struct 条目像素 {
+    int 宽, 高;
+    float 每单位像素;
+};
+条目像素 量条目(const 图条目& 条);
 
 // The fixed-name pictures of the battle (art_board.cpp), of the screens (art_screens.cpp) and of the
 // story scenes (art_scenes.cpp).

@@ -257,7 +257,7 @@ void 人物(画笔& 笔, 字库& 字, std::string_view 名) {
 } // namespace
 
 eng::PicturePtr 画立绘(const std::string& 图名, std::string_view 说话者, 字库& 字) {
-    画布 布(500, 800);
+    画布 布(k立绘尺寸.宽, k立绘尺寸.高);
     画笔 笔(布, 名字哈希(图名), 1.8f);
     if (含(说话者, "鸟")) {
         画鸟(笔, {250, 420}, 220, 说话者);
@@ -270,7 +270,7 @@ eng::PicturePtr 画立绘(const std::string& 图名, std::string_view 说话者,
 }
 
 eng::PicturePtr 画鸟图(const std::string& 图名, std::string_view 鸟, 字库&) {
-    画布 布(1280, 720);
+    画布 布(k鸟图尺寸.宽, k鸟图尺寸.高);
     画笔 笔(布, 名字哈希(图名), 2.6f);
     const bool 终 = 含(鸟, "终末") || 含(鸟, "入口");
     画纸(笔, 终 ? 色(0x2A1A22) : 色(0x3B2A30), 终 ? 色(0x0B0608) : 色(0x1A1014), 0);

@@ -53,13 +53,15 @@ void 排格(std::vector<画廊页>& 页表, const std::string& 节, const std::v
 }
 
 // Left to right in rows, each picture at its game scale unless it would not fit a 4.2 × 2.4 cell; a new
-// page starts when a row would pass the bottom of the view.
-void 排流(std::vector<画廊页>& 页表, const std::string& 节, const std::vector<展品>& 全部, eng::World& 世界) {
+// page starts when a row would pass the bottom of the view. The sizes are the ones the art draws at, known
+// without drawing: only the pictures of the page shown are drawn (a picture file that replaces one is
+// fitted into the same cell).
+void 排流(std::vector<画廊页>& 页表, const std::string& 节, const std::vector<展品>& 全部) {
     页表.push_back({节, {}});
     float x = kLeft, y = kTop, 行高 = 0;
     for (const 展品& 品 : 全部) {
-        const auto pic = 世界.resources().picture(品.名);
-        const float 原宽 = pic ? pic->world_width() : 2, 原高 = pic ? pic->world_height() : 0.5f;
+        const auto 幅 = 美术::画幅(品.名, {});
+        const float 原宽 = 幅 ? 幅->x : 2, 原高 = 幅 ? 幅->y : 0.5f;
         const float s = std::min({品.倍率, 4.2f / 原宽, 2.4f / 原高});
         const float 格宽 = std::max(原宽 * s, 1.5f), 高 = 原高 * s + 0.45f;
         if (x + 格宽 > kViewW / 2 - 0.2f) {
@@ -132,10 +134,10 @@ std::vector<画廊页> 编页(eng::World& 世界) {
     排格(页表, "卡牌", 卡牌, true);
     排格(页表, "异画", 异画, true);
     排格(页表, "单位", 单位, false);
-    排流(页表, "词条", 词条, 世界);
-    排流(页表, "战斗", 战斗, 世界);
-    排流(页表, "界面", 界面, 世界);
-    排流(页表, "场景", 场景, 世界);
+    排流(页表, "词条", 词条);
+    排流(页表, "战斗", 战斗);
+    排流(页表, "界面", 界面);
+    排流(页表, "场景", 场景);
     return 页表;
 }
 

@@ -64,3 +64,34 @@ TEST(Resources, PicturesNobodyShowsLeaveTheCacheBeyondTheBudget) {
     EXPECT_EQ(res.picture("无"), nullptr);
     EXPECT_FALSE(res.has_picture("无"));
 }
+
+TEST(Resources, TheBudgetCountsHalvedCopiesAndTexturesToo) {
+    // Six pictures of 4 KiB drawn once at full size and once four times smaller: each then holds its
+    // pixels, a texture of them, the halved and quartered copies and a texture of the quarter, 9.6 KiB.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    Resources res("/nonexistent");
+    res.add_picture_generator([](const std::string& name) {
+        return std::make_shared<Picture>(name, 32, 32, std::vector<uint32_t>(32 * 32));
+    });
+    res.picture_budget_bytes = 30 * 1024;
+    std::vector<std::weak_ptr<const Picture>> drawn;
+    for (const char* name : {"甲", "乙", "丙", "丁", "戊", "己"}) {
+        const PicturePtr p = res.picture(name);
+        ASSERT_NE(p->texture_for(r, 1), nullptr);
+        ASSERT_NE(p->texture_for(r, 4), nullptr);
+        EXPECT_EQ(p->memory_bytes(), 4096u + 4096 + 1024 + 256 + 256);
+        drawn.push_back(p);
+    }
+    int kept = 0;
+    for (const auto& w : drawn) {
+        kept += !w.expired();
+    }
+    EXPECT_EQ(kept, 3) << "three of them fill 30 KiB; counting their pixels alone, all six would stay";
+    EXPECT_TRUE(drawn[0].expired()) << "the oldest leave first";
+    EXPECT_FALSE(drawn[5].expired());
+    drawn.clear();
+    res.clear_cache();
+    retire_renderer(r);
+    SDL_FreeSurface(s);
+}

@@ -1,14 +1,19 @@
 // The generated art and sound: every name the game loads is answered, pictures are the same for the same
-// name, files in the asset folder win, and every card's doodle paints inside its box.
+// name, files in the asset folder win, every card's doodle paints inside its box, and the pictures kept in
+// the data folder are the ones the next run shows.
 #include "core/background.h"
 #include "core/card_data_file.h"
 #include "engine/picture.h"
+#include "engine/picture_file_cache.h"
+#include "engine/platform.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/art_cache.h"
 #include "frontend/art_catalog.h"
 #include "frontend/art_emblem.h"
 #include "frontend/sound.h"
 #include "tests/core/core_support.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +231,85 @@ TEST(美术, 每张卡的徽记都画在小框里) {
         }
         EXPECT_GT(墨, 20.f) << 卡.名字;
     }
+}
+
+TEST(美术, 不画也知道图有多大) {
+    const std::vector<std::string> 名们{图名::桌面,  图名::转场,  图名::标题按钮, "词条/光能",
+                                        "立绘/村民", "鸟CG/小鸟", "普通僵尸手牌", "豌豆射手单位"};
+    eng::World 世界(fs::temp_directory_path().string());
+    注册美术资源(世界.resources(), 查文件);
+    for (const std::string& 名 : 名们) {
+        SCOPED_TRACE(名);
+        const auto 幅 = 美术::画幅(名, 查文件);
+        const auto 图 = 世界.resources().picture(名);
+        ASSERT_TRUE(幅 && 图);
+        EXPECT_NEAR(幅->x, 图->world_width(), 1e-4f);
+        EXPECT_NEAR(幅->y, 图->world_height(), 1e-4f);
+    }
+    // The sheets drawn with fewer pixels still cover the whole view.
+    for (const char* 名 : {图名::桌面, 图名::转场}) {
+        EXPECT_NEAR(美术::画幅(名, 查文件)->x, 17.78f, 1e-3f) << 名;
+        EXPECT_NEAR(美术::画幅(名, 查文件)->y, 10.f, 1e-3f) << 名;
+    }
+    EXPECT_FALSE(美术::画幅("不存在的图", 查文件));
+}
+
+// How many pictures are kept under the data folder.
+size_t 存下的图(const std::string& 数据目录) {
+    size_t n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(数据目录) / "picture-cache", ec)) {
+        n += e.path().extension() == ".png";
+    }
+    return n;
+}
+
+// What a store registered as the game does, over the given data folder, shows for the name.
+uint64_t 下次运行所见(const std::string& 数据目录, const std::string& 名, const 卡牌查询& 查询 = 查文件) {
+    eng::World 世界(fs::temp_directory_path().string());
+    注册美术资源(世界.resources(), 查询, 数据目录);
+    const auto 图 = 世界.resources().picture(名);
+    return 图 ? 像素指纹(*图) : 0;
+}
+
+TEST(美术, 画得慢的图存在数据文件夹里下次读回) {
+    TempDir 目录;
+    const uint64_t 画的 = 下次运行所见(目录.path, 图名::标题);
+    美术::字库 字;
+    eng::PictureFileCache 盘(目录.file("picture-cache"), 美术::美术版本(字));
+    const std::string 键 = 美术::缓存键(图名::标题, *美术::解析图名(图名::标题, 查文件));
+    ASSERT_TRUE(fs::exists(盘.file_for(键))) << "the title takes long to draw, so it is kept";
+    EXPECT_EQ(下次运行所见(目录.path, 图名::标题), 画的);
+
+    // What the next run shows is the file: another picture put there in its place is what it shows.
+    const eng::Picture 红(图名::标题, 2, 2, std::vector<uint32_t>(4, 0xFF0000FFu));
+    ASSERT_TRUE(盘.store(键, 红));
+    EXPECT_EQ(下次运行所见(目录.path, 图名::标题), 像素指纹(红));
+
+    // A broken file is drawn again and kept anew.
+    ASSERT_TRUE(eng::write_file_atomic(盘.file_for(键), "坏了"));
+    {
+        测试::日志记录 日志;
+        EXPECT_EQ(下次运行所见(目录.path, 图名::标题), 画的);
+        EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, 盘.file_for(键)));
+    }
+    ASSERT_NE(盘.load(键, 图名::标题), nullptr);
+    EXPECT_EQ(像素指纹(*盘.load(键, 图名::标题)), 画的);
+}
+
+TEST(美术, 卡换了卡池就不读旧卡池的图) {
+    TempDir 目录;
+    auto 查为 = [](卡牌类别 类别) {
+        return [类别](const std::string& 名) -> std::optional<卡面信息> {
+            return 名 == "普通僵尸" ? std::optional(卡面信息{类别, false}) : std::nullopt;
+        };
+    };
+    const uint64_t 草 = 下次运行所见(目录.path, "普通僵尸手牌", 查为(卡牌类别::草坪));
+    ASSERT_EQ(存下的图(目录.path), 1u) << "the card with its sheet is worth keeping";
+    EXPECT_EQ(下次运行所见(目录.path, "普通僵尸手牌", 查为(卡牌类别::草坪)), 草);
+    const uint64_t 花 = 下次运行所见(目录.path, "普通僵尸手牌", 查为(卡牌类别::花园));
+    EXPECT_NE(花, 草);
+    EXPECT_EQ(花, 下次运行所见("", "普通僵尸手牌", 查为(卡牌类别::花园))) << "as drawn without any kept file";
 }
 
 TEST(音效, 每个音效都有安静的声音) {

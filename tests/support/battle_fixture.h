@@ -104,7 +104,7 @@ class 战斗夹具 : public ::testing::Test {
         游戏 = std::make_unique<无头游戏>(目录->path, 选项.资源目录);
         世界().random().seed(选项.种子);
         if (选项.美术) {
-            注册美术资源(世界().resources());
+            注册美术资源(世界().resources(), 按数据库查卡面, 目录->path);
         }
         注册战斗场景(世界());
         if (!选项.铃铛) {
