@@ -153,7 +153,9 @@ bool PictureFileCache::ready_folder() {
         remove_other_versions(root_, fs::path(folder_).filename().string());
     }
     for (const auto& e : fs::directory_iterator(folder_, ec)) {
-        used_bytes_ += e.is_regular_file(ec) ? e.file_size(ec) : 0;
+        std::error_code size_ec;
+        const uintmax_t size = e.file_size(size_ec); // fails for a folder, or a file gone meanwhile
+        used_bytes_ += size_ec ? 0 : size;
     }
     folder_ready_ = true;
     return true;

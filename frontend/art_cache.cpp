@@ -12,8 +12,9 @@ namespace 美术 {
 namespace {
 // Raise when the pictures change while no art source does (say, a painter starts reading new data).
 constexpr int k手动版本 = 1;
-// Reading a kept picture back costs about this much a pixel, decoding included, and this much a file.
-constexpr auto k读回每像素 = std::chrono::nanoseconds(8);
+// Reading a kept picture back costs about this much a pixel (a checksum and a copy, 3 to 5 ns here from
+// a hand card to a full-screen sheet), and this much a file.
+constexpr auto k读回每像素 = std::chrono::nanoseconds(4);
 constexpr auto k读回每个 = std::chrono::microseconds(300);
 } // namespace
 
