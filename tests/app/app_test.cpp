@@ -5,8 +5,8 @@
 #include "engine/platform.h"
 #include "engine/text_label.h"
 
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
-#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,35 +23,6 @@ AppOptions headless(const TempDir& d) {
     o.data_dir = d.path;
     o.scene = kCheckSceneName;
     return o;
-}
-
-std::vector<uint32_t> read_png(const std::string& path, int& w, int& h) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    w = rgba->w;
-    h = rgba->h;
-    std::vector<uint32_t> px(size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(px.data() + size_t(y) * w, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return px;
-}
-
-// Pixels that differ between two same-sized pictures inside a rectangle.
-int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w, SDL_Rect r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            n += a[size_t(y) * w + x] != b[size_t(y) * w + x];
-        }
-    }
-    return n;
 }
 } // namespace
 
@@ -103,14 +74,12 @@ TEST(HeadlessApp, ScreenshotShowsTheChineseText) {
         }
         ASSERT_TRUE(app.screenshot(without));
     }
-    int w = 0, h = 0, w2 = 0, h2 = 0;
-    auto a = read_png(with, w, h);
-    auto b = read_png(without, w2, h2);
-    ASSERT_EQ(w, 1280);
-    ASSERT_EQ(h, 720);
-    ASSERT_EQ(a.size(), b.size());
+    const 测试::截图 a(with), b(without);
+    ASSERT_EQ(a.宽(), 1280);
+    ASSERT_EQ(a.高(), 720);
+    ASSERT_EQ(b.宽() * b.高(), 1280 * 720);
     // The rich-text label sits right of the centre in the upper half of the view.
-    const int ink = differing(a, b, w, {640, 100, 600, 250});
+    const int ink = a.比较(b, {640, 100, 600, 250}).数;
     EXPECT_GT(ink, 2000) << "the text label drew next to nothing";
 }
 

@@ -4,10 +4,13 @@
 #include "app/game_registry.h"
 #include "engine/app.h"
 #include "engine/platform.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 // Drags the pointer from one world point to another with the button held, like a hand would.
@@ -51,7 +54,19 @@ TEST(TutorialWalk, SettingsToTheTutorialAndOnToVictoryAndBackToTheTitle) {
     EXPECT_EQ(end["背景"]["进度"], 101) << "the tutorial is no level: 1-1 is still to play";
     const auto 偏好 = nlohmann::json::parse(eng::read_file(d.file("prefs.json")).value_or("{}"));
     EXPECT_FALSE(偏好.contains("进度")) << 偏好.dump();
-    for (const char* shot : {"title.png", "settings.png", "battle.png"}) {
-        EXPECT_TRUE(eng::file_exists(d.file(shot))) << shot;
+
+    const 测试::截图 标题(d.file("title.png")), 设置(d.file("settings.png")), 对战(d.file("battle.png"));
+    for (const 测试::截图* 图 : {&标题, &设置, &对战}) {
+        ASSERT_EQ(图->宽() * 图->高(), 1280 * 720);
     }
+    const auto 鲜艳 = [](测试::颜色 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; };
+    const auto 墨 = [](测试::颜色 c) { return c.亮度() < 100; };
+    const auto 木纹 = [](测试::颜色 c) { return c.r > c.g && c.g > c.b && c.r - c.b > 40 && c.亮度() < 200; };
+    const 测试::像素区 名字带{300, 40, 680, 200};
+    EXPECT_GT(标题.比例(名字带, 鲜艳), 0.05) << "the title's coloured name";
+    EXPECT_GT(标题.比例({555, 310, 170, 370}, 墨), 0.02) << "the labels of the title's buttons";
+    EXPECT_LT(设置.比例(名字带, 鲜艳), 0.01) << "the settings list replaced the title";
+    EXPECT_GT(设置.比例({430, 30, 420, 660}, 墨), 0.02) << "the settings list's entries";
+    EXPECT_GT(对战.比例({150, 20, 120, 150}, 木纹), 0.8) << "the battle's wooden table";
+    EXPECT_LT(标题.比例({150, 20, 120, 150}, 木纹), 0.1) << "where the title has plain paper";
 }

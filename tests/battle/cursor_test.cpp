@@ -81,8 +81,8 @@ struct 效果例 {
 };
 
 TEST_F(指向测试, EverySpellChangesTheUnitItLandsOn) {
-    const auto 有词条 = [this](const char* 词) {
-        return [this, 词](单位* u) {
+    const auto 有词条 = [](const char* 词) {
+        return [词](单位* u) {
             ASSERT_NE(u, nullptr);
             EXPECT_TRUE(单位效果::含有(u->词条, 词));
             EXPECT_EQ(图标数(*u), int(u->词条.size())) << "every tag shows its icon";

@@ -8,12 +8,11 @@
 #include "engine/world.h"
 #include "frontend/toast.h"
 #include "tests/core/core_support.h"
+#include "tests/support/screenshot.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr double kDt = 1.0 / 60;
@@ -105,41 +104,6 @@ TEST(Toast, ANewToastCutsOffTheOneBeingShown) {
     EXPECT_EQ(各帧.back(), 0);
 }
 
-namespace {
-std::vector<uint32_t> 读图(const std::string& 路径) {
-    SDL_Surface* s = IMG_Load(路径.c_str());
-    if (!s) {
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    std::vector<uint32_t> px(size_t(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(px.data() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return px;
-}
-
-// Where two 1280 x 720 screenshots differ: the number of pixels and their leftmost and rightmost column.
-struct 墨迹 {
-    int 数 = 0, 左 = 1280, 右 = -1;
-};
-墨迹 差异(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    墨迹 m;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i] != b[i]) {
-            const int x = int(i % 1280);
-            ++m.数;
-            m.左 = std::min(m.左, x);
-            m.右 = std::max(m.右, x);
-        }
-    }
-    return m;
-}
-} // namespace
-
 TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
     TempDir 数据;
     测试::无头游戏 游戏(数据.path);
@@ -158,9 +122,10 @@ TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
     标签->max_visible_characters = 0;
     ASSERT_TRUE(游戏.app->screenshot(空));
 
-    const auto 无字 = 读图(空);
-    ASSERT_EQ(无字.size(), 1280u * 720u);
-    const 墨迹 一半 = 差异(读图(半), 无字), 全部 = 差异(读图(全), 无字);
+    const 测试::截图 无字(空);
+    ASSERT_EQ(无字.宽() * 无字.高(), 1280 * 720);
+    const 测试::差异 一半 = 测试::截图(半).比较(无字, 无字.全部()),
+                     全部 = 测试::截图(全).比较(无字, 无字.全部());
     ASSERT_GT(全部.数, 1500) << "the whole toast drew next to nothing";
     EXPECT_GT(一半.数, 全部.数 / 4);
     EXPECT_LT(一半.数, 全部.数 * 3 / 4);

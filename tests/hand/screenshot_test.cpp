@@ -1,8 +1,10 @@
-// Whole battles drawn headless with the generated art, written to the build folder to be looked at: a full
-// hand and units of both sides, the same board with the hand folded away, a board in full swing (summons,
-// auras, gained keyword icons), a discover offered over the dimmer, a targeting cursor over a unit, a
-// long-pressed hand card enlarged, and a unit's action arrow reaching up the board.
+// Whole battles drawn headless with the generated art, written to the build folder to be looked at and read
+// back for what each picture must show: a hovered hand card raised and the hand folded away below the
+// board, summoned units on cells that were empty paper, a discover's options over the dimmed board, the
+// targeting cursor over a unit, a long-pressed hand card enlarged, and a unit's action arrow reaching up the
+// board.
 #include "tests/support/battle_fixture.h"
+#include "tests/support/screenshot.h"
 
 #include "battle/bell.h"
 #include "engine/app.h"
@@ -16,22 +18,49 @@
 
 namespace {
 
+using 测试::像素区;
+using 测试::截图;
+
 class 战斗截图 : public 测试::战斗夹具 {
   protected:
-    void 截图(const std::string& 文件) {
+    截图 拍(const std::string& 文件) {
         const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
         std::filesystem::remove(路径);
-        ASSERT_TRUE(应用().screenshot(路径));
-        SDL_Surface* 图 = IMG_Load(路径.c_str());
-        ASSERT_NE(图, nullptr);
-        EXPECT_EQ(图->w, 1280);
-        EXPECT_EQ(图->h, 720);
-        SDL_FreeSurface(图);
+        EXPECT_TRUE(应用().screenshot(路径));
+        截图 图(路径);
+        EXPECT_EQ(图.宽(), 1280);
+        EXPECT_EQ(图.高(), 720);
+        return 图;
     }
     void 打出(牌克隆体& 牌) { 拖出手牌(牌, {0, 1}); }
+
+    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) {
+        const eng::Vec2 a = 世界().camera().world_to_screen(甲), b = 世界().camera().world_to_screen(乙);
+        const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
+        return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
+    }
+    // The inner four fifths of a sprite on the screen, so that a tilt or a soft edge stays outside.
+    像素区 屏幕区(const eng::GameObject& 物, const eng::SpriteRenderer& 图) {
+        const eng::Vec2 半 = 图.world_size() * 0.4f;
+        const auto& m = 物.transform.world_matrix();
+        return 屏幕区(m.apply({-半.x, -半.y, 0}).xy(), m.apply({半.x, 半.y, 0}).xy());
+    }
+    // Most of a cell, inside its paper.
+    像素区 格区(int 格) {
+        const eng::Vec2 心 = 棋盘::格子中心(格).xy();
+        return 屏幕区(心 - eng::Vec2{0.6f, 0.8f}, 心 + eng::Vec2{0.6f, 0.8f});
+    }
+    // A small square around a world point.
+    像素区 点区(eng::Vec2 点, int 半边 = 4) {
+        const eng::Vec2 p = 世界().camera().world_to_screen(点);
+        return {int(p.x) - 半边, int(p.y) - 半边, 2 * 半边 + 1, 2 * 半边 + 1};
+    }
 };
 
-TEST_F(战斗截图, AFullHandAndBothSidesOnTheBoard) {
+// The wooden table left of the board, clear of the cards, the heroes and the cost.
+const 像素区 k左侧桌面{150, 20, 120, 150};
+
+TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     开战({.卡组 = {"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "向日葵", "坚果", "三倍体", "卖主的叛徒"},
           .我方费用 = 7,
           .美术 = true});
@@ -48,18 +77,40 @@ TEST_F(战斗截图, AFullHandAndBothSidesOnTheBoard) {
     帧(300); // every cell has faded in
     移到(牌位置(*手牌()[3]));
     帧(40);
-    截图("battle_screenshot.png");
+    const 截图 悬停 = 拍("battle_screenshot.png");
+    const 像素区 举起的牌 = 屏幕区(手牌()[3]->object(), *手牌()[3]->SR);
+    移到(棋盘::格子中心(10).xy());
+    帧(40);
+    const 截图 静止 = 拍("battle_screenshot_rest.png");
     点击(棋盘::格子中心(10).xy());
     帧(60);
-    截图("battle_screenshot_folded.png");
+    const 截图 收起 = 拍("battle_screenshot_folded.png");
+    for (牌克隆体* 牌 : 手牌()) {
+        牌->object().destroy();
+    }
+    帧();
+    const 截图 无手牌 = 拍("battle_screenshot_no_hand.png");
+
+    EXPECT_GT(静止.不同比例(悬停, 举起的牌), 0.5) << "the hovered card stands raised above the others";
+    // The support line above the tops of a folded hand.
+    const 像素区 支援线 = 屏幕区(棋盘::格子中心(15).xy() + eng::Vec2{-0.9f, 1.2f},
+                                 棋盘::格子中心(19).xy() + eng::Vec2{0.9f, -0.5f});
+    EXPECT_GT(静止.不同比例(无手牌, 支援线, 8), 0.3) << "at rest the hand covers the support line";
+    EXPECT_LT(收起.不同比例(无手牌, 支援线, 8), 0.05) << "folded, it leaves the support line free";
+    const 像素区 敌方两行 = 屏幕区(棋盘::格子中心(0).xy() + eng::Vec2{-0.9f, 1.25f},
+                                   棋盘::格子中心(9).xy() + eng::Vec2{0.9f, -1.25f});
+    EXPECT_LT(收起.不同比例(静止, 敌方两行, 8), 0.01) << "the computer's half stays as it was";
 }
 
-TEST_F(战斗截图, SummonsAurasAndGainedKeywordsMidBattle) {
+TEST_F(战斗截图, SummonsAurasAndGainedKeywordsFillTheCellsTheyTake) {
     开战({.卡组 = std::vector<std::string>(12, "铁桶僵尸"),
           .我方费用 = 6,
           .美术 = true,
           .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
     发送(消息::抽牌, 4);
+    ASSERT_TRUE(等动画(900));
+    帧(300);
+    const 截图 空棋盘 = 拍("battle_screenshot_summons_before.png");
     放置单位("武器台", 19);
     放置单位("舞王僵尸", 12); // four backup dancers fill the free cells behind it
     放置单位("雪橇车僵尸小队", 2, 2);
@@ -67,7 +118,14 @@ TEST_F(战斗截图, SummonsAurasAndGainedKeywordsMidBattle) {
     放置单位("公主向日葵", 14);
     ASSERT_TRUE(等动画(1200));
     帧(300);
-    截图("battle_screenshot_summons.png");
+    const 截图 满 = 拍("battle_screenshot_summons.png");
+    // The sled team fills the computer's cells and the dancers the player's free ones; the support line lies
+    // under the hand.
+    for (int 格 = 0; 格 < 15; ++格) {
+        SCOPED_TRACE(格);
+        ASSERT_NE(格上单位(格), nullptr);
+        EXPECT_GT(满.不同比例(空棋盘, 格区(格), 8), 0.3) << 格上单位(格)->名字 << " drew next to nothing";
+    }
 }
 
 TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
@@ -80,46 +138,86 @@ TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
     ASSERT_TRUE(等动画(900));
     帧(200);
     牌克隆体& 思考 = 给手牌("思考尸");
+    帧(60);
+    const 截图 之前 = 拍("battle_screenshot_discover_before.png");
     打出(思考);
     帧(120);
-    截图("battle_screenshot_discover.png");
+    const 截图 发现 = 拍("battle_screenshot_discover.png");
     const auto 选项 = 角色卡牌(世界(), 牌克隆体::发现选项);
     ASSERT_EQ(选项.size(), 4u);
+    const auto 亮 = [](测试::颜色 c) { return c.亮度() > 150; };
+    EXPECT_LT(发现.比例(格区(0), 亮), 之前.比例(格区(0), 亮) / 4)
+        << "the dimmer darkens the board's paper (cell 2 lies under the question)";
+    for (const 牌克隆体* c : 选项) {
+        SCOPED_TRACE(c->名字);
+        // Four options stand side by side at half their size.
+        const eng::Vec2 心 = 牌位置(*c), 半 = c->SR->world_size() * (0.5f * 0.4f);
+        // The card's paper stays light over the dimmed board.
+        EXPECT_GT(发现.比例(屏幕区(心 - 半, 心 + 半), 亮), 0.5) << "the option is drawn in its slot";
+    }
+    EXPECT_LT(发现.平均亮度(k左侧桌面), 之前.平均亮度(k左侧桌面) * 0.8) << "the dimmer darkens the table";
+
     点击(牌位置(*选项[0]));
     ASSERT_TRUE(等动画(900));
     牌克隆体& 剩饭 = 给手牌("剩饭");
+    帧(60);
+    const 截图 无指向 = 拍("battle_screenshot_cursor_before.png");
     打出(剩饭);
     移到(棋盘::格子中心(7).xy());
     帧(150); // the cast card has flown off
-    截图("battle_screenshot_cursor.png");
+    const 截图 指向图 = 拍("battle_screenshot_cursor.png");
+    EXPECT_GT(指向图.不同比例(无指向, 格区(7), 8), 0.1) << "the cursor sits over the unit";
+    EXPECT_LT(指向图.不同比例(无指向, 格区(4), 8), 0.01) << "and nowhere else on the computer's rows";
+    EXPECT_LT(指向图.不同比例(无指向, k左侧桌面, 8), 0.01) << "the board is not dimmed";
 }
 
-TEST_F(战斗截图, ALongPressedHandCardEnlargedWithItsName) {
+TEST_F(战斗截图, ALongPressedHandCardShowsEnlarged) {
     开战({.卡组 = {"路障僵尸", "豌豆射手", "卖主的叛徒"}, .美术 = true});
     发送(消息::抽牌, 3);
     ASSERT_TRUE(等动画(900));
     帧(120);
+    const 截图 之前 = 拍("battle_screenshot_enlarged_before.png");
     牌克隆体& 牌 = *手牌()[1];
+    const 像素区 手中 = 屏幕区(牌.object(), *牌.SR);
     按下(牌.object().transform.world_matrix().apply({0, -2, 0}).xy()); // the card's lower part
     帧(62);
     松开();
     移到({-8, 4});
     帧(90); // unfolded
-    ASSERT_EQ(角色卡牌(世界(), 牌克隆体::放大查看).size(), 1u);
-    截图("battle_screenshot_enlarged.png");
+    const auto 放大 = 角色卡牌(世界(), 牌克隆体::放大查看);
+    ASSERT_EQ(放大.size(), 1u);
+    const 截图 放大图 = 拍("battle_screenshot_enlarged.png");
+    const 像素区 区 = 屏幕区(放大[0]->object(), *放大[0]->SR);
+    EXPECT_GT(区.面积(), 2 * 手中.面积()) << "enlarged, not at hand size";
+    EXPECT_GT(放大图.不同比例(之前, 区, 8), 0.6) << "the enlarged card is drawn where it stands";
+    ASSERT_NE(放大[0]->名字文字, nullptr);
+    const eng::Vec2 名心 = 放大[0]->名字文字->object().transform.position().xy();
+    const 像素区 名区 = 屏幕区(名心 - eng::Vec2{1.2f, 0.25f}, 名心 + eng::Vec2{1.2f, 0.25f});
+    const auto 墨 = [](测试::颜色 c) { return c.亮度() < 90; };
+    EXPECT_GT(放大图.比例(名区, 墨), 0.04) << "its name is written on it";
+    EXPECT_LT(之前.比例(名区, 墨), 0.01);
 }
 
-TEST_F(战斗截图, TheActionArrowFromAUnitToThePointer) {
+TEST_F(战斗截图, TheActionArrowRunsFromTheUnitToThePointer) {
     开战({.美术 = true});
     放置单位("普通僵尸", 17).存活回合数 = 1;
     放置单位("路障僵尸", 7, 2);
     ASSERT_TRUE(等动画(900));
     帧(300);
-    按下(棋盘::格子中心(17).xy());
+    const 截图 之前 = 拍("battle_screenshot_arrow_before.png");
+    const eng::Vec2 起 = 棋盘::格子中心(17).xy(), 止 = 起 + eng::Vec2{1.2f, 5.6f};
+    按下(起);
     for (int i = 1; i <= 30; ++i) {
-        移到(棋盘::格子中心(17).xy() + (eng::Vec2{1.2f, 5.6f} * (float(i) / 30)));
+        移到(起 + (止 - 起) * (float(i) / 30));
     }
-    截图("battle_screenshot_arrow.png");
+    const 截图 箭头 = 拍("battle_screenshot_arrow.png");
+    for (const float t : {0.35f, 0.5f, 0.65f, 0.8f}) {
+        SCOPED_TRACE(t);
+        EXPECT_GT(箭头.不同比例(之前, 点区(起 + (止 - 起) * t), 8), 0.5) << "on the way to the pointer";
+        // The same distance up the board, mirrored to the other side of the unit.
+        const eng::Vec2 镜像 = 起 + eng::Vec2{-(止 - 起).x * t - 1.8f, (止 - 起).y * t};
+        EXPECT_LT(箭头.不同比例(之前, 点区(镜像), 8), 0.05) << "beside the way";
+    }
 }
 
 // WCAG relative luminance of an sRGB pixel.

@@ -1,0 +1,86 @@
+// Screenshots read back for what they must show: where two pictures differ inside a region, and how much of
+// a region a colour test picks.
+#pragma once
+
+#include "engine/picture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace 测试 {
+
+struct 像素区 {
+    int x = 0, y = 0, w = 0, h = 0;
+    int 面积() const { return w * h; }
+};
+
+struct 颜色 {
+    int r = 0, g = 0, b = 0;
+    int 亮度() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+// The pixels that differ inside a region: how many, and the columns and rows they span.
+struct 差异 {
+    int 数 = 0;
+    int 左 = 1 << 30, 右 = -1, 上 = 1 << 30, 下 = -1;
+};
+
+class 截图 {
+  public:
+    // An unreadable file gives a picture of no pixels.
+    explicit 截图(const std::string& 路径) : 图_(eng::load_picture_file(路径, 路径)) {}
+
+    int 宽() const { return 图_ ? 图_->width() : 0; }
+    int 高() const { return 图_ ? 图_->height() : 0; }
+    像素区 全部() const { return {0, 0, 宽(), 高()}; }
+    颜色 at(int x, int y) const {
+        const uint32_t v = 图_->pixels()[size_t(y) * size_t(宽()) + size_t(x)];
+        return {int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)};
+    }
+
+    // Pixels of 区 (cut to both pictures) whose colours are more than 容差 apart in some channel.
+    差异 比较(const 截图& 另, 像素区 区, int 容差 = 0) const {
+        差异 d;
+        逐个(区, 另, [&](int x, int y) {
+            const 颜色 a = at(x, y), b = 另.at(x, y);
+            if (std::abs(a.r - b.r) > 容差 || std::abs(a.g - b.g) > 容差 || std::abs(a.b - b.b) > 容差) {
+                ++d.数;
+                d.左 = std::min(d.左, x), d.右 = std::max(d.右, x);
+                d.上 = std::min(d.上, y), d.下 = std::max(d.下, y);
+            }
+        });
+        return d;
+    }
+    // The share of 区's pixels that differ from 另 (see 比较).
+    double 不同比例(const 截图& 另, 像素区 区, int 容差 = 0) const {
+        return 区.面积() > 0 ? double(比较(另, 区, 容差).数) / 区.面积() : 0;
+    }
+    // The share of 区's pixels whose colour 选 picks.
+    double 比例(像素区 区, const std::function<bool(颜色)>& 选) const {
+        int n = 0;
+        逐个(区, *this, [&](int x, int y) { n += 选(at(x, y)); });
+        return 区.面积() > 0 ? double(n) / 区.面积() : 0;
+    }
+    double 平均亮度(像素区 区) const {
+        long 和 = 0;
+        逐个(区, *this, [&](int x, int y) { 和 += at(x, y).亮度(); });
+        return 区.面积() > 0 ? double(和) / 区.面积() : 0;
+    }
+
+  private:
+    template <class F> void 逐个(像素区 区, const 截图& 另, F f) const {
+        const int x1 = std::min({区.x + 区.w, 宽(), 另.宽()}), y1 = std::min({区.y + 区.h, 高(), 另.高()});
+        for (int y = std::max(区.y, 0); y < y1; ++y) {
+            for (int x = std::max(区.x, 0); x < x1; ++x) {
+                f(x, y);
+            }
+        }
+    }
+
+    eng::PicturePtr 图_;
+};
+
+} // namespace 测试
