@@ -302,10 +302,10 @@ TEST_F(战斗截图, ACrowdedBoardOfZombiesAgainstZombies) {
     }
     ASSERT_TRUE(等动画(900));
     帧(300);
-    截图("battle_screenshot_crowded.png");
+    拍("battle_screenshot_crowded.png");
     点击(棋盘::格子中心(10).xy());
     帧(60);
-    截图("battle_screenshot_crowded_folded.png");
+    拍("battle_screenshot_crowded_folded.png");
     const auto 图 = 读像素(std::string(PD_BINARY_DIR) + "/battle_screenshot_crowded_folded.png");
     ASSERT_EQ(图.size(), 1280u * 720u);
     for (单位* u : 单位们) {
@@ -323,10 +323,10 @@ TEST_F(战斗截图, ACrowdedBoardOfZombiesAgainstZombies) {
     ASSERT_TRUE(拒绝);
     发送(消息::提示文字, *拒绝);
     帧(10);
-    截图("battle_screenshot_crowded_toast.png");
+    拍("battle_screenshot_crowded_toast.png");
     世界().find_all<铃铛>().front()->结束回合();
     帧(20);
-    截图("battle_screenshot_crowded_other_turn.png");
+    拍("battle_screenshot_crowded_other_turn.png");
 }
 
 TEST_F(战斗截图, TooltipsOverAUnitWithThreeKeywordsAndOverAHandCard) {
@@ -340,17 +340,17 @@ TEST_F(战斗截图, TooltipsOverAUnitWithThreeKeywordsAndOverAHandCard) {
     帧(300);
     移到(棋盘::格子中心(12).xy());
     帧(70);
-    截图("battle_screenshot_tooltip_unit.png");
+    拍("battle_screenshot_tooltip_unit.png");
     移到(牌位置(*手牌()[0]));
     帧(70);
-    截图("battle_screenshot_tooltip_card.png");
+    拍("battle_screenshot_tooltip_card.png");
     移到({-8, 4});
     帧(120);
     牌克隆体& 机器人 = 给手牌("废墟中的机器人");
     帧(60);
     移到(牌位置(机器人));
     帧(70);
-    截图("battle_screenshot_tooltip_columns.png");
+    拍("battle_screenshot_tooltip_columns.png");
     移到({-8, 4});
     帧(120);
     牌克隆体& 舞王 = *手牌()[0];
@@ -359,7 +359,7 @@ TEST_F(战斗截图, TooltipsOverAUnitWithThreeKeywordsAndOverAHandCard) {
     松开();
     移到({-8, 4});
     帧(90);
-    截图("battle_screenshot_tooltip_enlarged.png");
+    拍("battle_screenshot_tooltip_enlarged.png");
 }
 
 } // namespace
