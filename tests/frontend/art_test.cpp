@@ -63,7 +63,7 @@ uint64_t 像素指纹(const eng::Picture& p) {
     return h ^ uint64_t(p.width()) << 32 ^ uint64_t(p.height());
 }
 
-std::vector<std::string> 设计给定图名() {
+std::vector<std::string> 规则所用图名() {
     std::vector<std::string> 名{
         "子弹/豌豆子弹", "子弹/黄油子弹", "子弹/卷心菜子弹", "子弹/西瓜子弹", "土豆爆炸！", "战斗",
         "随机事件",      "商店",          "新增卡牌",        "变身茄子",      "沉默乐团",   "黑森林",
@@ -112,7 +112,7 @@ std::string 列出(const std::vector<std::string>& 名们) {
 }
 
 TEST(美术, 游戏按名加载的每张图都有画法) {
-    std::vector<std::string> 名们 = 设计给定图名();
+    std::vector<std::string> 名们 = 规则所用图名();
     for (const std::string& 人 : 美术::对话说话者(读("对话文件.txt"))) {
         名们.push_back("立绘/" + 人);
     }
