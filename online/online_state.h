@@ -27,6 +27,9 @@ class 联机 {
         std::function<void()> 玩家准备钩子;
         // Filled by the deck builder: both players are ready, the battle may begin.
         std::function<void()> 联机开始;
+        // Filled by the match protocol: handles one in-battle line from the peer; false when the line's
+        // kind is not one of the battle's, so the connection can count it as unknown.
+        std::function<bool(const std::string&)> 对局消息钩子;
     };
     static 状态表 状态;
     static void 恢复初值() { 状态 = {}; }
@@ -42,6 +45,8 @@ class 联机 {
     // Withdraws this player's ready state after a change of the deck.
     static void 取消准备();
     static void 玩家准备();
+    // Hands one line from the peer to the match protocol.
+    static bool 处理对局消息(const std::string& 行) { return 状态.对局消息钩子 && 状态.对局消息钩子(行); }
 
     // Closes any connection and forgets the online match state.
     static void 断开并重置();
