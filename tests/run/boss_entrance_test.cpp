@@ -1,7 +1,7 @@
 // The boss entrance over a real boss battle: it comes for the three bosses only, slides in and out by
 // itself and goes, while the battle reaches the player's turn underneath.
 #include "run/boss_entrance.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include "engine/collider.h"
 #include "engine/sprite.h"

@@ -1,7 +1,7 @@
 // The deck view opened by the map's deck button: the deck sorted by name in rows of five with its count on
 // top, a copy removed only by two clicks within a real second, and a click beside the cards closing it.
 #include "run/deck_view.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include "engine/text_label.h"
 #include "hand/card_pick.h"

@@ -2,7 +2,7 @@
 // hovered set explains itself, and "开始" opens the map only with cards in the pool.
 #include "run/follow_up_option.h"
 #include "run/follow_up_sets.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include "engine/text_label.h"
 #include "frontend/title_screen.h"

@@ -2,7 +2,7 @@
 // the tooltip only after a second of hovering, and the room's dump section.
 #include "run/event_option.h"
 #include "run/random_events.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include "frontend/tooltip.h"
 #include "frontend/transition.h"

@@ -5,7 +5,7 @@
 #include "run/follow_up_option.h"
 #include "run/random_events.h"
 #include "run/starter_deck_icon.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 #include "tests/support/screenshot.h"
 
 #include "engine/sprite.h"

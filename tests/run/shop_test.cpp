@@ -1,7 +1,7 @@
 // The shop on the real scene: eight offers of the run's pool priced 1 to 9, an offer bought with exactly
 // the scraps it costs, the shopkeeper's sway, the dump section and the way back to the map.
 #include "run/shop.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include <cmath>
 #include <set>

@@ -2,7 +2,7 @@
 // icons show, the real decks preview their cards and a press takes one on to the follow-up sets.
 #include "run/starter_deck_icon.h"
 #include "run/starter_decks.h"
-#include "tests/run/run_support.h"
+#include "tests/run/rooms_support.h"
 
 #include "engine/sprite.h"
 
