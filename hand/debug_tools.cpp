@@ -92,13 +92,9 @@ bool 生成单位到场上(eng::World& 世界, const std::string& 牌名, int �
         单位效果::提示("这是法术牌，不能生成到场地上。");
         return false;
     }
-    if (!世界.has_template(模板名::单位)) {
-        eng::log_error("单位预制件上缺少 单位 脚本");
-        return false;
-    }
     牌本体::牌桌.push_back(位置);
     const 单位参数 参数{牌名, 位置, 格子阵营(位置, 阵营), 印.费用, 印.攻击力, 印.血量, float(++背景::ID数)};
-    if (!生成单位(世界, 参数)) {
+    if (!生成单位(世界, 参数)) { // logged
         std::erase(牌本体::牌桌, 位置);
         return false;
     }

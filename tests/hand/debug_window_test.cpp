@@ -252,7 +252,7 @@ TEST_F(作弊窗口测试, TheEventsPageGoesThroughTheRunsHook) {
     EXPECT_EQ(打开的, 牌本体::随机事件名列表[1]);
 }
 
-TEST_F(作弊窗口测试, TheDeckPreviewMarksChangedCardsAndNamesTheEnds) {
+TEST_F(作弊窗口测试, TheDeckPreviewMarksChangedCardsNamesTheEndsAndScrolls) {
     开战();
     设牌库({"普通僵尸", "路障僵尸", "坚果"});
     背景::玩家卡组费[1] -= 1;
@@ -262,6 +262,19 @@ TEST_F(作弊窗口测试, TheDeckPreviewMarksChangedCardsAndNamesTheEnds) {
     EXPECT_EQ(作弊工具::牌库行(2, true), "底→ 坚果 [费1/攻0/血5]");
     背景::费用25倍 = true;
     EXPECT_EQ(作弊工具::牌库行(1, false), "2. 路障僵尸 [费25/攻2/血4]");
+
+    设牌库(std::vector<std::string>(40, "坚果"));
+    打开();
+    点模式();
+    点模式();
+    const 屏幕矩形 预览 = 窗口().牌库预览矩形;
+    移到(屏到世界(预览.x + 50, 预览.y + 200));
+    滚轮(-5);
+    EXPECT_FLOAT_EQ(窗口().牌库滚动位置, 100);
+    滚轮(-100);
+    EXPECT_FLOAT_EQ(窗口().牌库滚动位置, 40 * 24 - (预览.h - 38)) << "down to the last row";
+    滚轮(100);
+    EXPECT_FLOAT_EQ(窗口().牌库滚动位置, 0);
 }
 
 TEST_F(作弊窗口测试, TheWindowsMoveByTheirTopsAndTheBoardUnderThemTakesNoClick) {
