@@ -15,19 +15,12 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/spell_rules.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
-
-bool 在库中(const std::string& 牌名) {
-    return std::ranges::find(背景::名字列表, 牌名) != 背景::名字列表.end();
-}
-
-bool 是法术名(const std::string& 牌名) {
-    return std::ranges::find(背景::法术, 牌名) != 背景::法术.end();
-}
 
 // The names of the chosen type in the database's order.
 std::vector<std::string> 类型卡牌(int 类型) {
@@ -36,7 +29,7 @@ std::vector<std::string> 类型卡牌(int 类型) {
     }
     std::vector<std::string> 名单;
     for (const auto& 名 : 背景::名字列表) {
-        if (类型 != 1 || !是法术名(名)) {
+        if (类型 != 1 || !法术规则::是法术名(名)) {
             名单.push_back(名);
         }
     }
@@ -83,12 +76,12 @@ bool 生成单位到场上(eng::World& 世界, const std::string& 牌名, int �
         单位效果::提示("该位置已有单位。");
         return false;
     }
-    if (!在库中(牌名)) {
+    if (!单位效果::含有(背景::名字列表, 牌名)) {
         单位效果::提示("找不到卡牌：" + 牌名);
         return false;
     }
     const 卡牌数值 印 = 背景::查卡牌数值(牌名);
-    if (是法术名(牌名) || 印.血量 == 0) {
+    if (法术规则::是法术名(牌名) || 印.血量 == 0) {
         单位效果::提示("这是法术牌，不能生成到场地上。");
         return false;
     }

@@ -105,6 +105,23 @@ template <class F> void 作弊滚动列表(const char* 名, 屏幕矩形 区, in
     ImGui::PopStyleColor();
 }
 
+// A side window: its title and the rows that fit below it at the scroll position; 行文字 gives row i's
+// text for its rectangle.
+template <class F>
+void 作弊预览窗(const char* 名, 屏幕矩形 r, const std::string& 标题, size_t 行数, float 滚动, F 行文字) {
+    作弊开窗(名, r, k预览底色);
+    作弊文字(标题, {r.x, r.y + 3, r.w, 22}, k作弊标题字号, k作弊白, true);
+    const float 首行 = r.y + 作弊窗口::预览首行;
+    for (size_t i = 0; i < 行数; ++i) {
+        const 屏幕矩形 行{r.x + 10, 首行 + float(i) * 作弊窗口::预览行高 - 滚动, r.w - 20,
+                          作弊窗口::预览行高};
+        if (行.y >= 首行 - 1 && 行.y + 行.h <= r.y + r.h) {
+            作弊文字(行文字(i, 行), 行, k作弊按钮字号);
+        }
+    }
+    ImGui::End();
+}
+
 const std::array<const char*, 3> k模式名 = {"生成到手牌", "生成到场上", "生成到牌库"};
 const std::array<const char*, 3> k类型名 = {"全部", "单位", "法术"};
 const std::array<const char*, 3> k插入名 = {"底部", "顶部", "随机"};
@@ -266,7 +283,7 @@ void 作弊窗口::绘制生成页(eng::World& 世界, 屏幕矩形 页) {
     绘制卡牌列表(世界, {x + 10, 列表顶, 窗口矩形.w - 20, 页.y + 页.h - 10 - 列表顶});
 }
 
-void 作弊窗口::绘制作弊按钮(eng::World& 世界, float& Y) {
+void 作弊窗口::绘制作弊按钮(eng::World& 世界, float Y) {
     const float x = 窗口矩形.x + 10, w = 窗口矩形.w - 20;
     if (作弊动作按钮("增加10回合", {x, Y, w, 28})) {
         作弊工具::增加十回合();
@@ -391,35 +408,16 @@ void 作弊窗口::绘制事件页(eng::World& 世界, 屏幕矩形 页) {
 }
 
 void 作弊窗口::绘制牌库预览() {
-    const 屏幕矩形 r = 牌库预览矩形;
-    作弊开窗("牌库透视", r, k预览底色);
-    const size_t n = 背景::玩家卡组.size();
-    作弊文字("牌库透视（共" + std::to_string(n) + "张）", {r.x, r.y + 3, r.w, 22}, k作弊标题字号, k作弊白,
-             true);
     const ImVec2 指针 = ImGui::GetIO().MousePos;
-    for (size_t i = 0; i < n; ++i) {
-        const 屏幕矩形 行{r.x + 10, r.y + 预览首行 + float(i) * 预览行高 - 牌库滚动位置, r.w - 20, 预览行高};
-        if (行.y < r.y + 预览首行 - 1 || 行.y + 行.h > r.y + r.h) {
-            continue;
-        }
-        作弊文字(作弊工具::牌库行(i, 行.包含({指针.x, 指针.y})), 行, k作弊按钮字号);
-    }
-    ImGui::End();
+    作弊预览窗("牌库透视", 牌库预览矩形, "牌库透视（共" + std::to_string(背景::玩家卡组.size()) + "张）",
+               背景::玩家卡组.size(), 牌库滚动位置, [&指针](size_t i, const 屏幕矩形& 行) {
+                   return 作弊工具::牌库行(i, 行.包含({指针.x, 指针.y}));
+               });
 }
 
 void 作弊窗口::绘制场上单位预览() {
-    const 屏幕矩形 r = 场上单位预览矩形;
-    作弊开窗("场上单位", r, k预览底色);
     const auto& 名单 = 牌本体::场上单位;
-    作弊文字("场上单位（共" + std::to_string(名单.size()) + "个）", {r.x, r.y + 3, r.w, 22}, k作弊标题字号,
-             k作弊白, true);
-    for (size_t i = 0; i < 名单.size(); ++i) {
-        const 屏幕矩形 行{r.x + 10, r.y + 预览首行 + float(i) * 预览行高 - 场上单位滚动位置, r.w - 20,
-                          预览行高};
-        if (行.y < r.y + 预览首行 - 1 || 行.y + 行.h > r.y + r.h) {
-            continue;
-        }
-        作弊文字(std::to_string(i + 1) + ". " + 名单[i], 行, k作弊按钮字号);
-    }
-    ImGui::End();
+    作弊预览窗("场上单位", 场上单位预览矩形, "场上单位（共" + std::to_string(名单.size()) + "个）",
+               名单.size(), 场上单位滚动位置,
+               [&名单](size_t i, const 屏幕矩形&) { return std::to_string(i + 1) + ". " + 名单[i]; });
 }

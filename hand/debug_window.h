@@ -59,7 +59,7 @@ class 作弊窗口 {
     void 滚动预览(float 滚轮, eng::Vec2 点);
     void 绘制主窗口(eng::World& 世界);
     void 绘制生成页(eng::World& 世界, 屏幕矩形 页);
-    void 绘制作弊按钮(eng::World& 世界, float& Y);
+    void 绘制作弊按钮(eng::World& 世界, float Y);
     void 绘制筛选行(float Y);
     float 绘制模式行(float Y);
     void 绘制卡牌列表(eng::World& 世界, 屏幕矩形 区);
