@@ -39,6 +39,9 @@ struct 战斗接口 {
         std::function<void(eng::World&, const std::string& 场景)> 幕布转场;
         // The front end's tutorial script, placed by the battle setup of the tutorial battle.
         std::function<void(eng::World&)> 新手教程脚本;
+        // The run's random event scene, opened on the named event (the debug window's events page): the run
+        // keeps the name as its requested event and loads its event scene.
+        std::function<void(eng::World&, const std::string& 事件名)> 打开随机事件;
     };
     static 状态表 状态;
     static void 恢复初值() { 状态 = {}; }
@@ -64,6 +67,7 @@ struct 战斗接口 {
     static void 转场到(eng::World& 世界, const std::string& 场景);
     static inline std::function<void(eng::World&)>& 新手教程脚本 = 状态.新手教程脚本;
     static void 放置新手教程(eng::World& 世界);
+    static inline std::function<void(eng::World&, const std::string&)>& 打开随机事件 = 状态.打开随机事件;
 };
 
 inline 战斗接口::状态表 战斗接口::状态{};

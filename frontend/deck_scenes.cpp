@@ -12,6 +12,7 @@
 #include "frontend/camera.h"
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
+#include "frontend/toast.h"
 
 // The battle's desk, so the cards sit on the same table.
 void 放置桌面(eng::World& 世界) {
@@ -32,6 +33,7 @@ void 自选卡按钮模板(eng::GameObject& o) {
 
 void 搭建自选卡(eng::World& 世界) {
     放置场景基础(世界);
+    提示放在顶边(世界);
     放置桌面(世界);
     放置离开按钮(世界);
     世界.create("自选卡").add<自选卡>().操作音效 = 音名::点击;
@@ -40,6 +42,7 @@ void 搭建自选卡(eng::World& 世界) {
 
 void 搭建图鉴(eng::World& 世界) {
     放置场景基础(世界);
+    提示放在顶边(世界);
     放置桌面(世界);
     放置离开按钮(世界);
     世界.create("图鉴").add<图鉴>().搜索音效 = 音名::点击;

@@ -17,6 +17,9 @@
 namespace {
 // Above the other screen-space layers, so no screen covers its toasts.
 constexpr int kCanvasOrder = 1000;
+// Heights of the text's centre, in canvas units: the middle of the screen, and the strip between the
+// top edge and a list's top row of cards at its rest offset.
+constexpr float k正中高度 = 1.6f, k顶边高度 = 4.5f;
 // Paper showing around the text, in canvas units.
 constexpr float k纸边横 = 0.45f, k纸边竖 = 0.2f;
 } // namespace
@@ -123,7 +126,7 @@ void 显示文字::播放音效() const {
     eng::GameObject& 层 = 世界.create("显示文字层");
     层.add<eng::Canvas>().order = kCanvasOrder;
     eng::GameObject& 对象 = 世界.create("显示文字", &层);
-    对象.transform.local_position = {0, 1.6f, 0};
+    对象.transform.local_position = {0, k正中高度, 0};
     auto& 标签 = 对象.add<eng::TextLabel>();
     标签.sorting_layer = "UI";
     标签.rect = {14, 1.6f};
@@ -139,6 +142,12 @@ void 显示文字::播放音效() const {
     auto& 显示 = 对象.add<显示文字>();
     显示.纸条 = &纸;
     return 显示;
+}
+
+void 提示放在顶边(eng::World& 世界) {
+    for (显示文字* 显示 : 世界.find_all<显示文字>()) {
+        显示->object().transform.local_position.y = k顶边高度;
+    }
 }
 
 void 讲述(eng::World& 世界, const std::string& 文本) {

@@ -45,5 +45,7 @@ class 显示文字 final : public eng::Component {
 // Puts a toast display in the scene being built, in a screen-space layer above everything else. Every
 // scene that shows toasts calls it once.
 显示文字& 放置显示文字(eng::World& 世界);
+// Moves the scene's toasts into the strip above a list screen's top row, so that they cover no card.
+void 提示放在顶边(eng::World& 世界);
 // Story text as a toast (message 500) that the scene's toast display types out.
 void 讲述(eng::World& 世界, const std::string& 文本);

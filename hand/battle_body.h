@@ -9,18 +9,13 @@
 #include "core/message_center.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "hand/debug_window.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A screen rectangle in pixels, origin top-left.
-struct 屏幕矩形 {
-    float x = 0, y = 0, w = 0, h = 0;
-    bool 包含(eng::Vec2 点) const { return 点.x >= x && 点.x <= x + w && 点.y >= y && 点.y <= y + h; }
-};
 
 struct 飘字项 {
     std::string 文本;
@@ -29,8 +24,6 @@ struct 飘字项 {
     float 当前上移 = 0; // stacking offset in pixels
     bool operator==(const 飘字项&) const = default;
 };
-
-enum class 生成模式 { 手牌 = 0, 场上 = 1, 牌库 = 2 };
 
 class 牌本体 final : public eng::Component {
   public:
@@ -130,14 +123,10 @@ class 牌本体 final : public eng::Component {
     static constexpr float 飘字寿命 = 4;
 
     // ---- instance fields
-    std::string 随机事件场景名 = "随机事件";
     屏幕矩形 消息窗口矩形;
     std::string 消息输入;
     // The debug window and its two side windows.
-    bool 显示窗口 = false;
-    屏幕矩形 窗口矩形, 牌库预览矩形, 场上单位预览矩形;
-    int 当前页 = 1;
-    生成模式 当前生成模式 = 生成模式::手牌;
+    作弊窗口 作弊;
 
     void start() override;
     void update() override;
@@ -168,7 +157,6 @@ class 牌本体 final : public eng::Component {
     void 滚动手牌();
     void 联机回合计时();
     void 绘制快捷消息窗口();
-    void 绘制作弊窗口();
     eng::Sequence 西塔尔队列();
     eng::Sequence 西塔尔交换();
     void 审计动画队列();

@@ -58,7 +58,7 @@ void 牌本体::on_gui() {
         return;
     }
     绘制飘字(飘字列表, float(world().time().time));
-    绘制作弊窗口();
+    作弊.绘制(world());
     绘制快捷消息窗口();
 }
 

@@ -279,7 +279,7 @@ void 牌克隆体::on_pointer_enter() {
 }
 
 void 牌克隆体::on_pointer_exit() {
-    if (阵营 != 放大查看 && 阵营 != 发现选项) {
+    if (阵营 != 放大查看 && 阵营 != 发现选项 && !是列表角色()) {
         显示名字(false);
     }
     stop_sequence(协程);

@@ -146,8 +146,8 @@ class 牌克隆体 final : public eng::Component {
     // Any other sorting layer (a list card shown over the UI); it never counts as the overlay.
     void 设排序层(const char* 层);
     void 显示打勾(bool 显示);
-    // The name label shows only under the pointer, except on the enlarged view and on discover options,
-    // which are there to be read.
+    // The name label shows only under the pointer, except on the enlarged view, on discover options and
+    // on the list cards outside the battle, which are there to be read.
     void 显示名字(bool 显示);
     // A twelfth 使徒 in the hand turns into this card.
     void 变为卖主的叛徒();

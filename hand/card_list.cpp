@@ -110,6 +110,8 @@ void 牌克隆体::列表设置() {
     auto& t = object().transform;
     const auto 缩放 = [&t](float s) { t.local_scale = {s, s, s}; };
     t.local_euler = {};
+    // A list is read by its names: the player picks, buys and looks up cards without hovering each one.
+    显示名字(true);
     if (阵营 == 商店) {
         缩放(0.5f);
         t.local_position = {float(ID % 4) * 2.4f - 0.4f, float(ID / 4) * 3.4f - 1.2f, 0};

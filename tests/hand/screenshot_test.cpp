@@ -34,17 +34,8 @@ class 战斗截图 : public 测试::战斗夹具 {
     }
     void 打出(牌克隆体& 牌) { 拖出手牌(牌, {0, 1}); }
 
-    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) {
-        const eng::Vec2 a = 世界().camera().world_to_screen(甲), b = 世界().camera().world_to_screen(乙);
-        const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
-        return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
-    }
-    // The inner four fifths of a sprite on the screen, so that a tilt or a soft edge stays outside.
-    像素区 屏幕区(const eng::GameObject& 物, const eng::SpriteRenderer& 图) {
-        const eng::Vec2 半 = 图.world_size() * 0.4f;
-        const auto& m = 物.transform.world_matrix();
-        return 屏幕区(m.apply({-半.x, -半.y, 0}).xy(), m.apply({半.x, 半.y, 0}).xy());
-    }
+    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) { return 测试::屏幕像素区(世界().camera(), 甲, 乙); }
+    像素区 屏幕区(const eng::SpriteRenderer& 图) { return 测试::精灵内区(世界().camera(), 图); }
     // Most of a cell, inside its paper.
     像素区 格区(int 格) {
         const eng::Vec2 心 = 棋盘::格子中心(格).xy();
@@ -78,7 +69,7 @@ TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     移到(牌位置(*手牌()[3]));
     帧(40);
     const 截图 悬停 = 拍("battle_screenshot.png");
-    const 像素区 举起的牌 = 屏幕区(手牌()[3]->object(), *手牌()[3]->SR);
+    const 像素区 举起的牌 = 屏幕区(*手牌()[3]->SR);
     移到(棋盘::格子中心(10).xy());
     帧(40);
     const 截图 静止 = 拍("battle_screenshot_rest.png");
@@ -178,7 +169,7 @@ TEST_F(战斗截图, ALongPressedHandCardShowsEnlarged) {
     帧(120);
     const 截图 之前 = 拍("battle_screenshot_enlarged_before.png");
     牌克隆体& 牌 = *手牌()[1];
-    const 像素区 手中 = 屏幕区(牌.object(), *牌.SR);
+    const 像素区 手中 = 屏幕区(*牌.SR);
     按下(牌.object().transform.world_matrix().apply({0, -2, 0}).xy()); // the card's lower part
     帧(62);
     松开();
@@ -187,7 +178,7 @@ TEST_F(战斗截图, ALongPressedHandCardShowsEnlarged) {
     const auto 放大 = 角色卡牌(世界(), 牌克隆体::放大查看);
     ASSERT_EQ(放大.size(), 1u);
     const 截图 放大图 = 拍("battle_screenshot_enlarged.png");
-    const 像素区 区 = 屏幕区(放大[0]->object(), *放大[0]->SR);
+    const 像素区 区 = 屏幕区(*放大[0]->SR);
     EXPECT_GT(区.面积(), 2 * 手中.面积()) << "enlarged, not at hand size";
     EXPECT_GT(放大图.不同比例(之前, 区, 8), 0.6) << "the enlarged card is drawn where it stands";
     ASSERT_NE(放大[0]->名字文字, nullptr);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/picture.h"
+#include "engine/render.h"
+#include "engine/sprite.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +29,20 @@ struct 差异 {
     int 数 = 0;
     int 左 = 1 << 30, 右 = -1, 上 = 1 << 30, 下 = -1;
 };
+
+// The screen pixels between two world points, whichever corners they are.
+inline 像素区 屏幕像素区(const eng::Camera& 相机, eng::Vec2 甲, eng::Vec2 乙) {
+    const eng::Vec2 a = 相机.world_to_screen(甲), b = 相机.world_to_screen(乙);
+    const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
+    return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
+}
+
+// The inner four fifths of a sprite on the screen, so that a tilt or a soft edge stays outside.
+inline 像素区 精灵内区(const eng::Camera& 相机, const eng::SpriteRenderer& 图) {
+    const eng::Vec2 半 = 图.world_size() * 0.4f;
+    const auto& m = 图.object().transform.world_matrix();
+    return 屏幕像素区(相机, m.apply({-半.x, -半.y, 0}).xy(), m.apply({半.x, 半.y, 0}).xy());
+}
 
 class 截图 {
   public:
