@@ -1,6 +1,7 @@
 // 房间场景.
 #include "frontend/run_rooms_scenes.h"
 
+#include "battle/outside_links.h"
 #include "battle/template_names.h"
 #include "core/background.h"
 #include "core/picture_names.h"
@@ -104,4 +105,6 @@ void 注册房间场景(eng::World& 世界) {
     世界.register_scene("后续卡组", 搭建后续卡组);
     世界.register_scene(随机事件::场景名, 搭建随机事件);
     世界.register_scene("商店", 搭建商店);
+    // The debug window's events page lives below the run layer and opens an event through this hook.
+    战斗接口::打开随机事件 = 打开随机事件;
 }

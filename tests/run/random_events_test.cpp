@@ -4,6 +4,7 @@
 #include "run/random_events.h"
 #include "tests/run/rooms_support.h"
 
+#include "battle/outside_links.h"
 #include "frontend/tooltip.h"
 #include "frontend/transition.h"
 
@@ -112,6 +113,16 @@ TEST_F(RandomEvents, TheTooltipWaitsForASecondOfHovering) {
     帧(70);
     EXPECT_EQ(世界().find_all<悬浮提示>().size(), 1u);
     EXPECT_EQ(世界().find_all<悬浮提示>().front()->原介绍, "将3张<u>坚果</u>加入你的构筑。");
+}
+
+// The debug window sits below the run layer and can only reach the events through the battle's hook.
+TEST_F(RandomEvents, TheDebugWindowsHookOpensTheNamedEvent) {
+    启动();
+    ASSERT_TRUE(战斗接口::打开随机事件);
+    战斗接口::打开随机事件(世界(), "白夜");
+    帧(3);
+    ASSERT_NE(找<随机事件>(), nullptr);
+    EXPECT_EQ(找<随机事件>()->名字, "白夜");
 }
 
 } // namespace
