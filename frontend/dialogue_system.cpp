@@ -283,7 +283,9 @@ void 对话系统::放置气泡(bool 在左边) {
         气泡文字->order_in_layer = 气泡排序 + 1;
         if (气泡文字->object().parent() == 气泡物体) {
             气泡文字->object().transform.local_position = {};
-            气泡文字->object().transform.local_scale.x = 在左边 ? 1 : -1;
+            // Undoes the bubble's mirror, and only a mirror that happened: a bubble without a picture
+            // stays as it is.
+            气泡文字->object().transform.local_scale.x = 气泡物体->transform.local_scale.x < 0 ? -1 : 1;
         }
         气泡文字->text.clear();
     }

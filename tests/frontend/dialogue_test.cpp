@@ -28,8 +28,8 @@ constexpr const char* k对话 = "开场\n"
                               "左甲：八\n"
                               "右乙：九\n";
 
-// A headless world with the dialogue file, a sound source, voices for 甲 and the default, and a portrait
-// 200 pixels tall for 甲 only.
+// A headless world with the dialogue file, a sound source, voices for 甲 and the default, a bubble 1 unit
+// tall and a portrait 200 pixels tall for 甲 only.
 struct 对话局 {
     TempDir 目录;
     std::unique_ptr<eng::World> 世界;
@@ -47,11 +47,12 @@ struct 对话局 {
             return std::nullopt;
         });
         世界->resources().add_picture_generator([](const std::string& 名) -> eng::PicturePtr {
-            if (名 != "立绘/甲") {
+            const int 高 = 名 == "立绘/甲" ? 200 : 名 == "气泡" ? 100 : 0;
+            if (高 == 0) {
                 return nullptr;
             }
-            return std::make_shared<eng::Picture>(名, 100, 200,
-                                                  std::vector<uint32_t>(100 * 200, 0xffffffffu));
+            return std::make_shared<eng::Picture>(名, 100, 高,
+                                                  std::vector<uint32_t>(size_t(100 * 高), 0xffffffffu));
         });
         世界->register_scene("底", [](eng::World& w) { w.create("音响").add<eng::AudioSource>(); });
         世界->load_scene("底");
@@ -132,7 +133,8 @@ TEST(Dialogue, TheSpeakerIsBrightInFrontAndTheOtherGreyOnTheOppositeSide) {
     EXPECT_GT(乙->object().transform.local_position.x, 0) << "the right-hand anchor";
     EXPECT_LT(甲->object().transform.local_position.x, 0) << "the silent one stands opposite";
     EXPECT_FLOAT_EQ(甲->object().transform.local_scale.y, 10.f / 2) << "200 pixels drawn 10 units tall";
-    EXPECT_LT(局.系()->气泡物体->transform.local_scale.x, 0) << "a right-hand bubble is mirrored";
+    EXPECT_FLOAT_EQ(局.系()->气泡物体->transform.local_scale.x, -3)
+        << "a right-hand bubble is mirrored, 3 tall";
     EXPECT_GT(局.系()->气泡文字->object().transform.lossy_scale().x, 0) << "its text reads the right way";
 }
 
