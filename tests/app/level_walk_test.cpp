@@ -3,9 +3,10 @@
 // with its own conversation, also after a restart; level 1-10 solved with its story cards; and the
 // screenshots of a conversation over the deck builder and of the room choice panel.
 #include "app/game_registry.h"
-#include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -128,7 +129,9 @@ TEST(LevelWalk, OneOneTalkedThroughBuiltWonAndOneTwoWaitsWithItsTalkAlsoAfterARe
         ASSERT_EQ(背景::构筑.size(), 40u);
         走.点击(k开始按钮, 240);
         ASSERT_EQ(走.场景(), "战斗");
-        胜利(走.世界());
+        // The enemy hero falls as a finishing card leaves it, and the rules take it from there.
+        牌本体::敌方本体血量 = 0;
+        MessageCenter::Broadcast(消息::本体血量变化, false);
         走.帧(200);
         ASSERT_EQ(走.场景(), "自选卡");
         EXPECT_EQ(背景::进度, 102);
@@ -163,6 +166,9 @@ TEST(LevelWalk, TheLevelWithoutADeckIsSolvedWithItsStoryCards) {
         ASSERT_TRUE(走.打出(后)) << 后;
         ASSERT_NE(走.对话(), nullptr) << 先 << "+" << 后;
         EXPECT_EQ(走.对话()->段落, std::string(先) + "+" + 后);
+        const size_t 手牌数 = 角色卡牌(走.世界(), 牌克隆体::手牌).size();
+        走.打出(先);
+        EXPECT_EQ(角色卡牌(走.世界(), 牌克隆体::手牌).size(), 手牌数) << "the talk holds the hand back";
         走.点完对话();
     }
     ASSERT_TRUE(走.打出("谣言烛"));
@@ -182,6 +188,14 @@ TEST(LevelWalk, ScreenshotsOfAConversationAndOfTheRoomPanel) {
         走.点击({0, 0});
         走.点击({0, 0}, 60); // 村民 answers: two portraits, 你 grey on the left
         ASSERT_TRUE(走.app->screenshot(d.file("talk.png")));
+        const auto 导出 = 走.app->dump();
+        EXPECT_EQ(导出["对话"]["段落"], "1-1开头");
+        EXPECT_EQ(导出["对话"]["当前索引"], 1);
+        EXPECT_EQ(导出["对话"]["条目数"], 7);
+        EXPECT_EQ(导出["对话"]["说话者"], "村民");
+        EXPECT_EQ(导出["对话"]["正在打字"], false);
+        EXPECT_EQ(导出["对话"]["可见文字"], "嘿！小画家，你可算翻开它了！");
+        EXPECT_EQ(导出["背景"]["全卡解锁"], 0);
     }
     const 测试::截图 谈(d.file("talk.png"));
     ASSERT_GT(谈.宽(), 0);

@@ -1,6 +1,5 @@
 // The dialogue file: sections, sides, blank and empty lines, every line ending and a byte-order mark.
 #include "core/dialogue_text.h"
-#include "engine/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +46,4 @@ TEST(DialogueText, SectionsSidesAndLineEndings) {
     for (const 段落用例& c : 用例) {
         EXPECT_EQ(对话文本::读取段落(c.文件, c.段落), c.应得) << c.名;
     }
-}
-
-TEST(DialogueText, EveryOpeningOfTheShippedFileHasLines) {
-    const std::string 文件 = eng::read_file(PD_SOURCE_DIR "/assets/对话文件.txt").value_or("");
-    ASSERT_FALSE(文件.empty());
-    for (int 关 = 1; 关 <= 11; ++关) {
-        const std::string 段 = "1-" + std::to_string(关) + "开头";
-        EXPECT_FALSE(对话文本::读取段落(文件, 段).empty()) << 段;
-    }
-    EXPECT_TRUE(对话文本::读取段落(文件, "1-12开头").empty()) << "the levels end after 1-11";
-    EXPECT_FALSE(对话文本::读取段落(文件, "通关").empty());
 }

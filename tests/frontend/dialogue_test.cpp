@@ -106,10 +106,18 @@ TEST(Dialogue, AClickDuringTypingShowsTheWholeLineAndTheNextClickGoesOn) {
     EXPECT_EQ(局.可见(), "一") << "one character a twentieth of a second";
     局.帧(3);
     EXPECT_EQ(局.可见(), "一二");
+    EXPECT_FALSE(局.系()->完句标记->enabled) << "no ▼ while the line is being typed";
     局.点击();
     EXPECT_EQ(局.可见(), "一二三");
     EXPECT_FALSE(局.系()->正在打字);
     EXPECT_EQ(局.系()->当前索引, 0) << "the first click only finished the line";
+    int 亮 = 0;
+    for (int i = 0; i < 60; ++i) {
+        局.帧(1);
+        亮 += 局.系()->完句标记->enabled;
+    }
+    EXPECT_GT(亮, 20) << "the ▼ blinks under the complete line";
+    EXPECT_LT(亮, 50);
     局.点击();
     EXPECT_EQ(局.系()->当前索引, 1);
     EXPECT_EQ(局.可见(), "四");
