@@ -27,12 +27,12 @@ constexpr const char* k对话文件 = "对话文件";
 constexpr eng::Color k说话者色{1, 1, 1, 1}, k沉默者色{0.5f, 0.5f, 0.5f, 1};
 constexpr float k颜色容差 = 0.02f;
 
-bool 颜色已到(eng::Color a, eng::Color b) {
+bool 立绘颜色已到(eng::Color a, eng::Color b) {
     return std::abs(a.r - b.r) <= k颜色容差 && std::abs(a.g - b.g) <= k颜色容差 &&
            std::abs(a.b - b.b) <= k颜色容差 && std::abs(a.a - b.a) <= k颜色容差;
 }
 
-eng::Color 颜色趋近(eng::Color c, eng::Color 目标, float 分数) {
+eng::Color 立绘颜色趋近(eng::Color c, eng::Color 目标, float 分数) {
     return {趋近(c.r, 目标.r, 分数), 趋近(c.g, 目标.g, 分数), 趋近(c.b, 目标.b, 分数),
             趋近(c.a, 目标.a, 分数)};
 }
@@ -50,7 +50,7 @@ size_t 下一步长度(std::string_view 文, size_t i) {
     return j - i;
 }
 
-bool 显示中(const eng::GameObject* o) {
+bool 立绘显示中(const eng::GameObject* o) {
     return o && !o->destroy_pending() && o->active_self();
 }
 
@@ -214,11 +214,11 @@ eng::Sequence 对话系统::前进() {
     const bool 还会说 = std::any_of(对话列表.begin() + 当前索引 + 1, 对话列表.end(),
                                     [&](const 对话条目& 条) { return 条.说话者 == 说话者; });
     eng::GameObject* 图 = 立绘(说话者);
-    if (!还会说 && 显示中(图) && !正在隐藏.contains(图)) {
+    if (!还会说 && 立绘显示中(图) && !正在隐藏.contains(图)) {
         const eng::ObjectRef 引用 = 图->ref();
         隐藏立绘(图);
         const double 起 = world().time().time;
-        while (显示中(引用.lock().get()) && world().time().time - 起 < 隐藏最长等待) {
+        while (立绘显示中(引用.lock().get()) && world().time().time - 起 < 隐藏最长等待) {
             co_await eng::NextFrame{};
         }
     }
@@ -249,13 +249,13 @@ void 对话系统::显示对话(int 索引) {
             移到(o, 说话锚);
             图->order_in_layer = 说话者排序;
             设置立绘颜色(o, k说话者色);
-        } else if (显示中(o)) {
+        } else if (立绘显示中(o)) {
             移到(o, 对面锚);
             图->order_in_layer = 沉默者排序;
             设置立绘颜色(o, k沉默者色);
         }
     }
-    if (eng::GameObject* 说 = 立绘(条.说话者); 换人 && 显示中(说)) {
+    if (eng::GameObject* 说 = 立绘(条.说话者); 换人 && 立绘显示中(说)) {
         const eng::Vec3 起点 = 说->transform.local_position;
         if (const auto it = 跳跃动画_.find(说); it != 跳跃动画_.end()) {
             stop_sequence(it->second.序列);
@@ -350,7 +350,7 @@ void 对话系统::设置立绘颜色(eng::GameObject* 立绘, eng::Color 目标
         立绘->set_active(true);
         图->color = {目标.r, 目标.g, 目标.b, 0};
     }
-    if (颜色已到(图->color, 目标)) {
+    if (立绘颜色已到(图->color, 目标)) {
         return;
     }
     if (const auto it = 立绘动画_.find(立绘); it != 立绘动画_.end()) {
@@ -361,8 +361,8 @@ void 对话系统::设置立绘颜色(eng::GameObject* 立绘, eng::Color 目标
 
 eng::Sequence 对话系统::渐变(eng::GameObject* 立绘, eng::Color 目标) {
     auto* 图 = 立绘->get<eng::SpriteRenderer>();
-    while (!颜色已到(图->color, 目标)) {
-        图->color = 颜色趋近(图->color, 目标, 1 / 渐变速度);
+    while (!立绘颜色已到(图->color, 目标)) {
+        图->color = 立绘颜色趋近(图->color, 目标, 1 / 渐变速度);
         co_await eng::NextFrame{};
     }
     图->color = 目标;
@@ -409,7 +409,7 @@ void 对话系统::移到(eng::GameObject* 立绘, eng::Vec3 位置) {
 }
 
 void 对话系统::隐藏立绘(eng::GameObject* 立绘) {
-    if (!显示中(立绘) || 正在隐藏.contains(立绘)) {
+    if (!立绘显示中(立绘) || 正在隐藏.contains(立绘)) {
         return;
     }
     正在隐藏.insert(立绘);

@@ -11,6 +11,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/dialogue_system.h"
+#include "frontend/sound.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/temp_dir.h"
 
@@ -161,6 +162,11 @@ TEST(Dialogue, OnlyAChangeOfSpeakerMakesThePortraitHop) {
     局.点击(); // 乙 again
     局.帧(3);
     EXPECT_EQ(乙->object().transform.local_position.y, 地) << "the same speaker again stays put";
+    int 乙的立绘 = 0;
+    for (const auto& o : 局.世界->objects()) {
+        乙的立绘 += o->name == "立绘_乙" && !o->destroy_pending();
+    }
+    EXPECT_EQ(乙的立绘, 1) << "one portrait a speaker, however often they speak";
 }
 
 TEST(Dialogue, ASpeakerWhoNeverSpeaksAgainFadesOutBeforeTheNextLine) {
@@ -243,4 +249,20 @@ TEST(Dialogue, ANameAnEmptySectionOrNoFileEndsAtOnce) {
         EXPECT_FALSE(局.开着()) << c.名;
         EXPECT_TRUE(战斗接口::请求段落名.empty()) << c.名;
     }
+}
+
+TEST(Dialogue, TheFourSpeakersEachTalkWithAVoiceOfTheirOwn) {
+    eng::World 世界;
+    注册音效(世界.resources(), {});
+    std::vector<std::vector<float>> 声;
+    for (const char* 名 :
+         {"说话音效/你", "说话音效/村民", "说话音效/爱丽丝", "说话音效/守林鸟", 音名::说话}) {
+        const auto s = 世界.resources().sound(名);
+        ASSERT_NE(s, nullptr) << 名;
+        for (const auto& 别的 : 声) {
+            EXPECT_NE(s->samples, 别的) << 名 << " sounds like another speaker";
+        }
+        声.push_back(s->samples);
+    }
+    EXPECT_EQ(世界.resources().sound("说话音效/路人"), nullptr) << "anyone else talks with the default voice";
 }
