@@ -210,7 +210,7 @@ void 对话系统::点击() {
 }
 
 eng::Sequence 对话系统::前进() {
-    const std::string& 说话者 = 对话列表[size_t(当前索引)].说话者;
+    const std::string 说话者 = 对话列表[size_t(当前索引)].说话者;
     const bool 还会说 = std::any_of(对话列表.begin() + 当前索引 + 1, 对话列表.end(),
                                     [&](const 对话条目& 条) { return 条.说话者 == 说话者; });
     eng::GameObject* 图 = 立绘(说话者);
