@@ -34,8 +34,9 @@ constexpr float k图标边长 = 0.2f;
 void 选关::start() {
     音源_ = 音响(world());
     object().transform.local_scale = {k面板比例, k面板比例, 1};
+    // The run's deck button keeps its own place on the screen, outside the panel's scale.
     if (world().has_template(卡组)) {
-        world().instantiate(卡组, &object());
+        world().instantiate(卡组);
     }
     for (int 位 = 1; 位 <= 4; ++位) {
         if (eng::GameObject* o = world().instantiate(按钮, &object())) {

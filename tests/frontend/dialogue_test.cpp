@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "frontend/dialogue_system.h"
 #include "frontend/sound.h"
+#include "tests/core/core_support.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/temp_dir.h"
 
@@ -203,6 +204,7 @@ TEST(Dialogue, TheLastClickClosesTheSceneAndEverythingInIt) {
 
 TEST(Dialogue, VoicesAndPortraitsFallBack) {
     对话局 局;
+    测试::日志记录 日志;
     局.打开("开场");
     EXPECT_EQ(局.世界->audio().last_clip(), "说话音效/甲");
     ASSERT_NE(局.立绘("甲"), nullptr);
@@ -212,6 +214,8 @@ TEST(Dialogue, VoicesAndPortraitsFallBack) {
     EXPECT_EQ(局.世界->audio().last_clip(), "音效/说话") << "乙 has no voice: the default one";
     ASSERT_NE(局.立绘("乙"), nullptr) << "乙 has no picture and still gets a portrait";
     EXPECT_EQ(局.立绘("乙")->picture, nullptr);
+    EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "找不到立绘：乙"));
+    EXPECT_FALSE(日志.含有(eng::LogLevel::Warning, "找不到立绘：甲"));
     EXPECT_TRUE(战斗接口::对话进行中);
 }
 
@@ -239,11 +243,15 @@ TEST(Dialogue, ANameAnEmptySectionOrNoFileEndsAtOnce) {
         const char* 名;
         const char* 文件;
         const char* 段落;
+        const char* 警告;
     };
-    for (const 用例& c : {用例{"no request", k对话, ""}, 用例{"a section not in the file", k对话, "没有"},
-                          用例{"no dialogue file", nullptr, "开场"}}) {
+    for (const 用例& c : {用例{"no request", k对话, "", "没有请求的对话段落，直接关闭"},
+                          用例{"a section not in the file", k对话, "没有", "没有找到段落：没有"},
+                          用例{"no dialogue file", nullptr, "开场", "没有找到段落：开场"}}) {
         对话局 局(c.文件);
+        测试::日志记录 日志;
         局.打开(c.段落);
+        EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, c.警告)) << c.名;
         EXPECT_FALSE(战斗接口::对话进行中) << c.名;
         局.帧(1);
         EXPECT_FALSE(局.开着()) << c.名;
