@@ -28,16 +28,18 @@ TEST(RoomChoice, TheTableGivesEachRoomItsShareOfTheEighteenDraws) {
     EXPECT_EQ(选关按钮::布局(7), (eng::Vec3{}));
 }
 
-TEST(RoomChoice, FourButtonsTheSlideAndOnlyTheFirstPress) {
+TEST(RoomChoice, FourButtonsTheDeckButtonTheSlideAndOnlyTheFirstPress) {
     测试::重置战斗静态();
     eng::World 世界;
     注册选关场景(世界);
     世界.register_scene("战斗", [](eng::World&) {});
+    世界.register_template("卡组按钮", [](eng::GameObject& o) { o.name = "卡组按钮"; });
     世界.load_scene(选关::场景名);
     世界.step(1.0 / 60);
     世界.step(1.0 / 60); // the buttons the panel made start in the frame after
     const auto 钮 = 世界.find_all<选关按钮>();
     ASSERT_EQ(钮.size(), 4u);
+    EXPECT_NE(世界.find("卡组按钮"), nullptr) << "the run's deck button comes with the panel";
     for (const 选关按钮* b : 钮) {
         EXPECT_NE(b->类别, 0) << b->文字;
         EXPECT_EQ(b->object().transform.local_position, 选关按钮::布局(b->位置));
