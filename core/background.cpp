@@ -105,6 +105,7 @@ nlohmann::json 背景::导出() {
     d["进度"] = 进度;
     d["关卡模式"] = 关卡模式;
     d["boss名"] = boss名 ? nlohmann::json(*boss名) : nlohmann::json(nullptr);
+    d["全卡解锁"] = eng::App::exists() ? eng::App::current().prefs().get_int(偏好键::全卡解锁, 0) : 0;
     d["我方本体血量"] = 我方本体血量;
     d["纸片"] = 纸片;
     d["种子"] = 种子;

@@ -287,7 +287,8 @@ void 自选卡::update() {
         return;
     }
     处理拖动();
-    if (牌本体::弹窗打开中) {
+    // A story conversation over the builder takes the clicks until it ends.
+    if (牌本体::弹窗打开中 || 战斗接口::对话进行中) {
         return;
     }
     处理文字点击();
@@ -445,7 +446,7 @@ void 自选卡::导入导出卡组() {
 }
 
 void 自选卡::按下按钮(int 分类) {
-    if (牌本体::弹窗打开中) {
+    if (牌本体::弹窗打开中 || 战斗接口::对话进行中) {
         return;
     }
     if (分类 == 3) {

@@ -223,6 +223,17 @@ void 店员(画笔& 笔, 字库&, std::string_view) {
     return p;
 }
 
+// The player holds the pencil that drew everything: a yellow body from 尾 to the sharpened 尖.
+void 画铅笔(画笔& 笔, 点 尾, 点 尖, float 粗) {
+    const 点 向 = 尖 - 尾;
+    const float 长 = std::sqrt(向.x * 向.x + 向.y * 向.y);
+    const 点 法{-向.y / 长 * 粗 / 2, 向.x / 长 * 粗 / 2};
+    const 点 削 = 尾 + 向 * 0.8f;
+    笔.画({尾 + 法, 削 + 法, 削 - 法, 尾 - 法}, 色(0xF2C14E), 3);
+    笔.画({削 + 法, 尖, 削 - 法}, 色(0xE8C9A0), 3);
+    笔.画({尖 - 向 * 0.06f + 法 * 0.3f, 尖, 尖 - 向 * 0.06f - 法 * 0.3f}, 色(0x3B3B3B), 2);
+}
+
 void 人物(画笔& 笔, 字库& 字, std::string_view 名) {
     const float w = 宽(笔), h = 高(笔);
     static constexpr 颜色 衣色[] = {色(0x5B8DD9), 色(0xE8574F), 色(0x6DB24A), 色(0xF39C34), 色(0x8E44AD)};
@@ -250,6 +261,9 @@ void 人物(画笔& 笔, 字库& 字, std::string_view 名) {
     画脸(笔, 头 + 点{0, r * 0.2f}, r * 0.5f);
     if (爱丽丝) {
         笔.描(椭圆形(头 + 点{0, -r * 1.3f}, r * 0.7f, r * 0.18f), 4, 色(0x5DADE2), true);
+    }
+    if (名 == "你") {
+        画铅笔(笔, {w * 0.3f, h * 0.92f}, {w * 0.62f, h * 0.68f}, w * 0.05f);
     }
     画印章(笔, 字, 首字(名), {w * 0.82f, h * 0.9f}, w * 0.16f, 0.08f);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/world.h"
 #include "frontend/deck_scenes.h"
+#include "frontend/dialogue_system.h"
+#include "frontend/room_choice.h"
 #include "frontend/run_rooms_scenes.h"
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
@@ -12,4 +14,6 @@ void 注册前台场景(eng::World& 世界) {
     世界.register_scene("设置", 搭建设置界面);
     注册卡组场景(世界);
     注册房间场景(世界);
+    注册对话场景(世界);
+    注册选关场景(世界);
 }

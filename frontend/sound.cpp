@@ -150,12 +150,42 @@ void 揉(样本& s, size_t 起, float 长秒, int 颗数, uint64_t 种子) {
     return 收(s, 0.26f);
 }
 
-// A voice blip: each speaker talks on their own note of the scale.
-样本 说话(uint64_t 种子) {
+// The default voice of the dialogue: a plain blip for a speaker who has none of their own.
+样本 说话(uint64_t) {
     样本 s;
-    const float f = 五声(5 + int(种子 % 7));
+    const float f = 五声(7);
     三角(s, 0, f, 1, 0.06f);
     扑(s, 0, f * 2, f * 1.5f, 0.03f, 0.4f);
+    return 收(s, 0.15f);
+}
+
+// The speakers' own voices, each told apart by its colour as much as its pitch: the player a pencil
+// scratch on a middle note, the villager a low rounded hum, 爱丽丝 a bright music-box tick, the bird a
+// rustle of feathers under a falling chirp.
+样本 你的声音(uint64_t 种子) {
+    样本 s;
+    沙沙(s, 0, 0.05f, 2500, 3500, 1.2f, 0.5f, 0.2f, 种子);
+    三角(s, 0, 五声(6), 1, 0.05f);
+    return 收(s, 0.15f);
+}
+
+样本 村民的声音(uint64_t) {
+    样本 s;
+    三角(s, 0, 五声(1), 1, 0.09f);
+    三角(s, 0, 五声(1) * 2, 0.3f, 0.07f);
+    return 收(s, 0.16f);
+}
+
+样本 爱丽丝的声音(uint64_t) {
+    样本 s;
+    音盒(s, 0, 五声(12), 1, 0.08f);
+    return 收(s, 0.14f);
+}
+
+样本 守林鸟的声音(uint64_t 种子) {
+    样本 s;
+    沙沙(s, 0, 0.07f, 900, 1800, 0.8f, 0.6f, 0.3f, 种子);
+    扑(s, 0, 五声(15), 五声(12), 0.05f, 0.8f);
     return 收(s, 0.15f);
 }
 
@@ -224,8 +254,11 @@ std::optional<eng::SoundData> 生成音效(const 卡牌查询& 查询, const std
     if (const auto it = 效果表().find(名); it != 效果表().end()) {
         return eng::SoundData{it->second(种子)};
     }
-    if (去缀(名, "说话音效/", "")) {
-        return eng::SoundData{说话(种子)};
+    static const std::map<std::string_view, 合成> 声音表{
+        {"你", 你的声音}, {"村民", 村民的声音}, {"爱丽丝", 爱丽丝的声音}, {"守林鸟", 守林鸟的声音}};
+    if (const auto 人 = 去缀(名, "说话音效/", "")) {
+        const auto it = 声音表.find(*人);
+        return it == 声音表.end() ? std::nullopt : std::optional(eng::SoundData{it->second(种子)});
     }
     if (const auto 卡名 = 去缀(名, "", "亡语"); 卡名 && 查询 && 查询(std::string(*卡名))) {
         return eng::SoundData{揉纸(种子)};

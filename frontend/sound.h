@@ -15,8 +15,9 @@ class Resources;
 }
 
 // Registers the sound generator with the store (注册美术资源 calls it). Besides the names below it
-// answers "说话音效/<说话者>" for any speaker (a voice blip pitched by the name) and "<卡名>亡语" for
-// every card the query knows (a soft crumple when the unit dies).
+// answers "说话音效/<说话者>" for the four speakers of the story (你, 村民, 爱丽丝, 守林鸟; anyone else
+// talks with the default voice 音名::说话) and "<卡名>亡语" for every card the query knows (a soft crumple
+// when the unit dies).
 void 注册音效(eng::Resources& 资源, 卡牌查询 查询);
 
 // Every fixed sound name (the effects and the three tunes), in name order.

@@ -32,6 +32,9 @@ nlohmann::json 跑脚本(const TempDir& d, const std::string& 脚本, const std:
     return nlohmann::json::parse(eng::read_file(o.dump).value_or("null"));
 }
 
+// The level's opening conversation ends when Escape is held half a second.
+const std::string k跳过开场 = "keydown Escape\nwait 35\nkeyup Escape\nwait 2\n";
+
 // The first two rows of the pool: ten cards, four clicks each.
 std::string 四十次点击() {
     std::string s;
@@ -49,8 +52,8 @@ std::string 四十次点击() {
 
 TEST(DeckWalk, TitleToLevelOneWithAFortyCardDeckIntoTheBattleAndOut) {
     TempDir d;
-    const std::string 脚本 = "wait 30\nclick 0 0.3\nwait 150\n" + 四十次点击() + "wait 10\ndump " +
-                             d.file("built.json") + "\nshot " + d.file("builder.png") +
+    const std::string 脚本 = "wait 30\nclick 0 0.3\nwait 150\n" + k跳过开场 + 四十次点击() +
+                             "wait 10\ndump " + d.file("built.json") + "\nshot " + d.file("builder.png") +
                              "\nclick -6.9 -4.4\nwait 240\ndump " + d.file("battle.json") +
                              "\nwait 300\nclick -7.6 -4.2\nwait 30\nclick -7.6 -4.2\nwait 400\nquit\n";
     const auto end = 跑脚本(d, 脚本, "walk");
@@ -69,7 +72,7 @@ TEST(DeckWalk, TitleToLevelOneWithAFortyCardDeckIntoTheBattleAndOut) {
 TEST(DeckWalk, ADeckCodeFromTheClipboardIsSavedAndComesBackAfterARestart) {
     TempDir d;
     const std::string 导入 =
-        "clipboard \"#卡组代码#&普通僵尸&普通僵尸&坚果\"\nwait 30\nclick 0 0.3\nwait 150\n"
+        "clipboard \"#卡组代码#&普通僵尸&普通僵尸&坚果\"\nwait 30\nclick 0 0.3\nwait 150\n" + k跳过开场 +
         "click -7.75 -3.65\nwait 5\nclick -7 3.1\nwait 3\nclick -7 3.1\nwait 3\n"
         "click -7.75 -3.65\nwait 5\ntext \"mine\"\nwait 2\nkey Return\nwait 5\nquit\n";
     const auto first = 跑脚本(d, 导入, "import");
@@ -78,8 +81,10 @@ TEST(DeckWalk, ADeckCodeFromTheClipboardIsSavedAndComesBackAfterARestart) {
     EXPECT_EQ(first["自选卡"]["已保存"],
               nlohmann::json::parse(R"([{"名": "mine", "牌": ["普通僵尸", "普通僵尸", "坚果"]}])"));
 
-    const auto again = 跑脚本(
-        d, "wait 30\nclick 0 0.3\nwait 150\nclick -7 3.1\nwait 3\nclick -7 3.1\nwait 3\nquit\n", "restart");
+    const auto again = 跑脚本(d,
+                              "wait 30\nclick 0 0.3\nwait 150\n" + k跳过开场 +
+                                  "click -7 3.1\nwait 3\nclick -7 3.1\nwait 3\nquit\n",
+                              "restart");
     ASSERT_EQ(again["scene"], "自选卡");
     EXPECT_EQ(again["自选卡"]["视图模式"], 2);
     EXPECT_EQ(again["自选卡"]["文本"], nlohmann::json::parse(R"(["保存的卡组[1]", "mine[3]"])"));

@@ -251,7 +251,7 @@ TEST_F(DeckBuilder, TheLevelConfigurationFillsThePoolAndTheEnemyDeck) {
 
     启动([](eng::Preferences& p) { p.set_int(偏好键::进度, 199); });
     测试::日志记录 日志;
-    自选卡& 缺 = 打开自选卡();
+    自选卡& 缺 = 打开自选卡(false); // past the last opening: the closing talk runs over this builder
     EXPECT_TRUE(日志.含有(eng::LogLevel::Warning, "关卡配置里找不到关卡：199，使用所有非衍生牌"));
     EXPECT_EQ(缺.当前可用牌, 构筑规则::非衍生牌().value());
     EXPECT_TRUE(背景::敌方构筑.empty());

@@ -79,12 +79,23 @@ class 卡组夹具 : public ::testing::Test {
         帧(2);
     }
     // The deck builder of the level the progress names, its entry glide done.
-    自选卡& 打开自选卡() {
+    自选卡& 打开自选卡(bool 跳过开场 = true) {
         世界().load_scene("自选卡");
         帧(80);
+        if (跳过开场) {
+            跳过对话();
+        }
         const auto 全部 = 世界().find_all<自选卡>();
         EXPECT_EQ(全部.size(), 1u);
         return *全部.at(0);
+    }
+    // The level's opening conversation takes the clicks until it ends: Escape held ends it, as a player
+    // replaying the level would.
+    void 跳过对话() {
+        世界().input().push(eng::InputEvent::key_press(eng::Key::Escape));
+        帧(35);
+        世界().input().push(eng::InputEvent::key_release(eng::Key::Escape));
+        帧(1);
     }
     eng::World& 世界() { return app->world(); }
     void 帧(int n = 1) {

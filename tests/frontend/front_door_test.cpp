@@ -85,7 +85,8 @@ TEST(Title, LevelButtonLabelFollowsProgress) {
         int 进度;
         const char* 标签;
     };
-    for (Case c : {Case{101, "1-1"}, Case{112, "1-12"}, Case{201, "2-1"}}) {
+    for (Case c : {Case{101, "1-1"}, Case{109, "1-9"}, Case{110, "1-10"}, Case{111, "1-11"},
+                   Case{112, "1-12"}, Case{201, "2-1"}}) {
         EXPECT_EQ(标题按钮::标签(0, c.进度), c.标签) << c.进度;
     }
     EXPECT_EQ(标题按钮::标签(-4, 101), "设置");
