@@ -173,6 +173,9 @@ void 牌本体::update() {
     处理按键();
     更新飘字();
     联机回合计时();
+    if (战斗接口::联机中() && 战斗接口::状态.联机每帧) {
+        战斗接口::状态.联机每帧(world());
+    }
     鼠标在作弊窗口内 = 指针在窗口内() || 弹窗打开中;
     if (输入.button_down(0) && !鼠标在作弊窗口内 && !战斗接口::对话进行中) {
         点击空处();
@@ -257,6 +260,3 @@ void 牌本体::滚动手牌() {
     const float 上限 = 手牌布局::滚动上限(手牌数);
     牌克隆体::手牌滚动X = std::clamp(牌克隆体::手牌滚动X + 滚 * 10, -上限, 上限);
 }
-
-// The online turn timer is part of online play's turn flow and is added with it.
-void 牌本体::联机回合计时() {}
