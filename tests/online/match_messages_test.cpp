@@ -68,9 +68,9 @@ TEST_F(对局消息, 对方攻击只演出不结算) {
 TEST_F(对局消息, 对方攻击的目标格按镜像找) {
     联机开战();
     单位& 镜 = 放置("普通僵尸", 7, 2, 100007);
-    放置("路障僵尸", 17, 1, 3);
+    放置("路障僵尸", 15, 1, 3);
     ASSERT_TRUE(等动画());
-    收("T|7|7|1"); // the sender's cell 7 is this side's 17
+    收("T|7|5|1"); // the sender's cell 5 is this side's 15
     EXPECT_TRUE(镜.幽灵攻击中);
     EXPECT_TRUE(等到([&] { return !世界().find_all<eng::SpriteRenderer>().empty() && 世界().find("子弹"); }));
 }
