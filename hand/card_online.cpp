@@ -9,6 +9,7 @@
 
 namespace {
 
+// The online layer's 联机::ID偏移: a mirror carries the other side's id plus this.
 constexpr float 联机镜像偏移 = 100000;
 
 } // namespace

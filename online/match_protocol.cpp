@@ -18,6 +18,7 @@
 #include "online/played_card_flip.h"
 
 #include <string_view>
+#include <utility>
 
 namespace 联机对局 {
 

@@ -1,7 +1,6 @@
 // 联机快照: building, checking and applying the board snapshots of an online match.
 #include "online/match_snapshot.h"
 
-#include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "core/background.h"
 #include "core/message_ids.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace 联机快照 {
 
