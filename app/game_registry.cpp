@@ -13,6 +13,8 @@
 #include "frontend/scene_table.h"
 #include "hand/battle_options.h"
 #include "hand/card_list.h"
+#include "online/enemy_hand_manager.h"
+#include "online/match_protocol.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -54,6 +56,7 @@ std::optional<std::string> command_line_error(eng::App& app) {
 
 void register_game(eng::App& app) {
     DIY卡牌工具::注册到战斗();
+    联机对局::注册联机对局(app.world());
     eng::register_check_scene(app.world());
     注册美术资源(app.world().resources(), 按数据库查卡面, app.data_dir());
     注册画廊(app.world());
@@ -74,8 +77,8 @@ void register_game(eng::App& app) {
 void start_game(eng::App& app) {
     const auto& scene = app.options().scene;
     app.world().load_scene(直接打开(scene) ? scene : 启动场景名);
-    // The objects that live for the whole program are created once, right after the first scene; the
-    // display of the online opponent's hand joins them with online play.
+    // The objects that live for the whole program are created once, right after the first scene.
     全屏切换::启动(app.world());
     摄像机::启动(app.world());
+    敌方手牌管理::启动(app.world());
 }

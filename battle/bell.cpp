@@ -247,6 +247,7 @@ void 铃铛::结束回合() {
         return;
     }
     牌本体::回合阶段 = 2;
+    战斗接口::联机回合节点(world(), 联机时机::回合结束);
     if (!战斗接口::联机中()) {
         MessageCenter::Broadcast(消息::敌人行动);
     }
@@ -257,7 +258,10 @@ void 铃铛::结束回合() {
 eng::Sequence 铃铛::回合结束() {
     运行DIY回合标签(world(), 1, "回合结束");
     if (战斗接口::联机中()) {
-        // The hand-over (snapshot and "E") belongs to online sync; the opponent's end starts our turn.
+        // The opponent's end of turn starts ours.
+        co_await 棋盘静止();
+        co_await eng::NextFrame{};
+        战斗接口::联机回合节点(world(), 联机时机::交接);
         co_return;
     }
     牌本体::敌方费用 = 电脑回合费用(world());
@@ -321,6 +325,7 @@ void 铃铛::魔弹倒数() {
 eng::Sequence 铃铛::额外回合() {
     co_await 棋盘静止();
     co_await eng::NextFrame{};
+    战斗接口::联机回合节点(world(), 联机时机::额外回合);
     我方回合开始();
 }
 
@@ -362,6 +367,7 @@ void 铃铛::我方回合开始() {
     }
     B::回合剩余时间 = 60;
     B::已报秒数 = 99;
+    战斗接口::联机回合节点(world(), 联机时机::回合开始);
     MessageCenter::Broadcast(消息::回合开始);
     MessageCenter::Broadcast(消息::费用变化);
     回合开始抽牌(world());

@@ -10,6 +10,18 @@ void 战斗接口::发联机消息(const std::string& 文本) {
     }
 }
 
+void 战斗接口::联机回合节点(eng::World& 世界, 联机时机 时机) {
+    if (联机中() && 状态.联机回合) {
+        状态.联机回合(世界, 时机);
+    }
+}
+
+void 战斗接口::联机离场(float ID, int 类型) {
+    if (联机中() && 状态.登记离场) {
+        状态.登记离场(ID, 类型);
+    }
+}
+
 void 战斗接口::运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单) {
     const std::string 文本 = 背景::获取卡牌属性(卡名, 标签);
     if (!文本.empty() && 执行DIY效果) {

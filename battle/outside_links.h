@@ -15,6 +15,14 @@ class GameObject;
 class World;
 } // namespace eng
 
+// The turn flow's moments that online sync acts on.
+enum class 联机时机 {
+    回合结束, // the player ended the turn: the waiting begins
+    交接,     // the board is still after the turn's end: the opponent takes over
+    额外回合, // the board is still before an extra turn
+    回合开始, // a player turn starts
+};
+
 struct 战斗接口 {
     // Every entry with its value at process start. The hooks are filled once at start-up and the online
     // mode by the connection; a battle's start clears only 对话进行中.
@@ -23,6 +31,13 @@ struct 战斗接口 {
         int 联机模式 = 0;
         // Sends one line to the opponent.
         std::function<void(const std::string&)> 联机发送;
+        // Online sync's part of the battle, filled by the match protocol at start-up: its work in every
+        // frame of the battle body, the turn flow's moments, a unit of this side leaving the board (its id
+        // and side value 7 or 8) and a unit arrived from the opponent that still owes its battlecry.
+        std::function<void(eng::World&)> 联机每帧;
+        std::function<void(eng::World&, 联机时机)> 联机回合;
+        std::function<void(float ID, int 类型)> 登记离场;
+        std::function<void(单位&)> 登记待战吼;
         // The dialogue section the scene "对话场景" plays when it opens next.
         std::string 请求段落名;
         // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
@@ -50,6 +65,9 @@ struct 战斗接口 {
     static bool 联机中() { return 联机模式 != 0; }
     static inline std::function<void(const std::string&)>& 联机发送 = 状态.联机发送;
     static void 发联机消息(const std::string& 文本);
+    // Each hook only while online.
+    static void 联机回合节点(eng::World& 世界, 联机时机 时机);
+    static void 联机离场(float ID, int 类型);
 
     static inline std::string& 请求段落名 = 状态.请求段落名;
     static inline bool& 对话进行中 = 状态.对话进行中;

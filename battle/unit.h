@@ -117,6 +117,11 @@ class 单位 final : public eng::Component {
     void 移至();
     // Leaves the board with no side check and no report (online sync removes units this way).
     void 纯离场动画();
+    // The opponent's moves and attacks as online sync reports them: the same looks, but no queue tokens,
+    // no messages and no damage (the snapshot brings the numbers). 本地目标 is a cell of this board or
+    // 本体目标.
+    void 幽灵移动视觉(int 新位置);
+    void 幽灵攻击视觉(int 本地目标, bool 远程);
     // The attack animation against a cell, or against the hero ahead for 敌人 = 本体目标.
     static constexpr int 本体目标 = -2;
     eng::Sequence 攻击(int 敌人, std::string 敌人名);
@@ -185,6 +190,8 @@ class 单位 final : public eng::Component {
     eng::Sequence 攻击转向(eng::Vec3 瞄准点);
     eng::Sequence 发射(eng::Vec3 瞄准点);
     eng::Sequence 近战(eng::Vec3 瞄准点);
+    eng::Sequence 幽灵滑行();
+    eng::Sequence 幽灵攻击(eng::Vec3 瞄准点, bool 远程);
     eng::Sequence 受伤抖动();
     eng::Sequence 死亡动画();
     void 创建词条图标();

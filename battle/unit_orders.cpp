@@ -6,6 +6,7 @@
 
 #include "battle/animation_queue.h"
 #include "battle/board.h"
+#include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/world.h"
@@ -276,6 +277,7 @@ void 单位::魅惑离场(const 消息数据&) {
     if ((阵营 != 待送走 && 阵营 != 待回手) || 血量 <= 0 || !操作) {
         return;
     }
+    战斗接口::联机离场(ID, 阵营);
     纯离场动画();
 }
 

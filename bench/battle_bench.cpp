@@ -4,6 +4,7 @@
 #include "battle/bell.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
+#include "bench/headless_battle.h"
 #include "core/background.h"
 #include "core/startup_scene.h"
 #include "engine/app.h"
@@ -13,7 +14,6 @@
 #include "frontend/battle_scene.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
-#include "tests/support/battle_statics.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -24,57 +24,10 @@
 
 namespace {
 
-constexpr const char* 等待场景 = "基准等待";
+using 基准::无头战斗;
+
 // Names with two or three keywords each, so every unit carries icons.
 constexpr const char* 单位名[] = {"双重射手", "橄榄球僵尸", "三胞向日葵", "探险家僵尸", "坚果"};
-
-// The game's pictures, drawn once for the whole process as a warm picture cache gives them back, so the
-// figures are the battle's own and not the drawing of its pictures.
-eng::Resources& 画库() {
-    static const auto 库 = [] {
-        auto r = std::make_unique<eng::Resources>(eng::default_asset_dir());
-        r->picture_budget_bytes = SIZE_MAX; // keeps all it drew, as the folder of kept pictures would
-        注册美术资源(*r);
-        return r;
-    }();
-    return *库;
-}
-
-// A headless game on a fresh data folder with the game's pictures, its battle-wide state as a new process
-// has it (the benchmark library runs a benchmark function several times in one process).
-struct 无头战斗 {
-    std::filesystem::path 目录;
-    std::unique_ptr<eng::App> app;
-
-    explicit 无头战斗(const char* 文件夹) : 目录(std::filesystem::temp_directory_path() / 文件夹) {
-        测试::重置战斗静态();
-        std::filesystem::create_directories(目录);
-        eng::AppOptions o;
-        o.headless = true;
-        o.data_dir = 目录.string();
-        o.seed = 1; // every iteration plays the same battle
-        app = std::make_unique<eng::App>(o);
-        app->world().resources().add_picture_generator(
-            [](const std::string& 名) { return 画库().picture(名); });
-        注册战斗场景(app->world());
-    }
-    ~无头战斗() {
-        app.reset();
-        std::filesystem::remove_all(目录);
-    }
-    eng::World& 世界() { return app->world(); }
-    void 启动() {
-        世界().register_scene(等待场景, [](eng::World&) {});
-        注册启动场景(世界(), 等待场景);
-        世界().load_scene(启动场景名);
-        帧(2);
-    }
-    void 帧(int n) {
-        for (int i = 0; i < n; ++i) {
-            世界().step(1.0 / 60);
-        }
-    }
-};
 
 struct 满场战斗 : 无头战斗 {
     满场战斗() : 无头战斗("paperduel_battle_bench") {

@@ -1,6 +1,7 @@
 // 查看按钮.
 #include "frontend/view_button.h"
 
+#include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -11,12 +12,29 @@
 #include "frontend/art.h"
 #include "frontend/scene_basics.h"
 #include "hand/battle_body.h"
+#include "online/online_state.h"
 
 #include <cmath>
 
 std::string 查看按钮::读数() {
-    return "纸片：" + std::to_string(背景::纸片) + "<br>牌库剩余：" + std::to_string(背景::玩家卡组.size()) +
-           "<br>回合数：" + std::to_string(牌本体::回合数) + "<br>手牌数：" + std::to_string(牌本体::手牌数);
+    std::string 文 = "纸片：" + std::to_string(背景::纸片) + "<br>牌库剩余：" +
+                     std::to_string(背景::玩家卡组.size()) + "<br>回合数：" + std::to_string(牌本体::回合数) +
+                     "<br>手牌数：" + std::to_string(牌本体::手牌数);
+    if (战斗接口::联机中()) {
+        文 += 联机读数();
+    }
+    return 文;
+}
+
+std::string 查看按钮::联机读数() {
+    const auto& 局 = 联机::状态.对局;
+    const std::string 回合 =
+        牌本体::回合阶段 == 2
+            ? "对方回合中……"
+            : "你的回合（烧绳剩余：" + std::to_string(int(std::ceil(牌本体::回合剩余时间))) + "秒）";
+    return "<br>—— 对方 ——<br>费用：" + std::to_string(局.对方费用) + "<br>手牌：" +
+           std::to_string(局.对方手牌数) + "<br>牌库剩余牌数：" + std::to_string(局.对方卡组数) + "<br>" +
+           回合;
 }
 
 void 查看按钮::start() {

@@ -26,6 +26,8 @@ class 查看按钮 final : public eng::Component {
     void on_pointer_down() override;
 
     static std::string 读数();
+    // The opponent's numbers and whose turn it is, appended in an online battle.
+    static std::string 联机读数();
 
   private:
     bool 显示中_ = false;

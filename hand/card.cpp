@@ -193,7 +193,8 @@ void 牌克隆体::移除攻血标签() {
 }
 
 void 牌克隆体::登记图鉴(const std::string& 牌名) const {
-    if (阵营 == 图鉴 || !eng::App::exists()) {
+    // The opponent's cards are not this player's finds, and their names come from the peer.
+    if (阵营 == 图鉴 || 阵营 == 联机单位 || 阵营 == 联机展示 || !eng::App::exists()) {
         return;
     }
     auto& 偏好 = eng::App::current().prefs();
@@ -225,6 +226,10 @@ void 牌克隆体::角色设置() {
         列表设置();
     } else if (阵营 > 召唤牌 && 阵营 < 召唤牌 + 1000) {
         召唤放置();
+    } else if (阵营 == 联机单位) {
+        联机放置();
+    } else if (阵营 == 联机展示) {
+        联机展示设置();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "hand/battle_body.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,9 @@ class 牌克隆体 final : public eng::Component {
     static constexpr int 送走 = 7;
     static constexpr int 回手 = 8;
     static constexpr int 发现选项 = 10;
-    static constexpr int 组牌池 = 11; // the deck builder's pool
+    static constexpr int 联机单位 = 13; // the online opponent's unit, placing itself
+    static constexpr int 联机展示 = 14; // an online opponent's card shown in a fixed slot
+    static constexpr int 组牌池 = 11;   // the deck builder's pool
     static constexpr int 放大查看 = 100;
     static constexpr int 召唤牌 = 1000; // + the side
     static constexpr int 离开 = 114514;
@@ -74,6 +77,13 @@ class 牌克隆体 final : public eng::Component {
     eng::SequenceHandle 协程;
     eng::Vec3 按下世界位置{};
     bool 我被悬停 = false;
+    // Roles 13 and 14: where and for whom the unit enters, its id on the wire and its keywords, and the
+    // sorting base of a shown card.
+    int 联机目标 = -1;
+    int 联机阵营 = 0;
+    long long 联机ID = 0;
+    std::string 联机词条;
+    int 联机渲染基数 = 0;
     bool 有抖动文字 = false;
     std::vector<bool> 是否抖动字符; // by visible character of the skill label
     eng::ObjectRef 音源;
@@ -187,7 +197,10 @@ class 牌克隆体 final : public eng::Component {
     void 离开手牌();
     void 支付(bool 法术牌);
     eng::Sequence 回手动画();
-    单位* 自行放置(int 格子, int 单位阵营);
+    // The unit's id is the card's own unless given.
+    单位* 自行放置(int 格子, int 单位阵营, std::optional<float> 单位ID = {});
+    void 联机放置();
+    void 联机展示设置();
     void 人机放置();
     void 召唤放置();
     // a discover option

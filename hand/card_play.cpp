@@ -196,9 +196,9 @@ eng::Sequence 牌克隆体::回手动画() {
     音响播放(音源, 音效[0]);
 }
 
-单位* 牌克隆体::自行放置(int 格子, int 单位阵营) {
+单位* 牌克隆体::自行放置(int 格子, int 单位阵营, std::optional<float> 单位ID) {
     牌本体::牌桌.push_back(格子);
-    单位* u = 生成单位(world(), {名字, 格子, 单位阵营, 费用, 攻击力, 血量, float(ID)});
+    单位* u = 生成单位(world(), {名字, 格子, 单位阵营, 费用, 攻击力, 血量, 单位ID.value_or(float(ID))});
     start_sequence(出牌(格子));
     return u;
 }

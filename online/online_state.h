@@ -3,12 +3,48 @@
 // match through the hooks below, which the match protocol fills.
 #pragma once
 
+#include "engine/object.h"
+
+#include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class 联机 {
   public:
+    // A unit that mirrors one of the other side's units carries that unit's id plus this.
+    static constexpr long long ID偏移 = 100000;
+    // A unit of this side that left the board: its side value then (7 removed, 8 taken into the hand) and
+    // the game time it left.
+    struct 离场记录 {
+        int 类型 = 0;
+        double 时刻 = 0;
+    };
+    // The match in battle, every entry at its value before a match: what the peer's snapshots last said,
+    // what this side last told, and the running numbers of the opponent's cards on this board.
+    struct 对局状态 {
+        bool 对战已结束 = false;
+        int 对方费用 = 0;
+        int 对方手牌数 = 0;
+        int 对方卡组数 = 0;
+        int 对方悬停索引 = 0; // 0: the opponent's pointer is over none of its cards
+        bool 对方收起 = false;
+        std::string 上次发送快照;
+        std::set<long long> 我方已告知; // the ids of the snapshot last sent
+        std::map<long long, 离场记录> 离场名单;
+        std::set<long long> 已处理名单; // leave entries of the peer already acted on
+        std::vector<eng::ObjectRef> 待战吼单位;
+        double 上次发送时刻 = 0;
+        double 进入等待时刻 = 0;
+        int 出牌动画序号 = 0;
+        int 出牌渲染序号 = 2998;
+        int 召唤牌序号 = 0;
+        std::deque<int> 出牌删除队列; // hand slots the opponent played from, for its face-down hand
+        double 上次对账 = 0;
+    };
+
     // Every entry at its value at process start.
     struct 状态表 {
         // The deck builder was entered for an online match (title button "联机").
@@ -30,6 +66,7 @@ class 联机 {
         // Filled by the match protocol: handles one in-battle line from the peer; false when the line's
         // kind is not one of the battle's, so the connection can count it as unknown.
         std::function<bool(const std::string&)> 对局消息钩子;
+        对局状态 对局;
     };
     static 状态表 状态;
     static void 恢复初值() { 状态 = {}; }

@@ -193,12 +193,15 @@ TEST_F(牌本体测试, ClicksInsideAnOpenWindowDoNotReachTheBoard) {
 TEST_F(牌本体测试, PlayingACardOnlineTellsTheOpponentAndAddsFiveSeconds) {
     联机开战();
     牌本体::回合剩余时间 = 20;
+    const double 起 = 世界().time().time;
     牌克隆体& 牌 = 给手牌("众筹复生");
     移到(牌位置(牌));
     帧(40);
     拖放({牌位置(牌), {0, 1}});
     EXPECT_NE(std::ranges::find(发出, "C|众筹复生|1"), 发出.end());
-    EXPECT_FLOAT_EQ(牌本体::回合剩余时间, 25);
+    // The turn timer runs meanwhile, whenever the board is still.
+    EXPECT_LE(牌本体::回合剩余时间, 25);
+    EXPECT_GE(牌本体::回合剩余时间, 25 - float(世界().time().time - 起) - 0.01f);
     EXPECT_NE(std::ranges::find(发出, "H|1|1"), 发出.end()) << "the hover was reported";
 }
 

@@ -1,0 +1,54 @@
+// An online battle from the host's side, drawn headless with the generated art and written to the build
+// folder to be looked at: the opponent's face-down hand fanned along the top and a quick message of the
+// opponent in its corner, over a board with units of both sides.
+#include "tests/online/match_support.h"
+#include "tests/support/screenshot.h"
+
+#include <filesystem>
+
+namespace {
+
+using 测试::像素区;
+using 测试::截图;
+
+class 联机截图 : public 测试::联机对局夹具 {
+  protected:
+    截图 拍(const std::string& 文件) {
+        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
+        std::filesystem::remove(路径);
+        EXPECT_TRUE(应用().screenshot(路径));
+        return 截图(路径);
+    }
+    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) {
+        const eng::Vec2 a = 世界().camera().world_to_screen(甲), b = 世界().camera().world_to_screen(乙);
+        const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
+        return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
+    }
+};
+
+TEST_F(联机截图, 对方的背面手牌和快捷消息) {
+    联机开战({.卡组 = {"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "向日葵"}, .美术 = true});
+    发送(消息::抽牌, 5);
+    放置("路障僵尸", 17, 1, 1);
+    放置("双重射手", 12, 1, 2);
+    放置("铁桶僵尸", 7, 2, 150001);
+    放置("普通僵尸", 11, 2, 150002);
+    ASSERT_TRUE(等动画(900));
+    帧(300); // every cell has faded in
+    const 截图 之前 = 拍("online_screenshot_before.png");
+    牌本体::回合阶段 = 2;
+    收("N|30|27|4|6|18|1|4|50001:铁桶僵尸:2:7:3:2:7:|50002:普通僵尸:2:11:1:2:2:|100001:路障僵尸:1:17:2:2:4:|"
+       "100002:双重射手:1:12:4:2:3:");
+    收("M|后生可畏 <b>not bold</b>");
+    帧(150);
+    const 截图 之后 = 拍("online_screenshot.png");
+
+    const 像素区 背面手牌 = 屏幕区({-5, 5.5f}, {5, 4});
+    EXPECT_GT(之后.不同比例(之前, 背面手牌, 8), 0.4) << "six card backs along the top";
+    const 像素区 对方角 = {60, 135, 400, 30};
+    EXPECT_GT(之后.不同比例(之前, 对方角, 8), 0.1) << "the opponent's message in its corner";
+    EXPECT_NE(按ID(1), nullptr) << "the snapshot left this side's units standing";
+    EXPECT_NE(按ID(2), nullptr);
+}
+
+} // namespace

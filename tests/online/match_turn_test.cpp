@@ -1,0 +1,112 @@
+// The turn flow of an online battle: the turn timer, the hand-over with its snapshot and "E", the
+// opponent's "E" starting this player's turn, and the battlecries owed to units the opponent gave.
+#include "battle/bell.h"
+#include "tests/online/match_support.h"
+
+namespace {
+
+using 测试::联机对局夹具;
+
+class 联机回合 : public 联机对局夹具 {
+  protected:
+    // The host's battle with the real bell, at the start of the host's first turn.
+    void 开局(int 模式 = 1) {
+        联机开战({.卡组 = std::vector<std::string>(12, "普通僵尸"), .联机模式 = 模式, .铃铛 = true});
+        ASSERT_TRUE(等到(
+            [&] {
+                return 世界().find_all<铃铛>().size() == 1 && 牌本体::动画队列.empty() && 手牌().size() >= 4;
+            },
+            600));
+        ASSERT_TRUE(等动画());
+    }
+    铃铛& 铃() { return *世界().find_all<铃铛>().front(); }
+    int 秒报数() const {
+        return int(std::ranges::count_if(提示(), [](const std::string& t) { return t.ends_with("秒！"); }));
+    }
+};
+
+TEST_F(联机回合, 最后十五秒报秒且时间到自动结束回合) {
+    开局();
+    牌本体::回合剩余时间 = 16;
+    帧(30);
+    EXPECT_EQ(秒报数(), 0) << "16 s left is not called out";
+    帧(31);
+    EXPECT_EQ(std::ranges::count(提示(), "15秒！"), 1);
+    EXPECT_EQ(秒报数(), 1);
+    牌本体::回合剩余时间 = 0.05f;
+    帧(4);
+    EXPECT_EQ(std::ranges::count(提示(), "时间到，自动结束回合！"), 1);
+    EXPECT_EQ(牌本体::回合阶段, 2);
+    EXPECT_FLOAT_EQ(牌本体::回合剩余时间, 0);
+}
+
+TEST_F(联机回合, 计时在棋盘动画时停住) {
+    开局();
+    牌本体::回合剩余时间 = 30;
+    牌本体::动画队列.push_back("测试令牌");
+    帧(30);
+    EXPECT_FLOAT_EQ(牌本体::回合剩余时间, 30);
+    牌本体::动画队列.clear();
+    帧(30);
+    EXPECT_NEAR(牌本体::回合剩余时间, 29.5f, 0.02f);
+}
+
+TEST_F(联机回合, 回合结束待棋盘静止后先发快照再发E) {
+    开局();
+    铃().结束回合();
+    EXPECT_EQ(牌本体::回合阶段, 2);
+    EXPECT_DOUBLE_EQ(局().进入等待时刻, 世界().time().time);
+    ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 60));
+    ASSERT_GE(发出.size(), 2u);
+    EXPECT_TRUE(发出[发出.size() - 2].starts_with("N|"));
+    EXPECT_EQ(局().上次发送快照, 发出[发出.size() - 2]);
+}
+
+TEST_F(联机回合, 额外回合前发快照而不交出回合) {
+    开局();
+    牌本体::永久效果.push_back("T公司");
+    const int 回合 = 牌本体::回合数;
+    铃().结束回合();
+    ASSERT_TRUE(等到([&] { return 牌本体::回合数 == 回合 + 1; }, 60));
+    ASSERT_FALSE(发出.empty());
+    EXPECT_TRUE(发出.back().starts_with("N|"));
+    EXPECT_TRUE(发出的('E').empty());
+}
+
+TEST_F(联机回合, 对方的E开始我方回合仅在等待时) {
+    开局(2);
+    EXPECT_EQ(牌本体::回合阶段, 2) << "the room's host moves first";
+    const int 回合 = 牌本体::回合数;
+    局().对战已结束 = true;
+    收("E");
+    EXPECT_EQ(牌本体::回合阶段, 2) << "nothing after the match";
+    局().对战已结束 = false;
+    收("E");
+    EXPECT_EQ(牌本体::回合阶段, 1);
+    EXPECT_EQ(牌本体::回合数, 回合 + 1);
+    收("E");
+    EXPECT_EQ(牌本体::回合数, 回合 + 1) << "a second E in this player's turn changes nothing";
+}
+
+// The opponent's effect made the units this player's: they enter silently here, and their battlecries run
+// when this player's turn starts, except for one taken back in between.
+TEST_F(联机回合, 对方给的单位在我方回合开始时补战吼) {
+    开局(2);
+    放置("铁桶僵尸", 7, 2, 100070);
+    收("N|30|30|3|5|20|1|3|60:豌豆迫击炮:1:17:6:2:5:|61:豌豆迫击炮:1:16:6:2:5:|70:铁桶僵尸:2:7:3:2:7:");
+    ASSERT_TRUE(等动画());
+    单位& 铁桶 = *按ID(100070);
+    ASSERT_EQ(铁桶.血量, 7) << "no battlecry on arrival";
+    ASSERT_NE(按ID(60), nullptr);
+    EXPECT_EQ(按ID(60)->阵营, 单位::玩家方);
+    EXPECT_FALSE(按ID(60)->幽灵);
+    EXPECT_EQ(局().待战吼单位.size(), 2u);
+    收("N|30|30|3|5|20|1|3|60:豌豆迫击炮:1:17:6:2:5:|61:豌豆迫击炮:2:16:6:2:5:|70:铁桶僵尸:2:7:3:2:7:");
+    EXPECT_TRUE(按ID(61)->幽灵);
+    收("E");
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(铁桶.血量, 5) << "one owed battlecry ran";
+    EXPECT_TRUE(局().待战吼单位.empty());
+}
+
+} // namespace
