@@ -25,7 +25,7 @@ struct FrameTime {
     // The wall-clock seconds this frame stands for: at animation speed N a presented frame runs N frames,
     // each a 1/N share. Timers another player relies on (the online turn timer) count this, not delta.
     double wall_delta = 1.0 / 60;
-    long long frame = 0;     // frames completed before this one
+    long long frame = 0; // frames completed before this one
 };
 
 using SceneBuilder = std::function<void(World&)>;

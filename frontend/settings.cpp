@@ -18,8 +18,8 @@
 #include "frontend/transition.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace {
 enum class 选项作用 { 开关, 调速, 删除存档, DIY卡牌, 更新日志, 新手教程 };
