@@ -169,6 +169,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     TTF_Init();
     world_ = std::make_unique<World>();
+    log_info("资源目录：" + world_->resources().asset_dir());
     // Unseeded runs differ each time; --seed makes a run repeatable.
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     world_->random().seed(seed_);
