@@ -50,7 +50,7 @@ bool SessionRecorder::add_file(const std::string& path, size_t max_bytes) {
     File f;
     f.out.open(path, std::ios::binary | std::ios::trunc);
     if (!f.out) {
-        log_warning("无法写出对局记录：" + path);
+        log_error("无法写出对局记录：" + path);
         return false;
     }
     f.path = path;

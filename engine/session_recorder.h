@@ -18,7 +18,7 @@ class SessionRecorder {
     // Each pair becomes "option NAME VALUE".
     explicit SessionRecorder(std::vector<std::pair<std::string, std::string>> start_options);
     // Starts writing to `path` (replacing it); past `max_bytes` that file stops with a closing comment.
-    // False with a logged warning when it cannot be opened.
+    // False with a logged error when it cannot be opened.
     bool add_file(const std::string& path, size_t max_bytes);
     // An event taken in by frame `frame` (1 is the first); `world` is where a pointer move points.
     void record(const InputEvent& e, long long frame, Vec2 world);
