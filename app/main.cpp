@@ -1,27 +1,45 @@
 // paperduel: starts the game in a window, or headless for tests and tools.
 #include "app/game_registry.h"
+#include "app/usage.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 int usage_error(const std::string& error) {
-    std::fprintf(stderr,
-                 "paperduel: %s\n"
-                 "usage: paperduel [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-                 "                 [--script FILE] [--screenshot FILE.png] [--dump FILE.json]\n"
-                 "                 [--deck CARDS] [--enemy-deck CARDS --level N] [--boss NAME] [--row N] "
-                 "[--hp N]\n",
-                 error.c_str());
+    std::fprintf(stderr, "paperduel: %s\nTry 'paperduel --help' for the options.\n", error.c_str());
     return 2;
+}
+
+// --help and --version answer wherever they stand, before anything else is checked.
+bool asks_for(int argc, char** argv, std::string_view option) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == option) {
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    if (asks_for(argc, argv, "--help")) {
+        std::fputs(usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (asks_for(argc, argv, "--version")) {
+        std::puts("paperduel " PD_VERSION);
+        return 0;
+    }
     std::string error;
     auto options = eng::parse_options(argc, argv, error, game_option_names());
+    if (options && !options->script.empty()) {
+        options = eng::parse_options(eng::with_script_options(argc, argv, options->script), error,
+                                     game_option_names());
+    }
     if (!options) {
         return usage_error(error);
     }

@@ -16,11 +16,18 @@ bool 开关(const eng::Preferences& 偏好, const char* 键) {
 } // namespace
 
 void 背景::读取设置() {
-    const auto& 偏好 = eng::App::current().prefs();
+    auto& app = eng::App::current();
+    const auto& 偏好 = app.prefs();
     更大词条图标 = 开关(偏好, 偏好键::更大的词条图标);
     异画 = 开关(偏好, 偏好键::卡牌异画);
     费用25倍 = 开关(偏好, 偏好键::费用为25的倍数);
     二次确认 = 开关(偏好, 偏好键::手牌二次确认);
+    大号文字 = 开关(偏好, 偏好键::大号文字);
+    减少晃动 = 开关(偏好, 偏好键::减少晃动);
+    // The command line's --speed is for this session only and wins over the setting.
+    if (!app.options().speed) {
+        app.set_speed(偏好.get_int(偏好键::动画速度, 1));
+    }
     进度 = 偏好.get_int(偏好键::进度, 101);
 }
 
@@ -102,6 +109,8 @@ nlohmann::json 背景::导出() {
     d["异画"] = 异画;
     d["费用25倍"] = 费用25倍;
     d["二次确认"] = 二次确认;
+    d["大号文字"] = 大号文字;
+    d["减少晃动"] = 减少晃动;
     d["进度"] = 进度;
     d["关卡模式"] = 关卡模式;
     d["boss名"] = boss名 ? nlohmann::json(*boss名) : nlohmann::json(nullptr);

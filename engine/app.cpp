@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/script.h"
+#include "engine/session_recorder.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -81,16 +82,14 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
 }
 } // namespace
 
-std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
+std::optional<AppOptions> parse_options(const std::vector<std::string>& args, std::string& error,
                                         const std::vector<std::string>& game_options) {
     AppOptions o;
-    const std::pair<std::string_view, std::string*> text_options[] = {{"--scene", &o.scene},
-                                                                      {"--data-dir", &o.data_dir},
-                                                                      {"--script", &o.script},
-                                                                      {"--screenshot", &o.screenshot},
-                                                                      {"--dump", &o.dump}};
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
+    const std::pair<std::string_view, std::string*> text_options[] = {
+        {"--scene", &o.scene},           {"--data-dir", &o.data_dir}, {"--script", &o.script},
+        {"--screenshot", &o.screenshot}, {"--dump", &o.dump},         {"--record", &o.record}};
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string_view a = args[i];
         if (a == "--headless") {
             o.headless = true;
             continue;
@@ -100,15 +99,16 @@ std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::
             target = name == a ? field : target;
         }
         const bool game_option = std::find(game_options.begin(), game_options.end(), a) != game_options.end();
-        if (!target && !game_option && a != "--frames" && a != "--seed") {
+        const bool number = a == "--frames" || a == "--seed" || a == "--speed";
+        if (!target && !game_option && !number) {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= args.size()) {
             error = std::string(a) + " needs a value";
             return std::nullopt;
         }
-        const std::string_view v = argv[++i];
+        const std::string_view v = args[++i];
         long long n = 0;
         if (game_option) {
             o.game[std::string(a)] = v;
@@ -118,12 +118,33 @@ std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::
             o.frames = n;
         } else if (a == "--seed" && parse_count(v, n)) {
             o.seed = uint64_t(n);
+        } else if (a == "--speed" && parse_count(v, n) && n >= 1 && n <= kMaxSpeed) {
+            o.speed = int(n);
         } else {
-            error = std::string(a) + (a == "--frames" ? " takes a frame count" : " takes a whole number");
+            error = std::string(a) + (a == "--frames"  ? " takes a frame count"
+                                      : a == "--speed" ? " takes 1, 2 or 3"
+                                                       : " takes a whole number");
             return std::nullopt;
         }
     }
     return o;
+}
+
+std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
+                                        const std::vector<std::string>& game_options) {
+    return parse_options(std::vector<std::string>(argv, argv + argc), error, game_options);
+}
+
+std::vector<std::string> with_script_options(int argc, const char* const* argv, const std::string& script) {
+    std::vector<std::string> args(argv, argv + std::min(argc, 1));
+    // A script that cannot be read or parsed adds nothing here; loading it says why.
+    if (const FileRead text = read_regular_file(script); text.bytes) {
+        std::optional<ScriptError> err;
+        const auto words = script_options(parse_script(*text.bytes, err));
+        args.insert(args.end(), words.begin(), words.end());
+    }
+    args.insert(args.end(), argv + std::min(argc, 1), argv + argc);
+    return args;
 }
 
 App& App::current() {
@@ -148,8 +169,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     TTF_Init();
     world_ = std::make_unique<World>();
+    log_info("资源目录：" + world_->resources().asset_dir());
     // Unseeded runs differ each time; --seed makes a run repeatable.
-    world_->random().seed(options_.seed ? *options_.seed : std::random_device{}());
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    world_->random().seed(seed_);
+    set_speed(options_.speed.value_or(1));
     if (options_.headless) {
         // Game time runs at the fixed step; real time follows it so runs are repeatable.
         world_->set_real_time_source([w = world_.get()] { return w->time().time; });
@@ -178,9 +202,35 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!options_.script.empty()) {
         load_script(options_.script);
     }
+    start_recording();
+}
+
+// After the script is read: a replay of the last session reads it before it is written anew.
+void App::start_recording() {
+    std::vector<std::pair<std::string, std::string>> start{{"--seed", std::to_string(seed_)}};
+    if (!options_.scene.empty()) {
+        start.emplace_back("--scene", options_.scene);
+    }
+    start.insert(start.end(), options_.game.begin(), options_.game.end());
+    recorder_ = std::make_unique<SessionRecorder>(std::move(start));
+    if (!options_.record.empty() && !recorder_->add_file(options_.record, size_t(-1))) {
+        quit(2);
+    }
+    recorder_->add_file(data_dir_ + "/" + kLastSessionFile, kLastSessionMaxBytes);
+    world_->input().on_event = [this](const InputEvent& e) {
+        recorder_->record(e, world_->time().frame, world_->camera().screen_to_world(e.pointer));
+    };
+}
+
+void App::set_speed(int speed) {
+    speed_ = std::clamp(speed, 1, kMaxSpeed);
 }
 
 App::~App() {
+    if (recorder_) {
+        recorder_->finish(world_->time().frame);
+        world_->input().on_event = nullptr;
+    }
     world_.reset();
     gui_.reset();
     // The software renderer draws into the surface: it goes first, and both before SDL shuts down.
@@ -308,17 +358,34 @@ void App::poll_events() {
 }
 
 void App::frame() {
-    double dt = kStep;
+    int steps = speed_;
     if (window_) {
         poll_events();
-        const unsigned long long now = SDL_GetTicks64();
-        dt = last_ticks_ ? std::min(0.1, (now - last_ticks_) / 1000.0) : kStep;
-        last_ticks_ = now;
+        steps *= due_steps();
     }
-    world_->step(dt);
+    for (int i = 0; i < steps && !quit_ && (options_.frames < 0 || world_->time().frame < options_.frames);
+         ++i) {
+        step();
+    }
     if (renderer_) {
         present();
     }
+}
+
+// Whole 1/60 s steps of real time since the last frame. A frame a little early or late on a 60 Hz display
+// still makes one step; a slow one catches up, but never by more than 0.1 s.
+int App::due_steps() {
+    const unsigned long long now = SDL_GetTicks64();
+    behind_ += last_ticks_ ? std::min(0.1, (now - last_ticks_) / 1000.0) : kStep;
+    last_ticks_ = now;
+    const int n = int((behind_ + kStep / 4) / kStep);
+    behind_ -= n * kStep;
+    return n;
+}
+
+// Scripts count steps, not presented frames, so a script and a recording play alike at every speed.
+void App::step() {
+    world_->step(kStep, speed_);
     if (script_) {
         script_->after_frame(world_->input());
         if (script_->finished() && options_.headless && options_.frames < 0) {

@@ -21,6 +21,12 @@ namespace eng {
 
 class ImGuiLayer;
 class ScriptPlayer;
+class SessionRecorder;
+
+// The recording of the last session, kept in the data folder for a player to send with a problem.
+inline constexpr const char* kLastSessionFile = "上次对局.txt";
+inline constexpr size_t kLastSessionMaxBytes = size_t(4) << 20;
+inline constexpr int kMaxSpeed = 3;
 
 struct AppOptions {
     bool headless = false;
@@ -31,6 +37,8 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::string dump;
+    std::string record;
+    std::optional<int> speed; // 1 to kMaxSpeed; unset: the game's setting
     // Options the game declares for itself (developer shortcuts such as a deck to start a battle with),
     // by their name with the dashes.
     std::map<std::string, std::string> game;
@@ -38,8 +46,13 @@ struct AppOptions {
 
 // Parses the command line; nullopt with a message in `error` for a bad one. `game_options` names the
 // options of the game, each taking one value.
+std::optional<AppOptions> parse_options(const std::vector<std::string>& args, std::string& error,
+                                        const std::vector<std::string>& game_options = {});
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
                                         const std::vector<std::string>& game_options = {});
+// The command line with the start options of its --script (if any) put in front of its own words, so
+// a recorded session replays with its seed and options and the command line still has the last word.
+std::vector<std::string> with_script_options(int argc, const char* const* argv, const std::string& script);
 
 class App {
   public:
@@ -60,8 +73,14 @@ class App {
 
     // Runs frames until quit, the frame limit or the end of the script; returns the exit code.
     int run();
-    // One frame: backend events or script input, the world's step, drawing.
+    // One presented frame: backend events or script input, the world's steps, drawing. Headless it is
+    // `speed` steps; in the window `speed` steps for each 1/60 s of real time gone by.
     void frame();
+    // Animation speed: simulation steps per presented frame. The steps stay 1/60 s each, so the rules
+    // and random draws are the same at every speed; only the pace on the screen changes.
+    int speed() const { return speed_; }
+    void set_speed(int speed);
+    uint64_t seed() const { return seed_; }
     void quit(int code = 0);
     bool quitting() const { return quit_; }
 
@@ -82,6 +101,9 @@ class App {
 
   private:
     void open_window();
+    void start_recording();
+    int due_steps();
+    void step();
     void poll_events();
     void present();
     SDL_Renderer* offscreen_renderer();
@@ -92,6 +114,7 @@ class App {
     std::unique_ptr<World> world_;
     std::unique_ptr<ImGuiLayer> gui_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<SessionRecorder> recorder_;
     std::map<std::string, std::function<nlohmann::json()>> dump_sections_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -101,6 +124,9 @@ class App {
     bool quit_ = false;
     int exit_code_ = 0;
     unsigned long long last_ticks_ = 0;
+    double behind_ = 0; // real seconds not yet stepped
+    int speed_ = 1;
+    uint64_t seed_ = 0;
 };
 
 } // namespace eng

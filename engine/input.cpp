@@ -78,6 +78,9 @@ void Input::begin_frame() {
     while (!queue_.empty()) {
         InputEvent e = std::move(queue_.front());
         queue_.pop_front();
+        if (on_event) {
+            on_event(e);
+        }
         switch (e.kind) {
         case InputEvent::Kind::PointerMove:
             pointer_ = e.pointer;

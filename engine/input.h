@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,8 @@ class Input {
     void push(InputEvent e) { queue_.push_back(std::move(e)); }
     // Starts a frame: clears the per-frame edges and applies every queued event.
     void begin_frame();
+    // Sees every event as the frame takes it in (the session recorder).
+    std::function<void(const InputEvent&)> on_event;
 
     Vec2 pointer_screen() const { return pointer_; }
     bool button_down(int b) const { return valid(b) && down_[b]; }

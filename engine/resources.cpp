@@ -94,12 +94,15 @@ std::string default_asset_dir() {
     if (const char* env = SDL_getenv("PAPERDUEL_ASSETS")) {
         return env;
     }
+    // Beside the program in a build folder, in share/ beside bin/ after an install.
     if (char* base = SDL_GetBasePath()) {
-        const fs::path beside = fs::path(base) / "assets";
+        const fs::path here(base);
         SDL_free(base);
-        std::error_code ec;
-        if (fs::is_directory(beside, ec)) {
-            return beside.string();
+        for (const fs::path& dir : {here / "assets", here / ".." / "share" / "paperduel" / "assets"}) {
+            std::error_code ec;
+            if (fs::is_directory(dir, ec)) {
+                return dir.lexically_normal().string();
+            }
         }
     }
     return PD_ASSET_DIR;

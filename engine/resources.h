@@ -64,7 +64,8 @@ class Resources {
     std::map<std::string, SoundPtr> sounds_;
 };
 
-// Finds assets/ next to the executable, else in the source tree the build came from.
+// $PAPERDUEL_ASSETS, else assets/ next to the executable, else share/paperduel/assets beside its bin/ (an
+// install), else the source tree the build came from.
 std::string default_asset_dir();
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -170,8 +171,33 @@ struct LineParser {
         push(c);
         return true;
     }
+    bool option(const std::string& raw, bool options_allowed) {
+        if (!options_allowed) {
+            return fail("'option' comes before every other command");
+        }
+        if (w.size() < 3 || w[1].rfind("--", 0) != 0) {
+            return fail("option takes --NAME and a value");
+        }
+        auto c = cmd(Op::Option);
+        c.arg = w[1];
+        if (w[2].front() != '"') {
+            if (!args(2, 2)) {
+                return false;
+            }
+            c.value = w[2];
+        } else if (auto s = quoted(raw, raw.find(w[1]) + w[1].size())) {
+            c.value = *s;
+        } else {
+            return fail("option value opens a quote it never closes");
+        }
+        push(c);
+        return true;
+    }
     bool run(const std::string& raw) {
         const std::string& verb = w[0];
+        if (verb == "option") {
+            return option(raw, std::ranges::all_of(out, [](const auto& c) { return c.op == Op::Option; }));
+        }
         if (verb == "wait") {
             auto c = cmd(Op::Wait);
             if (!args(1, 1) || !parse_int(w[1], c.frames) || c.frames < 0) {
@@ -247,6 +273,32 @@ std::vector<ScriptCommand> parse_script(const std::string& source, std::optional
     return out;
 }
 
+std::vector<std::string> script_options(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::string> words;
+    for (const auto& c : commands) {
+        if (c.op == Op::Option) {
+            words.push_back(c.arg);
+            words.push_back(c.value);
+        }
+    }
+    return words;
+}
+
+std::string script_quoted(const std::string& s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        if (ch == '\n') {
+            out += "\\n";
+        } else {
+            if (ch == '"' || ch == '\\') {
+                out += '\\';
+            }
+            out += ch;
+        }
+    }
+    return out + '"';
+}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
@@ -266,6 +318,8 @@ void ScriptPlayer::advance(Input& input) {
         const ScriptCommand& c = commands_[next_++];
         InputEvent e{};
         switch (c.op) {
+        case Op::Option:
+            continue; // read before the program started
         case Op::Wait:
             wait_ = c.frames;
             continue;

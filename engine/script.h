@@ -1,6 +1,8 @@
 // Timed input scripts: one command a line, "#" starts a comment.
 //   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
 //   text "…" | clipboard "…" | shot FILE.png | dump FILE.json | quit
+//   option --NAME VALUE (before every other command: a start option, as on the command line; a recorded
+//   session starts with its seed and options this way)
 // Coordinates are world units; a script is checked whole before it runs.
 #pragma once
 
@@ -14,7 +16,7 @@
 namespace eng {
 
 struct ScriptCommand {
-    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit };
+    enum class Op { Option, Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit };
     Op op;
     int line = 0;
     long long frames = 0;
@@ -23,6 +25,7 @@ struct ScriptCommand {
     float amount = 0;
     Key key = Key::A;
     std::string arg;
+    std::string value; // of an option
 };
 
 struct ScriptError {
@@ -34,6 +37,11 @@ struct ScriptError {
 // Parses the whole script; the first bad line is the error. "click" and "key" expand into press,
 // a one-frame wait and release.
 std::vector<ScriptCommand> parse_script(const std::string& source, std::optional<ScriptError>& error);
+
+// The start options of a script as command-line words ("--seed", "3", …), in their order.
+std::vector<std::string> script_options(const std::vector<ScriptCommand>& commands);
+// Writes `s` as a quoted script string that reads back as `s`.
+std::string script_quoted(const std::string& s);
 
 class ScriptPlayer {
   public:

@@ -238,10 +238,11 @@ void World::apply_loads() {
 
 // ---------------------------------------------------------------- frame
 
-void World::step(double delta) {
+void World::step(double delta, int speed) {
     in_frame_ = true;
     time_.frame += 1;
     time_.delta = delta * time_scale;
+    time_.wall_delta = delta / std::max(speed, 1);
     time_.time += time_.delta;
     time_.real_time = real_clock_() - real_start_;
 

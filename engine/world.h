@@ -22,7 +22,10 @@ struct FrameTime {
     double delta = 1.0 / 60; // game seconds of this frame
     double time = 0;         // game seconds since start
     double real_time = 0;    // wall-clock seconds since start
-    long long frame = 0;     // frames completed before this one
+    // The wall-clock seconds this frame stands for: at animation speed N a presented frame runs N frames,
+    // each a 1/N share. Timers another player relies on (the online turn timer) count this, not delta.
+    double wall_delta = 1.0 / 60;
+    long long frame = 0; // frames completed before this one
 };
 
 using SceneBuilder = std::function<void(World&)>;
@@ -80,7 +83,8 @@ class World {
 
     // ---- frame
     // One whole frame: input, pointer hooks, start, update, sequences, gui, removals, scene loads.
-    void step(double delta);
+    // One frame of `delta` game seconds; `speed` frames of it make one presented frame.
+    void step(double delta, int speed = 1);
     const FrameTime& time() const { return time_; }
     double time_scale = 1;
     void set_real_time_source(std::function<double()> f) { real_clock_ = std::move(f); }

@@ -12,6 +12,7 @@
 #include "battle/template_names.h"
 #include "battle/unit.h"
 #include "battle/visibility.h"
+#include "core/background.h"
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
@@ -110,11 +111,13 @@ void 卡牌模板(eng::GameObject& o) {
     名.min_size = 2;
     名.max_size = 4.2f;
     牌.名字文字 = &名;
-    auto& 技能 = 加标签(层, "技能", 卡面布局::技能, 3.2f, eng::FontFace::Body);
+    // 大号文字 grows the skill text as far as its box allows; longer texts shrink to fit it as before.
+    const float 技能字号 = 背景::正文字号(3.2f);
+    auto& 技能 = 加标签(层, "技能", 卡面布局::技能, 技能字号, eng::FontFace::Body);
     技能.rect = 卡面布局::技能区尺寸;
     技能.auto_size = true;
     技能.min_size = 1.6f;
-    技能.max_size = 3.2f;
+    技能.max_size = 技能字号;
     牌.技能文字 = &技能;
     eng::GameObject& 勾 = o.world().create("打勾", &o);
     勾.transform.local_position = {1.45f, 2.3f, -0.02f};

@@ -2,6 +2,7 @@
 #include "frontend/camera.h"
 
 #include "battle/unit.h"
+#include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -43,14 +44,21 @@ void 摄像机::屏幕抖动(const 消息数据& 幅度) {
     start_sequence(抖动(转整数(幅度)));
 }
 
+// With 减少晃动 the shake still draws its numbers and takes its frames, so the battle goes on exactly as
+// it would have; only the camera stays still.
 eng::Sequence 摄像机::抖动(int 幅度) {
     auto& cam = world().camera();
-    cam.size -= float(幅度 / 5);
+    const bool 晃 = !背景::减少晃动;
+    float 尺寸 = cam.size - float(幅度 / 5);
     float 衰减 = float(幅度);
     while (std::floor(衰减 * 1000) > 0) {
-        cam.size += (静止尺寸 - cam.size) / 15;
+        尺寸 += (静止尺寸 - 尺寸) / 15;
         auto& rng = world().random();
-        cam.position = {rng.range(-衰减 / 15, 衰减 / 15), rng.range(-衰减 / 15, 衰减 / 15)};
+        const eng::Vec2 偏 = {rng.range(-衰减 / 15, 衰减 / 15), rng.range(-衰减 / 15, 衰减 / 15)};
+        if (晃) {
+            cam.size = 尺寸;
+            cam.position = 偏;
+        }
         衰减 -= 衰减 / 15;
         co_await eng::NextFrame{};
     }
@@ -65,8 +73,10 @@ void 摄像机::白夜(const 消息数据&) {
     start_sequence(白夜镜头());
 }
 
+// The zoom visits each converted unit in turn; with 减少晃动 the camera stays at rest for the same frames.
 eng::Sequence 摄像机::白夜镜头() {
     auto& cam = world().camera();
+    const bool 动 = !背景::减少晃动;
     std::vector<eng::ObjectRef> 使徒;
     for (auto* u : 白夜使徒(world())) {
         使徒.push_back(u->object().ref());
@@ -77,9 +87,11 @@ eng::Sequence 摄像机::白夜镜头() {
         }
         const eng::Vec3 目标 = ref.lock()->transform.position();
         for (进度条 进度; 进度.未完(); 进度.前进()) {
-            cam.size = 趋近(cam.size, 3.5f, 1.f / 50);
-            cam.position = {趋近(cam.position.x, 目标.x, 1.f / 50),
-                            趋近(cam.position.y, 目标.y - 0.5f, 1.f / 50)};
+            if (动) {
+                cam.size = 趋近(cam.size, 3.5f, 1.f / 50);
+                cam.position = {趋近(cam.position.x, 目标.x, 1.f / 50),
+                                趋近(cam.position.y, 目标.y - 0.5f, 1.f / 50)};
+            }
             co_await eng::NextFrame{};
         }
     }

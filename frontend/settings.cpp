@@ -19,22 +19,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
-constexpr int 选项数 = 8;
+enum class 选项作用 { 开关, 调速, 删除存档, DIY卡牌, 更新日志, 新手教程 };
 
-struct 开关 {
+struct 选项定义 {
     const char* 标签;
-    bool* 标志;
-    const char* 键;
+    选项作用 作用;
+    bool* 标志 = nullptr;
+    const char* 键 = nullptr;
 };
-const 开关 k开关[4] = {
-    {"更大的词条图标：", &背景::更大词条图标, 偏好键::更大的词条图标},
-    {"卡牌异画：", &背景::异画, 偏好键::卡牌异画},
-    {"费用为25的倍数：", &背景::费用25倍, 偏好键::费用为25的倍数},
-    {"手牌二次确认：", &背景::二次确认, 偏好键::手牌二次确认},
+// By 位置, from the bottom of the list up: the settings together, then what opens another screen.
+const 选项定义 k选项[] = {
+    {"更大的词条图标：", 选项作用::开关, &背景::更大词条图标, 偏好键::更大的词条图标},
+    {"卡牌异画：", 选项作用::开关, &背景::异画, 偏好键::卡牌异画},
+    {"费用为25的倍数：", 选项作用::开关, &背景::费用25倍, 偏好键::费用为25的倍数},
+    {"手牌二次确认：", 选项作用::开关, &背景::二次确认, 偏好键::手牌二次确认},
+    {"大号文字：", 选项作用::开关, &背景::大号文字, 偏好键::大号文字},
+    {"减少晃动：", 选项作用::开关, &背景::减少晃动, 偏好键::减少晃动},
+    {"动画速度：", 选项作用::调速, nullptr, 偏好键::动画速度},
+    {"删除存档", 选项作用::删除存档},
+    {"DIY卡牌", 选项作用::DIY卡牌},
+    {"更新日志与代办事项", 选项作用::更新日志},
+    {"新手教程", 选项作用::新手教程},
 };
-const char* const k动作标签[4] = {"删除存档", "DIY卡牌", "更新日志与代办事项", "新手教程"};
+constexpr int 选项数 = int(std::size(k选项));
+
+int 当前速度() {
+    return eng::App::exists() ? eng::App::current().speed() : 1;
+}
 
 void 保存偏好() {
     if (eng::App::exists()) {
@@ -48,10 +62,17 @@ void 设置选项::start() {
         world().create("设置滑动管理").add<设置滑动管理>();
     }
     object().transform.local_position = {0, (位置 - 3) * 行间距, 0};
-    if (位置 < 4) {
-        变化(k开关[位置].标签, *k开关[位置].标志);
+    显示();
+}
+
+void 设置选项::显示() {
+    const 选项定义& d = k选项[位置];
+    if (d.作用 == 选项作用::开关) {
+        变化(d.标签, *d.标志);
+    } else if (d.作用 == 选项作用::调速) {
+        变化速度(当前速度());
     } else if (文字) {
-        文字->text = k动作标签[位置 - 4];
+        文字->text = d.标签;
     }
 }
 
@@ -84,33 +105,40 @@ void 设置选项::on_pointer_click() {
 }
 
 void 设置选项::执行() {
-    if (位置 < 4) {
-        const 开关& k = k开关[位置];
-        *k.标志 = !*k.标志;
-        变化(k.标签, *k.标志);
+    const 选项定义& d = k选项[位置];
+    switch (d.作用) {
+    case 选项作用::开关:
+        *d.标志 = !*d.标志;
         if (eng::App::exists()) {
-            eng::App::current().prefs().set_int(k.键, *k.标志 ? 1 : 0);
+            eng::App::current().prefs().set_int(d.键, *d.标志 ? 1 : 0);
         }
         保存偏好();
-        return;
-    }
-    switch (位置) {
-    case 4:
+        break;
+    case 选项作用::调速:
+        if (eng::App::exists()) {
+            auto& app = eng::App::current();
+            app.set_speed(app.speed() % eng::kMaxSpeed + 1);
+            app.prefs().set_int(d.键, app.speed());
+        }
+        保存偏好();
+        break;
+    case 选项作用::删除存档:
         删除存档();
         break;
-    case 5:
+    case 选项作用::DIY卡牌:
         转场到(world(), "DIY卡牌");
         break;
-    case 6:
+    case 选项作用::更新日志:
         if (world().has_template("更新日志与代办事项")) {
             world().instantiate("更新日志与代办事项");
         }
         break;
-    default:
+    case 选项作用::新手教程:
         背景::boss名 = "新手教程";
         转场到(world(), "战斗");
         break;
     }
+    显示();
 }
 
 void 设置选项::删除存档() {
@@ -135,6 +163,16 @@ void 设置选项::变化(const std::string& 文本, bool 值) {
     }
     if (精灵渲染器) {
         精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
+    }
+}
+
+// The plate is white once the game runs faster than drawn.
+void 设置选项::变化速度(int 速度) {
+    if (文字) {
+        文字->text = std::string(k选项[位置].标签) + std::to_string(速度) + "×";
+    }
+    if (精灵渲染器) {
+        精灵渲染器->color = 速度 > 1 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
     }
 }
 

@@ -1,4 +1,4 @@
-// 设置, 设置选项 and 设置滑动管理: the settings screen, a scrolling list of eight options.
+// 设置, 设置选项 and 设置滑动管理: the settings screen, a scrolling list of options.
 #pragma once
 
 #include "engine/math.h"
@@ -32,8 +32,10 @@ class 设置选项 final : public eng::Component {
     void on_pointer_down() override;
     void on_pointer_click() override;
     void 变化(const std::string& 文本, bool 值);
+    void 变化速度(int 速度);
 
   private:
+    void 显示();
     void 执行();
     void 删除存档();
     bool 按住_ = false;
@@ -47,7 +49,7 @@ class 设置滑动管理 final : public eng::Component {
     void update() override;
 };
 
-// Builds the list: eight options and the leave button.
+// Builds the list: every option and the leave button.
 class 设置 final : public eng::Component {
   public:
     void start() override;

@@ -2,6 +2,7 @@
 // text types itself out, holds and is erased again.
 #include "frontend/toast.h"
 
+#include "core/background.h"
 #include "core/message_ids.h"
 #include "core/picture_names.h"
 #include "core/text_tools.h"
@@ -22,6 +23,7 @@ constexpr int kCanvasOrder = 1000;
 constexpr float k正中高度 = 1.6f, k顶边高度 = 4.5f;
 // Paper showing around the text, in canvas units.
 constexpr float k纸边横 = 0.45f, k纸边竖 = 0.2f;
+constexpr float k字号 = 4.5f;
 } // namespace
 
 void 显示文字::awake() {
@@ -38,6 +40,10 @@ void 显示文字::显示(const 消息数据& 数据) {
     eng::GameObject* 音响 = world().find("音响");
     音源 = 音响 ? 音响->ref() : eng::ObjectRef{};
     stop_sequence(序列_);
+    // Read at each toast: the setting may change while the screen is open.
+    if (文字) {
+        文字->font_size = 背景::正文字号(k字号);
+    }
     const bool 讲 = std::exchange(讲述_, false);
     序列_ = start_sequence(讲 ? 打字(转文字(数据)) : 整条(转文字(数据)));
 }
@@ -130,7 +136,7 @@ void 显示文字::播放音效() const {
     auto& 标签 = 对象.add<eng::TextLabel>();
     标签.sorting_layer = "UI";
     标签.rect = {14, 1.6f};
-    标签.font_size = 4.5f;
+    标签.font_size = k字号;
     标签.align = eng::TextAlign::Center;
     标签.color = {0.16f, 0.14f, 0.12f, 1};
     标签.face = eng::FontFace::Body;

@@ -4,6 +4,7 @@
 
 #include "battle/outside_links.h"
 #include "battle/tooltip_text.h"
+#include "core/background.h"
 #include "core/message_ids.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -35,6 +36,11 @@ constexpr float k最小字号 = 1.2f;
 constexpr float k板格 = 0.25f;
 constexpr float k离卡 = 0.25f;
 
+// The note's text size before any shrinking: larger with 大号文字, and the layout makes room for it.
+float 基准字号() {
+    return 背景::正文字号(悬浮提示::字号);
+}
+
 float 取整到格(float v) {
     return std::ceil(v / k板格) * k板格;
 }
@@ -50,7 +56,7 @@ eng::Vec2 留在视野内(eng::Vec2 p, eng::Vec2 尺寸) {
 struct 版式 {
     std::vector<std::string> 栏文;
     float 栏宽 = 悬浮提示::文字宽;
-    float 字号 = 悬浮提示::字号;
+    float 字号 = 基准字号();
     float 高 = 0;
 };
 
@@ -107,20 +113,20 @@ bool 放得下(const 版式& 版) {
 // letters, so that it still fits the view.
 版式 排版(eng::TextLabel& 尺, const std::string& 文) {
     for (const float 宽 : k单栏宽) {
-        const 版式 版{{文}, 宽, 悬浮提示::字号, 量高(尺, 文, 宽, 悬浮提示::字号)};
+        const 版式 版{{文}, 宽, 基准字号(), 量高(尺, 文, 宽, 基准字号())};
         if (放得下(版)) {
             return 版;
         }
     }
     const auto 段 = 分段(文);
     for (const auto& [栏数, 宽] : k多栏) {
-        if (const 版式 版 = 分栏(尺, 段, 栏数, 宽, 悬浮提示::字号); 放得下(版)) {
+        if (const 版式 版 = 分栏(尺, 段, 栏数, 宽, 基准字号()); 放得下(版)) {
             return 版;
         }
     }
     const auto [栏数, 宽] = k多栏[std::size(k多栏) - 1];
     版式 版;
-    for (float 号 = 悬浮提示::字号 * 0.9f;; 号 *= 0.9f) {
+    for (float 号 = 基准字号() * 0.9f;; 号 *= 0.9f) {
         版 = 分栏(尺, 段, 栏数, 宽, 号);
         if (放得下(版) || 号 < k最小字号) {
             return 版;
@@ -162,7 +168,7 @@ eng::Vec2 画布点(eng::World& 世界, eng::Vec2 世界点) {
     auto& 标签 = 字.add<eng::TextLabel>();
     标签.sorting_layer = "卡组选卡";
     标签.order_in_layer = 1;
-    标签.font_size = 悬浮提示::字号;
+    标签.font_size = 基准字号();
     标签.face = eng::FontFace::Body;
     标签.color = k墨色;
     标签.align = eng::TextAlign::TopLeft;

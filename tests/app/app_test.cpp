@@ -119,3 +119,22 @@ TEST(HeadlessApp, BadScriptLineFailsWithExitCode2) {
     EXPECT_EQ(app.run(), 2);
     EXPECT_NE(read_file(d.file("log.txt"))->find("s.txt:2: unknown command 'jump'"), std::string::npos);
 }
+
+// Speed N makes a presented frame N steps of the same 1/60 s: the game moves on N times as far while
+// each step stands for a 1/N share of the wall clock, which the online turn timer counts.
+TEST(HeadlessApp, SpeedRunsThatManyEqualStepsAFrame) {
+    TempDir d;
+    for (int 速度 : {1, 2, 3}) {
+        SCOPED_TRACE(速度);
+        AppOptions o = headless(d);
+        o.speed = 速度;
+        App app(o);
+        register_game(app);
+        start_game(app);
+        app.frame();
+        app.frame();
+        EXPECT_EQ(app.world().time().frame, 2 * 速度);
+        EXPECT_DOUBLE_EQ(app.world().time().delta, 1.0 / 60);
+        EXPECT_DOUBLE_EQ(app.world().time().wall_delta, 1.0 / 60 / 速度);
+    }
+}

@@ -44,6 +44,7 @@ TEST(CommandLine, WrongOptionsStopWithStatus2AndSayWhy) {
         {{"--script", d.file("huge.txt")}, d.file("huge.txt") + ":2: unknown command 'xxx"},
         {{"--data-dir", d.file("plain")}, "--data-dir " + d.file("plain") + "：不是文件夹"},
         {{"--data-dir", "/dev/null"}, "--data-dir /dev/null：不是文件夹"},
+        {{"--record", d.file("folder")}, "无法写出对局记录：" + d.file("folder")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.说明);

@@ -1,4 +1,5 @@
 // The camera controller's sequences: the shake, the serialised bird pictures and the music cross-fade.
+#include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
 #include "engine/sprite.h"
@@ -107,4 +108,24 @@ TEST(WhiteNight, ApostleLinesNameTheirUnits) {
     }
     EXPECT_EQ(n, 3u);
     EXPECT_EQ(特效::使徒台词(12, "丁", "").find("丁"), std::string::npos);
+}
+
+// With 减少晃动 the camera stays at rest through a shake, yet the shake takes the same random numbers, so
+// the rest of the battle draws what it would have drawn.
+TEST(Camera, ReducedMotionHoldsTheCameraStillAndKeepsTheDraws) {
+    float 之后[2] = {};
+    for (const bool 减少 : {false, true}) {
+        背景::减少晃动 = 减少;
+        镜头 j;
+        MessageCenter::Broadcast(消息::震屏, 10);
+        bool 动过 = false;
+        for (int i = 0; i < 200; ++i) {
+            动过 |= j.世界.camera().size != 5 || j.世界.camera().position != eng::Vec2{0, 0};
+            j.帧(1);
+        }
+        EXPECT_EQ(动过, !减少);
+        之后[减少] = j.世界.random().value();
+    }
+    背景::减少晃动 = false;
+    EXPECT_EQ(之后[0], 之后[1]);
 }

@@ -38,6 +38,7 @@ struct 游戏 {
     std::unique_ptr<eng::App> app;
     explicit 游戏(const std::string& 数据目录, int 起始帧数 = 2) {
         背景::更大词条图标 = 背景::异画 = 背景::费用25倍 = 背景::二次确认 = false;
+        背景::大号文字 = 背景::减少晃动 = false;
         eng::AppOptions o;
         o.headless = true;
         o.data_dir = 数据目录;
@@ -68,6 +69,13 @@ struct 游戏 {
             帧(1);
         }
         return 世界().active_scene() == 名;
+    }
+    // Scrolls the list up by one wheel notch (the actions sit above the settings) and says where the option
+    // at 位置 then is.
+    eng::Vec2 翻到选项(int 位置) {
+        世界().input().push(eng::InputEvent::scroll(1));
+        帧(5);
+        return {0, (位置 - 3) * 设置选项::行间距 + 设置选项::设置偏移};
     }
     设置选项* 选项(int 位置) {
         for (auto* o : 世界().find_all<设置选项>()) {
@@ -151,6 +159,36 @@ TEST(Settings, SwitchesSurviveARestartAndADragTogglesNothing) {
     EXPECT_TRUE(背景::异画) << "the flag comes back from the preference store";
 }
 
+// Each added option in its place: what it shows, the value the game runs with and what the store keeps.
+TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
+    TempDir d;
+    const auto 标签 = [](游戏& g, int 位置) { return g.选项(位置)->文字->text; };
+    {
+        游戏 g(d.path);
+        g.世界().load_scene("设置");
+        g.帧(3);
+        EXPECT_EQ(标签(g, 4), "大号文字：False");
+        EXPECT_EQ(标签(g, 5), "减少晃动：False");
+        const eng::Vec2 速度处 = {0, (6 - 3) * 设置选项::行间距};
+        for (int 期望 : {2, 3, 1, 2}) {
+            g.点击(速度处);
+            g.帧(2);
+            EXPECT_EQ(g.app->speed(), 期望);
+            EXPECT_EQ(标签(g, 6), "动画速度：" + std::to_string(期望) + "×");
+            EXPECT_EQ(eng::Preferences(d.path).get_int(偏好键::动画速度), 期望) << "saved at once";
+        }
+        g.点击({0, (4 - 3) * 设置选项::行间距});
+        g.帧(2);
+        g.点击({0, (5 - 3) * 设置选项::行间距});
+        g.帧(2);
+        EXPECT_EQ(标签(g, 4), "大号文字：True");
+        EXPECT_TRUE(背景::大号文字 && 背景::减少晃动);
+    }
+    游戏 again(d.path);
+    EXPECT_TRUE(背景::大号文字 && 背景::减少晃动);
+    EXPECT_EQ(again.app->speed(), 2) << "the speed comes back from the store";
+}
+
 TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
     TempDir d;
     const std::string 纸鹤 = "名字：纸鹤\n费用：1\n攻击力：1\n血量：1\n技能：无";
@@ -172,7 +210,7 @@ TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
         游戏 g(d.path);
         g.世界().load_scene("设置");
         g.帧(3);
-        const eng::Vec2 删除存档 = {0, (4 - 3) * 设置选项::行间距};
+        const eng::Vec2 删除存档 = g.翻到选项(7);
 
         g.点击(删除存档);
         EXPECT_EQ(收到的提示, std::vector<std::string>{"再次点击以确认删除存档！"});
@@ -193,22 +231,24 @@ TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
     MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
 }
 
-TEST(Settings, TheListScrollsBetweenItsClampsWithEightOptions) {
+TEST(Settings, TheListScrollsBetweenItsClampsWithElevenOptions) {
     TempDir d;
     游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
-    ASSERT_EQ(g.世界().find_all<设置选项>().size(), 8u);
+    ASSERT_EQ(g.世界().find_all<设置选项>().size(), 11u);
+    // The lowest offset leaves the top option 0.95 below the top of the view: 5 - 0.95 - 1.35 * 7.
+    const float 下限 = -5.4f;
     for (float wheel : {5.f, -5.f}) {
         g.世界().input().push(eng::InputEvent::scroll(wheel));
         g.帧(2);
-        EXPECT_GE(设置选项::设置偏移, -1.35f - 1e-4f);
+        EXPECT_GE(设置选项::设置偏移, 下限 - 1e-4f);
         EXPECT_LE(设置选项::设置偏移, 0.f);
     }
     EXPECT_NEAR(设置选项::设置偏移, 0, 1e-4) << "scrolling up stops at the top";
     g.世界().input().push(eng::InputEvent::scroll(5));
     g.帧(2);
-    EXPECT_NEAR(设置选项::设置偏移, -1.35f, 1e-4) << "and scrolling down at the last option";
+    EXPECT_NEAR(设置选项::设置偏移, 下限, 1e-4) << "and scrolling down at the last option";
 }
 
 TEST(Settings, TheChangelogOpensOnceGrowsUnderThePointerAndFoldsAwayOnAPress) {
@@ -216,7 +256,7 @@ TEST(Settings, TheChangelogOpensOnceGrowsUnderThePointerAndFoldsAwayOnAPress) {
     游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
-    const eng::Vec2 日志选项 = {0, (6 - 3) * 设置选项::行间距};
+    const eng::Vec2 日志选项 = g.翻到选项(9);
     g.点击(日志选项);
     g.帧(3);
     g.点击(日志选项);

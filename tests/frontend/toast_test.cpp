@@ -1,5 +1,6 @@
 // The toast display: a refusal whole at once on its strip, story text typed per raw character with the
 // hold and the erase, cutting off, and what a headless screenshot shows midway.
+#include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
 #include "engine/audio.h"
@@ -61,6 +62,22 @@ TEST(Toast, ARefusalStandsWholeOnItsStripThenFades) {
     s.帧(20);
     EXPECT_EQ(s.标签.max_visible_characters, 0);
     EXPECT_FALSE(s.显示.纸条->enabled);
+}
+
+// 大号文字 is read at each toast, so a toast on the settings screen that switched it is already larger,
+// and its strip grows with it.
+TEST(Toast, LargeTextMakesTheNextToastAQuarterLargerOnALargerStrip) {
+    提示场景 s;
+    float 字号[2] = {}, 纸宽[2] = {};
+    for (const bool 大 : {false, true}) {
+        背景::大号文字 = 大;
+        MessageCenter::Broadcast(消息::提示文字, "你没有足够的费用！");
+        字号[大] = s.标签.effective_font_size();
+        纸宽[大] = s.显示.纸条->size.x;
+    }
+    背景::大号文字 = false;
+    EXPECT_FLOAT_EQ(字号[1], 字号[0] * 背景::大号文字倍数);
+    EXPECT_GT(纸宽[1], 纸宽[0] * 1.2f);
 }
 
 TEST(Toast, StoryTextTicksOncePerRawCharacterHoldsThreeSecondsThenErases) {

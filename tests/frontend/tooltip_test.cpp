@@ -67,26 +67,44 @@ TEST(悬浮提示面板, ThePlateIsSizedToTheTextsPreferredHeight) {
     EXPECT_GE(p->文字->effective_font_size() / 10 * 72, 20) << "letters at least 20 px high at 1280 × 720";
 }
 
+// With 大号文字 too: the letters are a quarter larger (the very longest notes a little less, never below
+// the usual size) and the notes still fit the view.
 TEST(悬浮提示面板, EveryCardOfTheGameGetsANoteThatFitsTheViewInFullSizeLetters) {
     面板场景 s;
     测试::清空背景();
     const auto 卡牌 = eng::read_file(std::string(PD_SOURCE_DIR) + "/assets/卡牌数据文件.txt");
     ASSERT_TRUE(卡牌);
     ASSERT_EQ(背景::载入卡牌数据(*卡牌), std::nullopt);
-    float 最宽 = 0;
-    for (const std::string& 技能 : 背景::技能列表) {
-        悬浮提示* p = 打开悬浮提示(s.世界, 技能);
-        s.帧();
-        if (!s.面板()) {
-            continue;
+    for (const bool 大 : {false, true}) {
+        背景::大号文字 = 大;
+        const float 字号 = 背景::正文字号(悬浮提示::字号);
+        float 最宽 = 0;
+        int 足号 = 0, 张数 = 0;
+        for (const std::string& 技能 : 背景::技能列表) {
+            悬浮提示* p = 打开悬浮提示(s.世界, 技能);
+            s.帧();
+            if (!s.面板()) {
+                continue;
+            }
+            EXPECT_LE(p->板尺寸.y, 10.f) << 技能;
+            EXPECT_LE(p->板尺寸.x, 10.f * eng::Camera::kAspect) << 技能;
+            if (大) {
+                EXPECT_GE(p->文字->font_size, 悬浮提示::字号) << 技能;
+                足号 += p->文字->font_size == 字号;
+            } else {
+                EXPECT_EQ(p->文字->font_size, 字号) << 技能 << " at " << p->文字->font_size;
+            }
+            ++张数;
+            最宽 = std::max(最宽, p->板尺寸.x);
+            s.面板()->destroy();
+            s.帧();
         }
-        EXPECT_LE(p->板尺寸.y, 10.f) << 技能;
-        EXPECT_EQ(p->文字->font_size, 悬浮提示::字号) << 技能 << " at " << p->文字->font_size;
-        最宽 = std::max(最宽, p->板尺寸.x);
-        s.面板()->destroy();
-        s.帧();
+        EXPECT_GT(最宽, 悬浮提示::文字宽 + 2 * 悬浮提示::边距) << "the longest texts get wider notes";
+        if (大) {
+            EXPECT_GT(足号, 张数 * 9 / 10) << "nearly every note at the full larger size";
+        }
     }
-    EXPECT_GT(最宽, 悬浮提示::文字宽 + 2 * 悬浮提示::边距) << "the longest texts get wider notes";
+    背景::大号文字 = false;
 }
 
 TEST(悬浮提示面板, ATextNoCardComesNearGetsSmallerLettersRatherThanLeaveTheView) {

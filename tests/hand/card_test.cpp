@@ -42,6 +42,30 @@ TEST_F(卡牌, OnlyTheMarkedPartOfASkillTextJitters) {
     }
 }
 
+// 大号文字 makes a skill text a quarter larger where its box has room, and a long one still shrinks into
+// the box rather than run over the card.
+TEST_F(卡牌, LargeTextGrowsTheSkillTextOnlyAsFarAsItsBox) {
+    开战();
+    std::string 长文;
+    for (int i = 0; i < 4; ++i) {
+        长文 += "打出：对所有敌方单位造成1点伤害。";
+    }
+    float 短字号[2] = {};
+    for (const bool 大 : {false, true}) {
+        背景::大号文字 = 大;
+        牌克隆体& 短 = 给手牌("普通僵尸");
+        牌克隆体& 长 = 给手牌("路障僵尸");
+        长.技能 = 长文;
+        发送(消息::手牌数值变化);
+        帧();
+        短字号[大] = 短.技能文字->effective_font_size();
+        EXPECT_LE(长.技能文字->preferred_height(), 长.技能文字->rect.y + 1e-3f) << "large " << 大;
+        EXPECT_LT(长.技能文字->effective_font_size(), 短字号[大]);
+    }
+    背景::大号文字 = false;
+    EXPECT_FLOAT_EQ(短字号[1], 短字号[0] * 背景::大号文字倍数);
+}
+
 TEST_F(卡牌, EveryNewNameIsWrittenToTheCodexOnce) {
     开战();
     给手牌("普通僵尸");

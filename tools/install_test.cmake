@@ -1,0 +1,43 @@
+# Installs the build into PREFIX and runs the installed program from there, headless: it must find the
+# installed assets (not the source tree's), and the menu entry and the icon must be in place.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+foreach(f bin/paperduel share/paperduel/assets/卡牌数据文件.txt share/applications/paperduel.desktop)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/paperduel.desktop entry)
+foreach(line "Exec=${PREFIX}/bin/paperduel" "Icon=${PREFIX}/share/icons/hicolor/256x256/apps/paperduel.png")
+  string(FIND "${entry}" "${line}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the menu entry lacks ${line}:\n${entry}")
+  endif()
+endforeach()
+# The PNG header: width and height, big-endian, right after the IHDR tag.
+file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/paperduel.png size HEX OFFSET 16 LIMIT 8)
+if(NOT size STREQUAL "0000010000000100")
+  message(FATAL_ERROR "the icon is not 256 x 256: ${size}")
+endif()
+
+execute_process(COMMAND ${PREFIX}/bin/paperduel --headless --data-dir ${PREFIX}/data --scene 战斗
+                        --deck 普通僵尸*3 --frames 30 --dump ${PREFIX}/dump.json
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed program failed (${rc}):\n${out}")
+endif()
+file(READ ${PREFIX}/dump.json dump)
+string(FIND "${dump}" "\"回合数\"" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the installed program opened no battle")
+endif()
+file(READ ${PREFIX}/data/log.txt log)
+string(FIND "${log}" "资源目录：${PREFIX}/share/paperduel/assets" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the installed program read other assets:\n${log}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
