@@ -173,6 +173,8 @@ std::optional<eng::Vec2> 画幅(const std::string& 名, const 卡牌查询& 查�
         return 按(k鸟图尺寸);
     case 图任务::类::手牌:
         return 按(k手牌尺寸);
+    case 图任务::类::提示框:
+        return 按({任务->宽, 任务->高});
     case 图任务::类::单位:
         break;
     }

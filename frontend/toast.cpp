@@ -17,7 +17,7 @@
 
 namespace {
 // Above the other screen-space layers, so no screen covers its toasts.
-constexpr int kCanvasOrder = 1000;
+constexpr int k提示画布层序 = 1000;
 // Heights of the text's centre, in canvas units: the middle of the screen, and the strip between the
 // top edge and a list's top row of cards at its rest offset.
 constexpr float k正中高度 = 1.6f, k顶边高度 = 4.5f;
@@ -130,7 +130,7 @@ void 显示文字::播放音效() const {
 
 显示文字& 放置显示文字(eng::World& 世界) {
     eng::GameObject& 层 = 世界.create("显示文字层");
-    层.add<eng::Canvas>().order = kCanvasOrder;
+    层.add<eng::Canvas>().order = k提示画布层序;
     eng::GameObject& 对象 = 世界.create("显示文字", &层);
     对象.transform.local_position = {0, k正中高度, 0};
     auto& 标签 = 对象.add<eng::TextLabel>();

@@ -13,7 +13,8 @@ void 牌本体::联机回合计时() {
     if (!战斗接口::联机中() || 回合阶段 != 1 || !动画队列.empty() || 背景::我方本体血量 <= 0) {
         return;
     }
-    回合剩余时间 -= float(world().time().delta);
+    // Real seconds, whatever the animation speed: the peer waits on this clock.
+    回合剩余时间 -= float(world().time().wall_delta);
     const int 秒 = int(std::ceil(回合剩余时间));
     if (秒 >= 1 && 秒 <= 15 && 秒 != 已报秒数) {
         已报秒数 = 秒;

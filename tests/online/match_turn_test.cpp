@@ -51,6 +51,16 @@ TEST_F(联机回合, 计时在棋盘动画时停住) {
     EXPECT_NEAR(牌本体::回合剩余时间, 29.5f, 0.02f);
 }
 
+// A faster animation speed is this player's own view: the peer's clock, and so the turn, stays in real
+// seconds.
+TEST_F(联机回合, 计时按真实秒走不随动画速度) {
+    开局();
+    应用().set_speed(3);
+    牌本体::回合剩余时间 = 30;
+    帧(30);
+    EXPECT_NEAR(牌本体::回合剩余时间, 29.5f, 0.02f) << "30 frames at 3x are half a real second";
+}
+
 TEST_F(联机回合, 回合结束待棋盘静止后先发快照再发E) {
     开局();
     铃().结束回合();
