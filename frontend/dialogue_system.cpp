@@ -466,7 +466,7 @@ void 搭建对话场景(eng::World& 世界) {
     泡.add<eng::SpriteRenderer>().set_picture(图名::气泡);
     auto& 字物 = 世界.create("气泡文字", &泡);
     auto& 字 = 字物.add<eng::TextLabel>();
-    字.font_size = 3.2f;
+    字.font_size = 背景::正文字号(3.2f);
     字.rect = {5, 2};
     字.align = eng::TextAlign::Center;
     字.color = {0.16f, 0.14f, 0.12f, 1};
