@@ -274,3 +274,16 @@ TEST(Dialogue, TheFourSpeakersEachTalkWithAVoiceOfTheirOwn) {
     }
     EXPECT_EQ(世界.resources().sound("说话音效/路人"), nullptr) << "anyone else talks with the default voice";
 }
+
+TEST(Dialogue, LargeTextMakesTheBubblesLettersAQuarterLarger) {
+    float 字号[2] = {};
+    for (const bool 大 : {false, true}) {
+        对话局 局;
+        背景::大号文字 = 大;
+        局.打开("开场");
+        ASSERT_NE(局.系(), nullptr);
+        字号[大] = 局.系()->气泡文字->font_size;
+    }
+    背景::大号文字 = false;
+    EXPECT_FLOAT_EQ(字号[1], 字号[0] * 1.25f);
+}
