@@ -103,7 +103,9 @@ void 注册敌方手牌模板(eng::World& 世界) {
     世界.register_template(敌方手牌::模板名, [](eng::GameObject& o) {
         o.transform.local_scale = {0.6f, 0.6f, 0.6f};
         auto& 图 = o.add<eng::SpriteRenderer>();
-        图.sorting_layer = "kards";
+        // Under the units' layer with its negative orders, so the fan never hides the opponent's hero,
+        // which stands in the same top corner.
+        图.sorting_layer = "单位";
         图.size = {4.5f, 6.25f};
         图.set_picture(图名::敌方手牌);
         o.add<敌方手牌>().音效 = {音名::抽牌};

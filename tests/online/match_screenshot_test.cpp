@@ -45,6 +45,8 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
 
     const 像素区 背面手牌 = 屏幕区({-5, 5.5f}, {5, 4});
     EXPECT_GT(之后.不同比例(之前, 背面手牌, 8), 0.4) << "six card backs along the top";
+    const 像素区 对方本体 = 屏幕区({5.1f, 4.6f}, {5.5f, 4.2f});
+    EXPECT_LT(之后.不同比例(之前, 对方本体, 8), 0.1) << "the fan passes behind the opponent's hero";
     const 像素区 对方角 = {60, 135, 400, 30};
     EXPECT_GT(之后.不同比例(之前, 对方角, 8), 0.1) << "the opponent's message in its corner";
     EXPECT_NE(按ID(1), nullptr) << "the snapshot left this side's units standing";
