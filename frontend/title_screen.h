@@ -48,5 +48,7 @@ class 标题界面 final : public eng::Component {
     eng::SequenceHandle 滑动_;
 };
 
+// The template "标题按钮": the plate, its label and the button.
+void 标题按钮模板(eng::GameObject& o);
 // Builds the scene "开始界面".
 void 搭建开始界面(eng::World& 世界);
