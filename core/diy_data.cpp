@@ -21,8 +21,7 @@ std::string 认领(const std::vector<std::string>& 存, std::vector<bool>& 已�
     while (j < 存.size() && !可取(j)) {
         ++j;
     }
-    if (j == 存.size() && i < 存.size() && !已取[i] &&
-        存[i].find(DIY图片标记(种类)) == std::string::npos) {
+    if (j == 存.size() && i < 存.size() && !已取[i] && 存[i].find(DIY图片标记(种类)) == std::string::npos) {
         j = i;
     }
     if (j == 存.size()) {

@@ -151,7 +151,8 @@ void 编辑卡牌效果::打开选择器(步骤 哪步) {
     步骤_ = 哪步;
     auto& o = world().create("图片选择器", &object());
     auto& 选 = o.add<图片选择器>();
-    选.标题 = 哪步 == 步骤::手牌图 ? "选择「" + 当前卡牌名 + "」的手牌图片" : "选择「" + 当前卡牌名 + "」的单位图片";
+    选.标题 = 哪步 == 步骤::手牌图 ? "选择「" + 当前卡牌名 + "」的手牌图片"
+                                   : "选择「" + 当前卡牌名 + "」的单位图片";
     选.完成 = [this](std::optional<std::string> 路径) { 图片选好(std::move(路径)); };
     选择器_ = o.ref();
 }
@@ -220,9 +221,10 @@ void 编辑卡牌效果::绘制编辑窗() {
             ImGui::SetKeyboardFocusHere();
             已聚焦_ = true;
         }
-        const ImGuiInputTextFlags 标志 = ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackCharFilter |
-                                        ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CallbackEdit |
-                                        ImGuiInputTextFlags_CallbackResize;
+        const ImGuiInputTextFlags 标志 =
+            ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackCharFilter |
+            ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CallbackEdit |
+            ImGuiInputTextFlags_CallbackResize;
         ImGui::InputTextMultiline("##卡牌文本", 文本_.data(), 文本_.capacity() + 1, {-1, k文本框高}, 标志,
                                   &编辑卡牌效果::输入回调, this);
         if (文本_ != 提示时文本_ || 光标_ != 提示时光标_) {
@@ -259,8 +261,9 @@ void 编辑卡牌效果::绘制编辑窗() {
 void 编辑卡牌效果::绘制提示() {
     eng::ImGuiLayer* 层 = 编辑器窗口层();
     // The verdict line stays in sight below however many suggestions there are.
-    ImGui::BeginChild("提示", {0, k编辑窗大小.y - 50 - ImGui::GetCursorPosY() - 8 - ImGui::GetFrameHeightWithSpacing()},
-                      false);
+    ImGui::BeginChild(
+        "提示", {0, k编辑窗大小.y - 50 - ImGui::GetCursorPosY() - 8 - ImGui::GetFrameHeightWithSpacing()},
+        false);
     for (size_t i = 0; i < 当前候选词列表.size(); ++i) {
         层->add_glyphs(当前候选词列表[i]);
         ImGui::TextColored(i == 0 ? k蓝 : k黑, "%s", 当前候选词列表[i].c_str());

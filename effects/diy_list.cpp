@@ -5,6 +5,7 @@
 #include "core/message_center.h"
 #include "core/message_ids.h"
 #include "effects/diy_editor.h"
+#include "effects/diy_storage.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -19,6 +20,7 @@ DIY卡牌列表* 找DIY卡牌列表(const eng::World& 世界) {
 }
 
 void DIY卡牌列表::start() {
+    列表视图::状态.删除DIY卡牌 = DIY存储::删除;
     刷新();
     MessageCenter::Broadcast(消息::提示文字, std::string(提示));
     if (eng::App::exists()) {
@@ -27,6 +29,10 @@ void DIY卡牌列表::start() {
             return 列表 ? 列表->导出() : nlohmann::json();
         });
     }
+}
+
+void DIY卡牌列表::on_destroy() {
+    列表视图::状态.删除DIY卡牌 = nullptr;
 }
 
 // The editor's text box takes the pointer while it is open: a drag there selects text, not the list.

@@ -17,6 +17,7 @@ class DIY卡牌列表 final : public eng::Component {
 
     void start() override;
     void update() override;
+    void on_destroy() override;
     // 刷新图鉴: every card of the list made again from 背景::DIY卡牌.
     void 刷新();
     // 列: the names shown, in order; 新建按钮: the button's world centre.

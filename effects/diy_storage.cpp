@@ -171,7 +171,8 @@ void 删除(const std::string& 名字) {
     }
     const auto i = size_t(it - 背景::DIY卡牌.begin());
     背景::DIY卡牌.erase(it);
-    if (const auto 块 = std::ranges::find_if(背景::DIY卡牌效果, [&](const DIY块& b) { return 块名字(b) == 名字; });
+    if (const auto 块 =
+            std::ranges::find_if(背景::DIY卡牌效果, [&](const DIY块& b) { return 块名字(b) == 名字; });
         块 != 背景::DIY卡牌效果.end()) {
         背景::DIY卡牌效果.erase(块);
     }

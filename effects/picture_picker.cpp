@@ -101,9 +101,8 @@ std::vector<条目> 列出(const std::string& 目录) {
             出.push_back({名, false});
         }
     }
-    std::ranges::sort(出, [](const 条目& a, const 条目& b) {
-        return a.是目录 != b.是目录 ? a.是目录 : a.名字 < b.名字;
-    });
+    std::ranges::sort(
+        出, [](const 条目& a, const 条目& b) { return a.是目录 != b.是目录 ? a.是目录 : a.名字 < b.名字; });
     return 出;
 }
 
@@ -315,7 +314,9 @@ void 图片选择器::绘制列表() {
 // Drawn as coloured squares, so the same picture shows on the window's renderer and in a screenshot.
 void 图片选择器::绘制缩略图() {
     ImGui::BeginChild("预览", {0, k按钮行 - 50}, true);
-    ImGui::TextWrapped("%s", eng::valid_utf8(选中_.empty() ? "把图片拖进窗口也可以选中" : fs::path(选中_).filename().string()).c_str());
+    ImGui::TextWrapped("%s", eng::valid_utf8(选中_.empty() ? "把图片拖进窗口也可以选中"
+                                                           : fs::path(选中_).filename().string())
+                                 .c_str());
     if (!选中_.empty() && 缩略_.像素.empty()) {
         ImGui::TextUnformatted("无法预览");
     }
@@ -360,9 +361,10 @@ void 图片选择器::打开系统对话框() {
     }
     const bool 是zenity = fs::path(*对话框程序_).filename() == "zenity";
     std::vector<std::string> 参数 =
-        是zenity ? std::vector<std::string>{*对话框程序_, "--file-selection", "--title=" + 标题,
-                                            "--file-filter=图片 | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}
-                 : std::vector<std::string>{*对话框程序_, "--getopenfilename", 目录_, "*.png *.jpg *.jpeg|图片"};
+        是zenity
+            ? std::vector<std::string>{*对话框程序_, "--file-selection", "--title=" + 标题,
+                                       "--file-filter=图片 | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}
+            : std::vector<std::string>{*对话框程序_, "--getopenfilename", 目录_, "*.png *.jpg *.jpeg|图片"};
     std::vector<char*> argv;
     for (auto& a : 参数) {
         argv.push_back(a.data());
@@ -443,6 +445,7 @@ nlohmann::json 图片选择器::导出() const {
     for (const auto& p : 起点_) {
         起点.push_back(eng::valid_utf8(p));
     }
-    return {{"标题", 标题}, {"目录", eng::valid_utf8(目录_)}, {"条目", 条目}, {"选中", eng::valid_utf8(选中_)},
+    return {{"标题", 标题}, {"目录", eng::valid_utf8(目录_)},
+            {"条目", 条目}, {"选中", eng::valid_utf8(选中_)},
             {"起点", 起点}, {"系统对话框", 对话框程序_.has_value()}};
 }

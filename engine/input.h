@@ -30,7 +30,18 @@ std::string_view key_name(Key k);
 struct InputEvent {
     // Composition: the input method's text still being composed (empty when it is done or dropped).
     // DroppedFile: a file dropped onto the window, its path in `text`.
-    enum class Kind { PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, FocusGained, Composition, DroppedFile };
+    enum class Kind {
+        PointerMove,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        FocusGained,
+        Composition,
+        DroppedFile
+    };
     Kind kind;
     Vec2 pointer{};  // screen pixels, for PointerMove
     int button = 0;  // 0 primary, 1 secondary

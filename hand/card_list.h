@@ -3,8 +3,6 @@
 // scroll of the rows of five, and the screens' answers to a card's click.
 #pragma once
 
-#include "effects/diy_storage.h"
-
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -26,7 +24,7 @@ struct 列表视图 {
         // B over a pool card: toggles the name on this player's ban list during an online match.
         std::function<void(const std::string&)> 切换ban;
         // The second click on a player-made card in the codex or the DIY list deletes it.
-        std::function<void(const std::string&)> 删除DIY卡牌 = DIY存储::删除;
+        std::function<void(const std::string&)> 删除DIY卡牌;
         // The enlarged view in the codex shows the card's trivia beside it.
         std::function<void(eng::World&, const std::string& 名字)> 打开趣闻;
     };
