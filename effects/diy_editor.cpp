@@ -329,7 +329,9 @@ int 编辑卡牌效果::回调(ImGuiInputTextCallbackData& 数据) {
             要补全_ = true;
             return 1;
         }
-        return 背景::DIY禁用字符.find(char(数据.EventChar)) != std::string_view::npos ? 1 : 0;
+        return 数据.EventChar < 0x80 && 背景::DIY禁用字符.find(char(数据.EventChar)) != std::string_view::npos
+                   ? 1
+                   : 0;
     case ImGuiInputTextFlags_CallbackEdit: {
         std::string 文(数据.Buf, size_t(数据.BufTextLen));
         int 光 = 数据.CursorPos;

@@ -290,6 +290,7 @@ void 图片选择器::绘制列表() {
         if (fs::is_directory(路径, ec)) {
             打开目录(路径);
         } else if (!路径.empty()) {
+            打开目录(fs::path(路径).parent_path().string());
             选中(路径);
         }
         路径输入_.clear();

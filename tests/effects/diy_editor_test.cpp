@@ -100,6 +100,25 @@ TEST_F(DiyEditor, SavingAUnitWalksBothPicturesAndASpellOnlyTheHandPicture) {
     EXPECT_NE(std::ranges::find(背景::法术, "法术乙"), 背景::法术.end());
 }
 
+// Typed or pasted, every character stays but the separators of the store: "," anywhere, "&" in the name.
+TEST_F(DiyEditor, TypedAndPastedTextKeepsEveryCharacterButTheStoresSeparators) {
+    启动();
+    打开列表();
+    编辑卡牌效果& e = 打开编辑器();
+    输入("名字：本&甲,\n");
+    eng::set_clipboard_text("技能：书,本&册");
+    for (auto k : {eng::Key::LeftCtrl, eng::Key::V}) {
+        世界().input().push(eng::InputEvent::key_press(k));
+    }
+    帧();
+    for (auto k : {eng::Key::V, eng::Key::LeftCtrl}) {
+        世界().input().push(eng::InputEvent::key_release(k));
+    }
+    帧(2);
+    EXPECT_EQ(e.文本(), "名字：本甲\n技能：书本&册");
+    EXPECT_EQ(e.光标(), 字符数(e.文本()));
+}
+
 TEST_F(DiyEditor, RefusedBlocksStoreNothingAndSayWhy) {
     启动();
     打开列表();
