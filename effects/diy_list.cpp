@@ -21,6 +21,7 @@ DIY卡牌列表* 找DIY卡牌列表(const eng::World& 世界) {
 
 void DIY卡牌列表::start() {
     列表视图::状态.删除DIY卡牌 = DIY存储::删除;
+    列表视图::重置滚动();
     刷新();
     MessageCenter::Broadcast(消息::提示文字, std::string(提示));
     if (eng::App::exists()) {
@@ -51,7 +52,9 @@ void DIY卡牌列表::刷新() {
     for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::图鉴)) {
         牌->object().destroy();
     }
-    列表视图::重置滚动();
+    // The old cards count themselves out of the scroll as they go, the new ones in as they come.
+    列表视图::状态.瀑布偏移 = 列表视图::顶部偏移;
+    列表视图::状态.瀑布流速 = 0;
     for (size_t i = 0; i < 背景::DIY卡牌.size(); ++i) {
         if (牌克隆体* 牌 = 新建卡牌(world(), 背景::DIY卡牌[i], 牌克隆体::图鉴)) {
             牌->ID = int(i);

@@ -96,6 +96,8 @@ TEST_F(DiyEditor, SavingAUnitWalksBothPicturesAndASpellOnlyTheHandPicture) {
     帧();
     EXPECT_EQ(找卡牌编辑器(世界()), nullptr) << "a spell has no unit picture to pick";
     EXPECT_EQ(列(), (std::vector<std::string>{"单位甲", "法术乙"}));
+    帧();
+    EXPECT_EQ(列表视图::状态.瀑布流数量, 2) << "the redrawn list scrolls as far as its cards";
     EXPECT_EQ(背景::查卡牌数值("单位甲").血量, 2) << "registered at once";
     EXPECT_NE(std::ranges::find(背景::法术, "法术乙"), 背景::法术.end());
 }
@@ -175,7 +177,7 @@ TEST_F(DiyEditor, CardNamesNeverWriteOutsideTheDataFolder) {
         EXPECT_TRUE(fs::exists(fs::path(目录.path) / 文件)) << 文件;
         EXPECT_EQ(fs::path(文件).filename().string(), 文件) << "a plain file name";
     }
-    for (const fs::path 上层 :
+    for (const fs::path& 上层 :
          {fs::path(目录.path).parent_path(), fs::path(目录.path).parent_path().parent_path()}) {
         for (const auto& 项 : fs::directory_iterator(上层)) {
             EXPECT_EQ(项.path().filename().string().find("_手牌_"), std::string::npos) << 项.path();
