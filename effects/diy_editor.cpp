@@ -120,9 +120,18 @@ void 编辑卡牌效果::on_destroy() {
 }
 
 void 编辑卡牌效果::实时更新() {
+    // A refused save stays said only until the text changes.
+    保存提示_.clear();
     当前候选词列表 = 编辑提示::获取候选词(文本_, 光标_);
     std::erase_if(当前候选词列表, [](const std::string& w) { return 全是空白(w); });
     结论_ = 验证语法(文本_);
+    // Registered now, so the glyphs are in the atlas from the next frame on.
+    if (eng::ImGuiLayer* 层 = 编辑器窗口层()) {
+        层->add_glyphs(结论_);
+        for (const auto& w : 当前候选词列表) {
+            层->add_glyphs(w);
+        }
+    }
 }
 
 void 编辑卡牌效果::当输入结束() {

@@ -68,13 +68,17 @@ TEST(DiyWalk, ACardIsWrittenPicturedPlayedAndDeletedAcrossRestarts) {
         "wait 30\nclick 0 -4.1\nwait 120\nclick 0 2.7\nwait 120\nclick 0 -4\nwait 5\n"
         "text "
         "\"名字：纸鹤\\n费用：0\\n攻击力：1\\n血量：2\\n技能：打出时对方本体血量变为7\\n打出：设置敌方本\"\n"
-        "wait 2\nkey Tab\nwait 2\ntext \" 7\"\nwait 3\nshot " +
-        图目录 + "/diy_screenshot_editor.png\ndump " + d.file("editor.json") + "\nclick " + k保存 +
+        "wait 3\nshot " +
+        图目录 + "/diy_screenshot_editor.png\ndump " + d.file("hint.json") +
+        "\nkey Tab\nwait 2\ntext \" 7\"\nwait 3\ndump " + d.file("editor.json") + "\nclick " + k保存 +
         "\nwait 5\ntext \"" + 图 + "\"\nkey Return\nwait 3\nshot " + 图目录 +
         "/diy_screenshot_picker.png\ndump " + d.file("picker.json") + "\nclick " + k选择 + "\nwait 5\ndump " +
         d.file("unit.json") + "\nclick " + k取消 + "\nwait 60\nshot " + 图目录 +
         "/diy_screenshot_list.png\nquit\n";
     const auto 列表 = 跑DIY脚本(d, 新建, "new");
+    const auto 提示 = 读(d.file("hint.json"))["DIY编辑"];
+    EXPECT_EQ(提示["候选"], nlohmann::json({"设置敌方本体血量"}));
+    EXPECT_EQ(提示["结论"], "错误：未知的动作名：设置敌方本");
     const auto 编辑 = 读(d.file("editor.json"));
     ASSERT_EQ(编辑["scene"], "DIY卡牌");
     EXPECT_EQ(

@@ -9,6 +9,7 @@
 #include "tests/decks/decks_support.h"
 
 #include "core/pref_keys.h"
+#include "core/text_tools.h"
 #include "engine/picture.h"
 
 #include <filesystem>
