@@ -12,8 +12,10 @@
 #include "core/text_tools.h"
 #include "engine/picture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -233,6 +235,7 @@ TEST_F(DiyEditor, DeletingTheSecondOfThreeKeepsTheOthersPicturesAndBlocksAfterAR
     点击({第二张.x, 第二张.y});
     帧(3);
     EXPECT_EQ(列(), (std::vector<std::string>{"一", "三"}));
+    EXPECT_EQ(app->prefs().get_string(偏好键::DIY卡牌), 卡块("一") + "," + 卡块("三")) << "the store rebuilt";
 
     启动();
     EXPECT_EQ(背景::DIY卡牌, (std::vector<std::string>{"一", "三"}));
@@ -242,6 +245,63 @@ TEST_F(DiyEditor, DeletingTheSecondOfThreeKeepsTheOthersPicturesAndBlocksAfterAR
     EXPECT_EQ(背景::获取DIY单位图片("一")->height(), 2);
     EXPECT_EQ(背景::获取DIY手牌图片("三")->width(), 3);
     EXPECT_EQ(背景::获取DIY单位图片("三")->height(), 2);
+}
+
+TEST_F(DiyEditor, OneEditorAtATimeAndASceneLoadClosesIt) {
+    启动();
+    打开列表();
+    打开编辑器();
+    世界().instantiate("编辑卡牌效果", 世界().find("置顶文字"));
+    帧(2);
+    EXPECT_EQ(世界().find_all<编辑卡牌效果>().size(), 1u);
+    世界().load_scene("设置");
+    帧(2);
+    EXPECT_EQ(找卡牌编辑器(世界()), nullptr);
+}
+
+TEST_F(DiyEditor, ThePickerListsFoldersAndPicturesOnlyAndStartsAtHomeAndAboveTheDataFolder) {
+    fs::create_directories(源("文件夹"));
+    fs::create_directories(源(".藏"));
+    for (const char* 名 : {"甲.png", "乙.JPG", "丙.jpeg", "丁.gif", "笔记.txt", ".隐.png"}) {
+        ASSERT_TRUE(eng::write_file_atomic(源(名), "x"));
+    }
+    std::vector<std::string> 名字;
+    for (const auto& e : 选图::列出(目录.file("源"))) {
+        名字.push_back(e.是目录 ? "[" + e.名字 + "]" : e.名字);
+    }
+    EXPECT_EQ(名字, (std::vector<std::string>{"[文件夹]", "丙.jpeg", "乙.JPG", "甲.png"}));
+    const auto 起点 = 选图::起点(目录.file("源"));
+    EXPECT_NE(std::ranges::find(起点, 目录.path), 起点.end()) << "the data folder's parent";
+    EXPECT_NE(std::ranges::find(起点, "/"), 起点.end());
+    if (const char* 家 = std::getenv("HOME"); 家 && fs::is_directory(家)) {
+        EXPECT_NE(std::ranges::find(起点, std::string(家)), 起点.end());
+    }
+}
+
+// A stand-in for the desktop's dialog that answers with a path, found on PATH like the real one.
+TEST_F(DiyEditor, TheSystemDialogButtonRunsTheDialogFoundOnThePathAndTakesItsAnswer) {
+    const std::string 图 = 存图("对话框.png", 7, 8);
+    fs::create_directories(目录.file("bin"));
+    ASSERT_TRUE(eng::write_file_atomic(目录.file("bin/zenity"), "#!/bin/sh\necho '" + 图 + "'\n"));
+    fs::permissions(目录.file("bin/zenity"), fs::perms::owner_all);
+    const std::string 原PATH = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (目录.file("bin") + ":" + 原PATH).c_str(), 1);
+    启动();
+    打开列表();
+    新建(卡块("甲"));
+    ::setenv("PATH", 原PATH.c_str(), 1);
+    ASSERT_NE(选择器(), nullptr);
+    ASSERT_TRUE(选择器()->导出()["系统对话框"]);
+    帧(2); // a window takes clicks from its second frame on
+    点击({-5.78f, -3.78f});
+    // The dialog is a process of its own: the frames go on until its answer arrives.
+    const auto 限 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (背景::获取DIY手牌图片("甲") == nullptr && std::chrono::steady_clock::now() < 限) {
+        帧();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(背景::获取DIY手牌图片("甲"), nullptr);
+    EXPECT_EQ(背景::获取DIY手牌图片("甲")->width(), 7);
 }
 
 } // namespace
