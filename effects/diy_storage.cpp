@@ -76,6 +76,22 @@ void 保存图片列表(const char* 键, const std::vector<std::string>& 列表)
     eng::App::current().prefs().set_string(键, 连接(列表, ","));
 }
 
+std::optional<std::string> 读取图片(const std::string& 路径) {
+    auto 读 = eng::read_regular_file(路径, 图片上限字节);
+    if (!读.bytes) {
+        eng::log_warning("图片无法读取：" + (读.problem.empty() ? 路径 : 读.problem));
+        return std::nullopt;
+    }
+    if (!eng::decode_picture(路径, 读.bytes->data(), 读.bytes->size())) {
+        return std::nullopt;
+    }
+    return std::move(读.bytes);
+}
+
+std::string 无法读取提示(const std::string& 路径) {
+    return "图片无法读取：" + eng::valid_utf8(std::filesystem::path(路径).filename().string());
+}
+
 } // namespace
 
 保存结果 保存(std::string_view 原文) {
@@ -124,22 +140,6 @@ long long 当前刻() {
     constexpr long long k纪元 = 621355968000000000LL;
     const auto 百纳秒 = duration_cast<duration<long long, std::ratio<1, 10000000>>>(现在.time_since_epoch());
     return k纪元 + 百纳秒.count() + (long long)本地.tm_gmtoff * 10000000LL;
-}
-
-std::optional<std::string> 读取图片(const std::string& 路径) {
-    auto 读 = eng::read_regular_file(路径, 图片上限字节);
-    if (!读.bytes) {
-        eng::log_warning("图片无法读取：" + (读.problem.empty() ? 路径 : 读.problem));
-        return std::nullopt;
-    }
-    if (!eng::decode_picture(路径, 读.bytes->data(), 读.bytes->size())) {
-        return std::nullopt;
-    }
-    return std::move(读.bytes);
-}
-
-std::string 无法读取提示(const std::string& 路径) {
-    return "图片无法读取：" + eng::valid_utf8(std::filesystem::path(路径).filename().string());
 }
 
 std::optional<std::string> 设置图片(int 索引, DIY图片种类 种类, const std::string& 路径) {

@@ -31,12 +31,9 @@ struct 保存结果 {
 long long 当前刻();
 
 inline constexpr size_t 图片上限字节 = size_t(20) << 20;
-// The bytes of a picked file that decodes as PNG or JPEG and is at most 图片上限字节; none otherwise.
-std::optional<std::string> 读取图片(const std::string& 路径);
-// The toast of a picked file that cannot be used.
-std::string 无法读取提示(const std::string& 路径);
-// Copies the picked file into the data folder as the picture of DIY卡牌[索引] and saves the list; the
-// toast text when the file cannot be used or written.
+// Copies the picked file into the data folder as the picture of DIY卡牌[索引] and saves the list. A file
+// that does not decode as PNG or JPEG, or is larger than 图片上限字节, is not copied: the toast text
+// says so (also when the copy cannot be written).
 std::optional<std::string> 设置图片(int 索引, DIY图片种类 种类, const std::string& 路径);
 
 // The first DIY card of that name leaves the lists and the store; its picture files stay.
