@@ -100,6 +100,8 @@ void 编辑卡牌效果::start() {
             编辑器->destroy();
         }
     });
+    // Chinese is typed through the input method, whose composition the text box shows.
+    world().input().set_composition_enabled(true);
     实时更新();
     if (eng::App::exists()) {
         eng::App::current().add_dump_section("DIY编辑", [w = &world()]() -> nlohmann::json {
