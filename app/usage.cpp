@@ -41,6 +41,7 @@ constexpr 用法行 k脚本命令[] = {
     {"key NAME / keydown NAME / keyup NAME", "a key press and release, or one of them"},
     {"text \"...\"", "type text"},
     {"clipboard \"...\"", "set the clipboard"},
+    {"drop \"PATH\"", "drop a file onto the window"},
     {"shot FILE.png / dump FILE.json", "save a picture / the state now"},
     {"option --NAME VALUE", "a start option, before every other command"},
     {"quit", "stop"},

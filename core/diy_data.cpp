@@ -1,5 +1,6 @@
 // 背景: the player-made card pictures (加载图片存档, 获取DIY手牌图片, 获取DIY单位图片) and 删除所有DIY数据.
 #include "core/background.h"
+#include "core/diy_picture_names.h"
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/app.h"
@@ -10,12 +11,34 @@
 #include <optional>
 
 namespace {
-std::vector<std::string> 读图片列表(const eng::Preferences& 偏好, const char* 键) {
+// The stored entry for card i: the first one not yet taken whose file was made for that card, trying the
+// card's own place first; a file named in some other way keeps going by its place. So a block that is
+// no longer a card (refused at start-up, or gone) never hands its pictures to the cards after it.
+std::string 认领(const std::vector<std::string>& 存, std::vector<bool>& 已取, size_t i, DIY图片种类 种类) {
+    const std::string& 名 = 背景::DIY卡牌[i];
+    const auto 可取 = [&](size_t j) { return j < 存.size() && !已取[j] && 是这张卡的图片(存[j], 名, 种类); };
+    size_t j = 可取(i) ? i : 0;
+    while (j < 存.size() && !可取(j)) {
+        ++j;
+    }
+    if (j == 存.size() && i < 存.size() && !已取[i] && 存[i].find(DIY图片标记(种类)) == std::string::npos) {
+        j = i;
+    }
+    if (j == 存.size()) {
+        return {};
+    }
+    已取[j] = true;
+    return 存[j];
+}
+
+std::vector<std::string> 读图片列表(const eng::Preferences& 偏好, const char* 键, DIY图片种类 种类) {
     const std::string 值 = 偏好.get_string(键);
     // Empty entries stay: they hold the place of a card without a picture.
-    auto 列表 = 值.empty() ? std::vector<std::string>{} : 分割(值, ",");
-    if (列表.size() < 背景::DIY卡牌.size()) {
-        列表.resize(背景::DIY卡牌.size());
+    const auto 存 = 值.empty() ? std::vector<std::string>{} : 分割(值, ",");
+    std::vector<bool> 已取(存.size());
+    std::vector<std::string> 列表(背景::DIY卡牌.size());
+    for (size_t i = 0; i < 列表.size(); ++i) {
+        列表[i] = 认领(存, 已取, i, 种类);
     }
     return 列表;
 }
@@ -68,8 +91,8 @@ void 从图鉴中去掉(eng::Preferences& 偏好, const std::vector<std::string>
 
 void 背景::加载图片存档() {
     const auto& 偏好 = eng::App::current().prefs();
-    DIY手牌图片 = 读图片列表(偏好, 偏好键::DIY手牌图片);
-    DIY单位图片 = 读图片列表(偏好, 偏好键::DIY单位图片);
+    DIY手牌图片 = 读图片列表(偏好, 偏好键::DIY手牌图片, DIY图片种类::手牌);
+    DIY单位图片 = 读图片列表(偏好, 偏好键::DIY单位图片, DIY图片种类::单位);
 }
 
 eng::PicturePtr 背景::获取DIY手牌图片(std::string_view 卡牌名) {

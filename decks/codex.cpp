@@ -9,6 +9,7 @@
 #include "decks/card_search.h"
 #include "decks/deck_rules.h"
 #include "decks/trivia.h"
+#include "effects/diy_storage.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
@@ -59,6 +60,7 @@ void 图鉴::start() {
         return;
     }
     列表视图::状态.打开趣闻 = [](eng::World& 世界, const std::string& 名字) { 打开趣闻(世界, 名字); };
+    列表视图::状态.删除DIY卡牌 = DIY存储::删除;
     收集_ = 清理收集(eng::App::current().prefs());
     建立列(收集_);
     MessageCenter::Broadcast(消息::提示文字, "已收集" + std::to_string(收集_.size()) + "/" +
@@ -85,6 +87,7 @@ void 图鉴::update() {
 
 void 图鉴::on_destroy() {
     列表视图::状态.打开趣闻 = nullptr;
+    列表视图::状态.删除DIY卡牌 = nullptr;
     for (图鉴搜索* 框 : world().find_all<图鉴搜索>()) {
         框->object().destroy();
     }

@@ -350,6 +350,18 @@ void App::poll_events() {
             ev.kind = InputEvent::Kind::Text;
             ev.text = e.text.text;
             break;
+        case SDL_TEXTEDITING:
+            ev.kind = InputEvent::Kind::Composition;
+            ev.text = e.edit.text;
+            break;
+        case SDL_DROPFILE:
+            if (!e.drop.file) {
+                continue;
+            }
+            ev.kind = InputEvent::Kind::DroppedFile;
+            ev.text = e.drop.file;
+            SDL_free(e.drop.file);
+            break;
         default:
             continue;
         }

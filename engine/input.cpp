@@ -74,6 +74,7 @@ void Input::begin_frame() {
     keys_up_ = {};
     wheel_ = 0;
     text_.clear();
+    dropped_.clear();
     focus_gained_ = false;
     while (!queue_.empty()) {
         InputEvent e = std::move(queue_.front());
@@ -112,6 +113,13 @@ void Input::begin_frame() {
             break;
         case InputEvent::Kind::Text:
             text_ += e.text;
+            composition_text_.clear();
+            break;
+        case InputEvent::Kind::Composition:
+            composition_text_ = std::move(e.text);
+            break;
+        case InputEvent::Kind::DroppedFile:
+            dropped_.push_back(std::move(e.text));
             break;
         case InputEvent::Kind::FocusGained:
             focus_gained_ = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -28,7 +29,20 @@ std::optional<Key> key_from_name(std::string_view name);
 std::string_view key_name(Key k);
 
 struct InputEvent {
-    enum class Kind { PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, FocusGained };
+    // Composition: the input method's text still being composed (empty when it is done or dropped).
+    // DroppedFile: a file dropped onto the window, its path in `text`.
+    enum class Kind {
+        PointerMove,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        FocusGained,
+        Composition,
+        DroppedFile
+    };
     Kind kind;
     Vec2 pointer{};  // screen pixels, for PointerMove
     int button = 0;  // 0 primary, 1 secondary
@@ -56,6 +70,12 @@ struct InputEvent {
     }
     static InputEvent typed(std::string t) {
         return make(Kind::Text, [&](InputEvent& e) { e.text = std::move(t); });
+    }
+    static InputEvent composing(std::string t) {
+        return make(Kind::Composition, [&](InputEvent& e) { e.text = std::move(t); });
+    }
+    static InputEvent dropped(std::string path) {
+        return make(Kind::DroppedFile, [&](InputEvent& e) { e.text = std::move(path); });
     }
 
   private:
@@ -88,6 +108,10 @@ class Input {
     const std::string& text() const { return text_; }
     // The application window came back to the front this frame.
     bool focus_gained() const { return focus_gained_; }
+    // What the input method is composing now; it lasts across frames until committed or dropped.
+    const std::string& composition() const { return composition_text_; }
+    // Files dropped onto the window this frame.
+    const std::vector<std::string>& dropped_files() const { return dropped_; }
 
     // Input-method composition: off keeps raw key presses from turning into candidate windows.
     void set_composition_enabled(bool on);
@@ -104,6 +128,8 @@ class Input {
     std::array<bool, static_cast<size_t>(Key::Count)> keys_down_{}, keys_held_{}, keys_up_{};
     std::string text_;
     bool focus_gained_ = false;
+    std::string composition_text_;
+    std::vector<std::string> dropped_;
     bool composition_ = true;
 };
 

@@ -224,8 +224,8 @@ struct LineParser {
             push(c);
         } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
             return key_command(verb);
-        } else if (verb == "text" || verb == "clipboard") {
-            auto c = cmd(verb == "text" ? Op::Text : Op::Clipboard);
+        } else if (verb == "text" || verb == "clipboard" || verb == "drop") {
+            auto c = cmd(verb == "text" ? Op::Text : verb == "drop" ? Op::Drop : Op::Clipboard);
             auto s = quoted(raw, raw.find(verb) + verb.size());
             if (!s) {
                 return fail(verb + " takes a quoted string");
@@ -362,6 +362,9 @@ void ScriptPlayer::advance(Input& input) {
             break;
         case Op::Text:
             e = InputEvent::typed(c.arg);
+            break;
+        case Op::Drop:
+            e = InputEvent::dropped(c.arg);
             break;
         }
         input.push(std::move(e));

@@ -1,6 +1,6 @@
 // Timed input scripts: one command a line, "#" starts a comment.
 //   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
-//   text "…" | clipboard "…" | shot FILE.png | dump FILE.json | quit
+//   text "…" | clipboard "…" | drop "PATH" | shot FILE.png | dump FILE.json | quit
 //   option --NAME VALUE (before every other command: a start option, as on the command line; a recorded
 //   session starts with its seed and options this way)
 // Coordinates are world units; a script is checked whole before it runs.
@@ -16,7 +16,22 @@
 namespace eng {
 
 struct ScriptCommand {
-    enum class Op { Option, Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit };
+    enum class Op {
+        Option,
+        Wait,
+        Move,
+        Down,
+        Up,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Drop,
+        Clipboard,
+        Shot,
+        Dump,
+        Quit
+    };
     Op op;
     int line = 0;
     long long frames = 0;

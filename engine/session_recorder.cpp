@@ -32,8 +32,11 @@ std::string command(const InputEvent& e, Vec2 world) {
         return "keyup " + std::string(key_name(e.key));
     case Kind::Text:
         return "text " + script_quoted(e.text);
+    case Kind::DroppedFile:
+        return "drop " + script_quoted(e.text);
     case Kind::FocusGained:
-        break; // the window's own business: nothing in the game waits for it in a replay
+    case Kind::Composition:
+        break; // shown while it happens, never acted on: the committed text comes as its own event
     }
     return {};
 }

@@ -98,7 +98,6 @@ void BOSS入场模板(eng::GameObject& o) {
 } // namespace
 
 void 注册房间场景(eng::World& 世界) {
-    世界.register_template("标题按钮", 标题按钮模板);
     世界.register_template("卡组按钮", 卡组按钮模板);
     世界.register_template(模板名::BOSS入场, BOSS入场模板);
     世界.register_scene("初始卡组", 搭建初始卡组);

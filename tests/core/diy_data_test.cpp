@@ -118,3 +118,27 @@ TEST(DiyPictures, EraseRemovesFilesKeysAndCodexNamesKeepingTheRestInOrder) {
     EXPECT_EQ(存储.get_string(偏好键::存档), "1,0,0,0,5,30,甲,乙,丙")
         << "the run is not the erase's business";
 }
+
+// The lists were saved while 乙 was a card; now its block no longer registers (a bad number). Its pictures
+// must not slide onto 丙, and 丙 keeps its own.
+TEST(DiyPictures, ABlockThatNoLongerRegistersNeverHandsItsPicturesToTheCardsAfterIt) {
+    TempDir 数据;
+    {
+        eng::Preferences 偏好(数据.path);
+        偏好.set_string(偏好键::DIY卡牌,
+                        块("甲") + ",名字：乙\n费用：一\n攻击力：1\n血量：1\n技能：无," + 块("丙"));
+        偏好.set_string(偏好键::DIY手牌图片, "甲_手牌_1.png,乙_手牌_1.png,丙_手牌_1.png");
+        偏好.set_string(偏好键::DIY单位图片, ",乙_单位_1.png,");
+        ASSERT_TRUE(偏好.save());
+    }
+    存图(数据, "甲_手牌_1.png", 1, 1);
+    存图(数据, "乙_手牌_1.png", 2, 2);
+    存图(数据, "丙_手牌_1.png", 3, 3);
+    存图(数据, "乙_单位_1.png", 4, 4);
+    测试::无头游戏 游戏(数据.path);
+    游戏.启动();
+    ASSERT_EQ(背景::DIY卡牌, (列表{"甲", "丙"}));
+    EXPECT_EQ(尺寸之(背景::获取DIY手牌图片("甲")), (尺寸{1, 1}));
+    EXPECT_EQ(尺寸之(背景::获取DIY手牌图片("丙")), (尺寸{3, 3}));
+    EXPECT_EQ(尺寸之(背景::获取DIY单位图片("丙")), std::nullopt) << "乙's unit picture stays 乙's";
+}

@@ -58,6 +58,8 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
         r.record(InputEvent::typed(难字), 4, {});
         r.record(InputEvent::key_press(Key::F12), 9, {});
         r.record(InputEvent::release(1), 9, {});
+        r.record(InputEvent::dropped("/tmp/图 \"一\".png"), 10, {});
+        r.record(InputEvent::composing("zhong"), 10, {});
         r.finish(12);
     }
     const auto 命令 = 读脚本(d.file("r.txt"));
@@ -65,12 +67,11 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
               (std::vector<std::string>{"--seed", "9", "--deck", "普通僵尸*2,\"引号\""}));
     long long 停在 = 0;
     const auto 到 = 重放(命令, 停在);
-    ASSERT_EQ(到.size(), 5u);
-    const std::pair<long long, InputEvent::Kind> 期望[] = {{1, InputEvent::Kind::PointerMove},
-                                                           {1, InputEvent::Kind::ButtonDown},
-                                                           {4, InputEvent::Kind::Text},
-                                                           {9, InputEvent::Kind::KeyDown},
-                                                           {9, InputEvent::Kind::ButtonUp}};
+    ASSERT_EQ(到.size(), 6u) << "a composition in progress is not acted on, so it is not kept";
+    const std::pair<long long, InputEvent::Kind> 期望[] = {
+        {1, InputEvent::Kind::PointerMove}, {1, InputEvent::Kind::ButtonDown},
+        {4, InputEvent::Kind::Text},        {9, InputEvent::Kind::KeyDown},
+        {9, InputEvent::Kind::ButtonUp},    {10, InputEvent::Kind::DroppedFile}};
     for (size_t i = 0; i < 到.size(); ++i) {
         EXPECT_EQ(到[i].帧, 期望[i].first) << i;
         EXPECT_EQ(到[i].事件.kind, 期望[i].second) << i;
@@ -79,6 +80,7 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
     EXPECT_EQ(到[2].事件.text, 难字);
     EXPECT_EQ(到[3].事件.key, Key::F12);
     EXPECT_EQ(到[4].事件.button, 1);
+    EXPECT_EQ(到[5].事件.text, "/tmp/图 \"一\".png") << "a dropped file picks a picture: it must come back";
     EXPECT_EQ(停在, 12) << "the replay stops after the session's last frame";
 }
 
