@@ -13,7 +13,8 @@ int usage_error(const std::string& error) {
                  "usage: paperduel [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
                  "                 [--script FILE] [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                 [--deck CARDS] [--enemy-deck CARDS --level N] [--boss NAME] [--row N] "
-                 "[--hp N]\n",
+                 "[--hp N]\n"
+                 "                 [--host | --join ADDRESS] [--port N] [--deck CARDS]\n",
                  error.c_str());
     return 2;
 }
@@ -21,7 +22,7 @@ int usage_error(const std::string& error) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = eng::parse_options(argc, argv, error, game_option_names());
+    auto options = eng::parse_options(argc, argv, error, game_option_names(), game_flag_names());
     if (!options) {
         return usage_error(error);
     }

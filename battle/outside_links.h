@@ -23,6 +23,8 @@ struct 战斗接口 {
         int 联机模式 = 0;
         // Sends one line to the opponent.
         std::function<void(const std::string&)> 联机发送;
+        // The online match is decided: true when this player won.
+        std::function<void(bool)> 联机胜负;
         // The dialogue section the scene "对话场景" plays when it opens next.
         std::string 请求段落名;
         // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
@@ -47,6 +49,8 @@ struct 战斗接口 {
     static bool 联机中() { return 联机模式 != 0; }
     static inline std::function<void(const std::string&)>& 联机发送 = 状态.联机发送;
     static void 发联机消息(const std::string& 文本);
+    static inline std::function<void(bool)>& 联机胜负 = 状态.联机胜负;
+    static void 报告联机胜负(bool 我方胜);
 
     static inline std::string& 请求段落名 = 状态.请求段落名;
     static inline bool& 对话进行中 = 状态.对话进行中;

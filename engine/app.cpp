@@ -82,7 +82,8 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
 } // namespace
 
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
-                                        const std::vector<std::string>& game_options) {
+                                        const std::vector<std::string>& game_options,
+                                        const std::vector<std::string>& game_flags) {
     AppOptions o;
     const std::pair<std::string_view, std::string*> text_options[] = {{"--scene", &o.scene},
                                                                       {"--data-dir", &o.data_dir},
@@ -93,6 +94,10 @@ std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::
         const std::string_view a = argv[i];
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (std::find(game_flags.begin(), game_flags.end(), a) != game_flags.end()) {
+            o.game[std::string(a)] = "";
             continue;
         }
         std::string* target = nullptr;

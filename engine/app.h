@@ -37,9 +37,10 @@ struct AppOptions {
 };
 
 // Parses the command line; nullopt with a message in `error` for a bad one. `game_options` names the
-// options of the game, each taking one value.
+// options of the game, each taking one value; `game_flags` those that take none (kept with an empty value).
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
-                                        const std::vector<std::string>& game_options = {});
+                                        const std::vector<std::string>& game_options = {},
+                                        const std::vector<std::string>& game_flags = {});
 
 class App {
   public:
