@@ -244,6 +244,19 @@ bool App::load_script(const std::string& path) {
     hooks.shot = [this](const std::string& f) { screenshot(f); };
     hooks.dump = [this](const std::string& f) { write_dump(f); };
     hooks.quit = [this] { quit(); };
+    hooks.query = [this](const std::string& pointer) -> std::string {
+        const nlohmann::json state = dump();
+        const nlohmann::json::json_pointer at(pointer);
+        if (!state.contains(at)) {
+            return {};
+        }
+        const auto& v = state.at(at);
+        return v.is_string() ? v.get<std::string>() : v.dump();
+    };
+    hooks.fail = [this](const std::string& why) {
+        log_error("script: " + why);
+        quit(3);
+    };
     script_ = std::make_unique<ScriptPlayer>(std::move(commands), std::move(hooks));
     script_->before_first_frame(world_->input());
     return true;

@@ -2,6 +2,8 @@
 
 #include "engine/platform.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <sstream>
 
@@ -50,6 +52,15 @@ std::optional<std::string> quoted(const std::string& line, size_t from) {
         }
     }
     return std::nullopt;
+}
+
+bool json_pointer_ok(const std::string& s) {
+    try {
+        (void)nlohmann::json::json_pointer(s);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
 }
 
 // Error messages quote the script's own words, and a line can be megabytes long: the log gets the start,
@@ -210,6 +221,17 @@ struct LineParser {
             return file_command(Op::Shot);
         } else if (verb == "dump") {
             return file_command(Op::Dump);
+        } else if (verb == "until") {
+            auto c = cmd(Op::Until);
+            if (!args(3, 3) || !parse_int(w[3], c.frames) || c.frames < 0) {
+                return error ? false : fail("until takes a pointer, a value and a frame count");
+            }
+            if (!json_pointer_ok(w[1])) {
+                return fail("until needs a JSON pointer, not '" + w[1] + "'");
+            }
+            c.arg = w[1];
+            c.value = w[2];
+            push(c);
         } else if (verb == "quit") {
             if (!args(0, 0)) {
                 return false;
@@ -261,6 +283,29 @@ void ScriptPlayer::after_frame(Input& input) {
     advance(input);
 }
 
+// Either the condition holds (and the script goes on) or the command stays current for one more frame, until
+// its frames run out and the script ends as failed.
+bool ScriptPlayer::until_met(const ScriptCommand& c) {
+    if (hooks_.query && hooks_.query(c.arg) == c.value) {
+        until_left_ = -1;
+        return true;
+    }
+    if (until_left_ < 0) {
+        until_left_ = c.frames;
+    }
+    if (until_left_ == 0) {
+        if (hooks_.fail) {
+            hooks_.fail("line " + std::to_string(c.line) + ": until " + c.arg + " " + c.value + " timed out");
+        }
+        next_ = commands_.size();
+        return false;
+    }
+    --until_left_;
+    --next_;
+    wait_ = 1;
+    return false;
+}
+
 void ScriptPlayer::advance(Input& input) {
     while (wait_ == 0 && next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_++];
@@ -282,6 +327,11 @@ void ScriptPlayer::advance(Input& input) {
         case Op::Clipboard:
             set_clipboard_text(c.arg);
             continue;
+        case Op::Until:
+            if (until_met(c)) {
+                continue;
+            }
+            return;
         case Op::Quit:
             if (hooks_.quit) {
                 hooks_.quit();

@@ -1,6 +1,9 @@
 // Timed input scripts: one command a line, "#" starts a comment.
 //   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
 //   text "…" | clipboard "…" | shot FILE.png | dump FILE.json | quit
+//   until /JSON/POINTER VALUE FRAMES   wait until that value of the state dump reads VALUE (a string as it
+//                                      is, anything else as JSON), for at most FRAMES frames: past them the
+//                                      script fails. Lets two programs that talk to each other meet.
 // Coordinates are world units; a script is checked whole before it runs.
 #pragma once
 
@@ -14,7 +17,7 @@
 namespace eng {
 
 struct ScriptCommand {
-    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit };
+    enum class Op { Wait, Move, Down, Up, Wheel, KeyDown, KeyUp, Text, Clipboard, Shot, Dump, Quit, Until };
     Op op;
     int line = 0;
     long long frames = 0;
@@ -23,6 +26,7 @@ struct ScriptCommand {
     float amount = 0;
     Key key = Key::A;
     std::string arg;
+    std::string value; // what "until" waits for
 };
 
 struct ScriptError {
@@ -41,6 +45,9 @@ class ScriptPlayer {
         std::function<Vec2(Vec2)> world_to_screen;
         std::function<void(const std::string&)> shot, dump;
         std::function<void()> quit;
+        // The state dump's value at a JSON pointer as "until" compares it; a failed "until" reports here.
+        std::function<std::string(const std::string&)> query;
+        std::function<void(const std::string&)> fail;
     };
     ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
     // Input commands queue events for the next frame; shots and dumps see the last finished frame.
@@ -53,8 +60,10 @@ class ScriptPlayer {
     void advance(Input& input);
     std::vector<ScriptCommand> commands_;
     Hooks hooks_;
+    bool until_met(const ScriptCommand& c);
     size_t next_ = 0;
     long long wait_ = 0;
+    long long until_left_ = -1; // frames the current "until" may still wait; -1 when none waits
 };
 
 } // namespace eng
