@@ -35,20 +35,22 @@ bool 居中窗口(const char* 标题, ImVec2 大小) {
     return ImGui::Begin(标题, nullptr, k固定窗口);
 }
 
-// Where in the window a thing of 大小 sits centred across it, 偏下 pixels below the screen's centre.
-void 放在中心下(ImVec2 大小, float 偏下) {
-    const ImVec2 窗 = ImGui::GetWindowPos();
-    const ImVec2 屏 = ImGui::GetIO().DisplaySize;
-    ImGui::SetCursorPos({(ImGui::GetWindowWidth() - 大小.x) / 2, 屏.y / 2 + 偏下 - 窗.y});
+// The engine's window font is larger than the windows' sizes were drawn for; their text runs at this scale.
+constexpr float k窗口字号 = 0.8f;
+
+// Puts the cursor so that a thing of 大小 sits centred across the window, 偏下 pixels below the middle of its
+// content (below the title bar).
+void 放在中间(ImVec2 大小, float 偏下) {
+    const float 顶 = ImGui::GetCursorStartPos().y;
+    const float 中 = 顶 + (ImGui::GetWindowHeight() - 顶) / 2;
+    ImGui::SetCursorPos({(ImGui::GetWindowWidth() - 大小.x) / 2, 中 + 偏下 - 大小.y / 2});
 }
 
-void 居中文字(const std::string& 文本, float 偏下, float 字号) {
-    ImGui::SetWindowFontScale(1);
-    ImGui::SetWindowFontScale(字号 / ImGui::GetFontSize());
-    const ImVec2 大小 = ImGui::CalcTextSize(文本.c_str());
-    放在中心下(大小, 偏下 - 大小.y / 2);
+void 居中文字(const std::string& 文本, float 偏下, float 倍数) {
+    ImGui::SetWindowFontScale(倍数);
+    放在中间(ImGui::CalcTextSize(文本.c_str()), 偏下);
     ImGui::TextUnformatted(文本.c_str());
-    ImGui::SetWindowFontScale(1);
+    ImGui::SetWindowFontScale(k窗口字号);
 }
 
 // Characters outside ASCII never reach the address field.
@@ -81,9 +83,10 @@ void 联机对象::on_gui() {
 
 void 联机对象::绘制结果窗口() {
     if (居中窗口("对战结束", {320, 160})) {
-        居中文字(联机::状态.胜负结果, -40, 24);
-        放在中心下({180, 35}, 20);
-        if (ImGui::Button("再来一局（返回构筑）", {180, 35})) {
+        ImGui::SetWindowFontScale(k窗口字号);
+        居中文字(联机::状态.胜负结果, -22, 1.2f);
+        放在中间({200, 35}, 25);
+        if (ImGui::Button("再来一局（返回构筑）", {200, 35})) {
             联机::返回大厅(world());
         }
     }
@@ -92,11 +95,9 @@ void 联机对象::绘制结果窗口() {
 
 void 联机对象::绘制断线窗口() {
     if (居中窗口("联机", {320, 120})) {
-        放在中心下({300, 60}, -40 - 30);
-        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 300);
-        ImGui::TextUnformatted(联机::状态.状态文字.c_str());
-        ImGui::PopTextWrapPos();
-        放在中心下({120, 30}, 20);
+        ImGui::SetWindowFontScale(k窗口字号);
+        居中文字(联机::状态.状态文字, -16, 1);
+        放在中间({120, 30}, 22);
         if (ImGui::Button("返回开始界面", {120, 30})) {
             回到开始界面();
         }
@@ -108,12 +109,15 @@ void 联机对象::绘制联机窗口() {
     屏幕矩形& r = 联机窗口矩形;
     ImGui::SetNextWindowPos({r.x, r.y}, ImGuiCond_Once);
     ImGui::SetNextWindowSize({r.w, r.h}, ImGuiCond_Always);
-    const ImGuiWindowFlags 样式 =
-        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    const ImGuiWindowFlags 样式 = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
+    // Tight rows, so the idle content fits the window's 235 pixels.
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
     const std::string 标题 = "联机对战（可拖动）###" + std::to_string(窗口ID联机);
     if (ImGui::Begin(标题.c_str(), nullptr, 样式)) {
         r.x = ImGui::GetWindowPos().x;
         r.y = ImGui::GetWindowPos().y;
+        ImGui::SetWindowFontScale(k窗口字号);
         ImGui::Dummy({0, 6});
         if (联机::已连接) {
             ImGui::TextUnformatted("已连接！构筑套牌后点击开始（40张）");
@@ -129,6 +133,7 @@ void 联机对象::绘制联机窗口() {
         }
     }
     ImGui::End();
+    ImGui::PopStyleVar();
 }
 
 void 联机对象::绘制空闲内容() {
