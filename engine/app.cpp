@@ -245,7 +245,16 @@ bool App::load_script(const std::string& path) {
     hooks.dump = [this](const std::string& f) { write_dump(f); };
     hooks.quit = [this] { quit(); };
     hooks.query = [this](const std::string& pointer) -> std::string {
-        const nlohmann::json state = dump();
+        // Asked every frame: only the part the pointer names is built when it is the scene or a section.
+        const std::string top = pointer.substr(1, pointer.find('/', 1) - 1);
+        nlohmann::json state;
+        if (top == "scene") {
+            state["scene"] = world_->active_scene();
+        } else if (const auto it = dump_sections_.find(top); it != dump_sections_.end()) {
+            state[top] = it->second();
+        } else {
+            state = dump();
+        }
         const nlohmann::json::json_pointer at(pointer);
         if (!state.contains(at)) {
             return {};

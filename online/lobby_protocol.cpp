@@ -77,8 +77,10 @@ bool 处理大厅消息(const std::string& 行, std::string_view 场景) {
     if (行 == "P") {
         return true;
     }
+    // The peer that left the result window first is back in its deck builder and sends its deck while
+    // this side still shows the result.
     if (行.starts_with("D|")) {
-        if (场景 == "自选卡" && 行.size() > 2) {
+        if ((场景 == "自选卡" || s.对战已结束) && 行.size() > 2) {
             收到构筑(行);
         }
         return true;
@@ -191,8 +193,8 @@ void 联机::我方战败() {
 void 联机::返回大厅(eng::World& 世界) {
     状态.我已准备 = 状态.对方已准备 = 状态.准备流程已启动 = 状态.对战已结束 = false;
     状态.胜负结果.clear();
+    // The peer's deck stays: the peer may have sent it again before this side left the result window.
     状态.上次发送构筑.clear();
-    对方构筑.clear();
     牌本体::永久效果.clear();
     牌本体::弹窗打开中 = false;
     战斗接口::转场到(世界, "自选卡");
@@ -211,5 +213,6 @@ nlohmann::json 联机::导出() {
             {"胜负结果", s.胜负结果},
             {"已处理行数", s.已处理行数},
             {"丢弃行数", s.丢弃行数},
-            {"线程代", s.线程代}};
+            {"线程代", s.线程代},
+            {"监听端口", 传输.监听端口()}};
 }

@@ -113,7 +113,7 @@ void 联机::断开并重置() {
     牌本体::弹窗打开中 = false;
 }
 
-void 联机::每帧(float 游戏秒, uint64_t 现在毫秒, std::string_view 场景) {
+void 联机::每帧(uint64_t 现在毫秒, std::string_view 场景) {
     for (int i = 0; i < 每帧行数上限; ++i) {
         const auto e = 传输.取事件();
         if (!e) {
@@ -124,8 +124,8 @@ void 联机::每帧(float 游戏秒, uint64_t 现在毫秒, std::string_view 场
     if (!已连接) {
         return;
     }
-    if (游戏秒 - 状态.上次心跳 > 心跳间隔秒) {
-        状态.上次心跳 = 游戏秒;
+    if (现在毫秒 > 状态.上次心跳毫秒 + 心跳间隔毫秒) {
+        状态.上次心跳毫秒 = 现在毫秒;
         发消息("P");
     }
     const uint64_t 上次 = 传输.上次收到毫秒();

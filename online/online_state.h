@@ -20,7 +20,8 @@ class World;
 class 联机 {
   public:
     static constexpr uint16_t 默认端口 = 7777;
-    static constexpr float 心跳间隔秒 = 3;
+    // Both on the system tick, so slow frames or a slowed game clock never starve the peer of heartbeats.
+    static constexpr uint64_t 心跳间隔毫秒 = 3000;
     static constexpr uint64_t 静默上限毫秒 = 20000;
     // Received lines handled in one frame at most; the rest wait for the next, so a flood cannot stall one.
     static constexpr int 每帧行数上限 = 256;
@@ -52,7 +53,7 @@ class 联机 {
         uint16_t 端口 = 默认端口;
         std::string 状态文字;
         std::string 输入IP = "127.0.0.1";
-        float 上次心跳 = 0;
+        uint64_t 上次心跳毫秒 = 0;
         bool 我已准备 = false, 对方已准备 = false, 准备流程已启动 = false, 对战已结束 = false;
         std::string 胜负结果;
         std::string 上次发送构筑;
@@ -87,7 +88,7 @@ class 联机 {
     static void 断开并重置();
     // The main thread's work of one frame: the received events, the heartbeat, the silence timeout and the
     // deck list in the deck builder.
-    static void 每帧(float 游戏秒, uint64_t 现在毫秒, std::string_view 场景);
+    static void 每帧(uint64_t 现在毫秒, std::string_view 场景);
 
     // ---- the deck builder's protocol (lobby_protocol.cpp)
     // One line from the peer, received while 场景 is the open scene.

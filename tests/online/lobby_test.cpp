@@ -189,12 +189,12 @@ TEST_F(大厅夹具, AFloodIsHandledAFewHundredLinesAFrame) {
 TEST_F(大厅夹具, SilenceHeartbeatAndLosingThePeer) {
     联机构筑();
     发出的行();
-    联机::每帧(联机::状态.上次心跳 + 3.1f, eng::ticks_ms(), "自选卡");
-    EXPECT_TRUE(客.等行("P")) << "a heartbeat after 3 s of game time";
+    联机::每帧(eng::ticks_ms() + 3001, "自选卡");
+    EXPECT_TRUE(客.等行("P")) << "a heartbeat after 3 s";
 
-    联机::每帧(0, eng::ticks_ms() + 19000, "自选卡");
+    联机::每帧(eng::ticks_ms() + 19000, "自选卡");
     EXPECT_TRUE(联机::已连接);
-    联机::每帧(0, eng::ticks_ms() + 20001, "自选卡");
+    联机::每帧(eng::ticks_ms() + 20001, "自选卡");
     EXPECT_FALSE(联机::已连接);
     EXPECT_EQ(联机::状态.状态文字, "与对方的连接已断开！");
     EXPECT_EQ(战斗接口::联机模式, 0);
