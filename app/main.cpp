@@ -14,7 +14,7 @@ int usage_error(const std::string& error) {
                  "                 [--script FILE] [--screenshot FILE.png] [--dump FILE.json]\n"
                  "                 [--deck CARDS] [--enemy-deck CARDS --level N] [--boss NAME] [--row N] "
                  "[--hp N]\n"
-                 "                 [--host | --join ADDRESS] [--port N] [--deck CARDS]\n",
+                 "                 [--host | --join ADDRESS] [--port N]\n",
                  error.c_str());
     return 2;
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr long long k记录丢弃行数 = 20;
+
 void 提示(const std::string& 文本) {
     MessageCenter::Broadcast(消息::提示文字, 文本);
 }
@@ -118,8 +120,13 @@ void 联机::处理消息(const std::string& 原文, std::string_view 场景) {
     ++状态.已处理行数;
     if (!处理大厅消息(行, 场景) && !处理对局消息(行)) {
         ++状态.丢弃行数;
-        // The log gets the start only: a line can be 64 KiB.
-        eng::log_warning("联机：无法识别的消息：" + eng::valid_utf8(std::string_view(行).substr(0, 80)));
+        // A flood of junk must not fill the log: the first few are logged (their start only, a line can be
+        // 64 KiB), the rest only counted.
+        if (状态.丢弃行数 <= k记录丢弃行数) {
+            eng::log_warning("联机：无法识别的消息：" + eng::valid_utf8(std::string_view(行).substr(0, 80)));
+        } else if (状态.丢弃行数 == k记录丢弃行数 + 1) {
+            eng::log_warning("联机：无法识别的消息太多，以后只计数");
+        }
     }
 }
 
