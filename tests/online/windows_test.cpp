@@ -39,7 +39,7 @@ class 联机窗口 : public 测试::大厅夹具 {
 constexpr 像素区 k大厅{10, 70, 340, 235};
 constexpr 像素区 k正中{480, 280, 320, 160};
 
-TEST_F(联机窗口, TheLobbyIdleAndWaitingAndItsAddressFieldKeepsToASCII) {
+TEST_F(联机窗口, TheLobbyIdleWaitingAndCancelledAndItsAddressKeepsToASCII) {
     离线构筑();
     const 截图 空闲(拍("lobby_idle"));
     联机::联机局 = false;
@@ -68,6 +68,20 @@ TEST_F(联机窗口, TheLobbyIdleAndWaitingAndItsAddressFieldKeepsToASCII) {
     帧(2);
     const 截图 等待(拍("lobby_waiting"));
     EXPECT_GT(等待.不同比例(空闲, k大厅, 8), 0.05) << "the status and the cancel button replace the buttons";
+
+    世界().input().push(eng::InputEvent::move({180, 150}));
+    帧();
+    EXPECT_TRUE(牌本体::鼠标在作弊窗口内) << "clicks over the window are the window's";
+    世界().input().push(eng::InputEvent::move({600, 400}));
+    帧();
+    EXPECT_FALSE(牌本体::鼠标在作弊窗口内);
+
+    const uint16_t 端口 = 联机::传输.监听端口();
+    点({180, 216}); // "取消"
+    EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "开始界面"; }));
+    EXPECT_FALSE(联机::联机中());
+    eng::TcpListener 再听;
+    EXPECT_TRUE(测试::等到([&] { return 再听.listen(端口); })) << "cancelling frees the port";
 }
 
 TEST_F(联机窗口, TheResultWindowStaysUntilItsButtonIsPressed) {
