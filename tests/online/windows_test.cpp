@@ -3,6 +3,9 @@
 #include "tests/online/lobby_support.h"
 #include "tests/support/screenshot.h"
 
+#include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
 #include "engine/input.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,18 @@ TEST_F(联机窗口, TheLobbyIdleWaitingAndCancelledAndItsAddressKeepsToASCII) {
     EXPECT_FALSE(联机::联机中());
     eng::TcpListener 再听;
     EXPECT_TRUE(测试::等到([&] { return 再听.listen(端口); })) << "cancelling frees the port";
+}
+
+TEST_F(联机窗口, TheTitlesOnlineButtonOpensTheLobby) {
+    启动();
+    联机对象::启动(世界());
+    帧(30);
+    MessageCenter::Broadcast(消息::标题按钮松开, -3.f);
+    EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "自选卡"; }));
+    EXPECT_TRUE(联机::联机局);
+    EXPECT_TRUE(联机::联机入口);
+    帧(60);
+    EXPECT_EQ(背景::我方本体血量, 30) << "the deck builder prepares an online battle";
 }
 
 TEST_F(联机窗口, TheResultWindowStaysUntilItsButtonIsPressed) {
