@@ -26,10 +26,11 @@ effects)
     out=build-fuzz
     corpus=tests/effects/corpus
     mkdir -p "$out/found"
-    # Only the language's own files: the target must not pull in the battle or the engine.
+    # Only the language's own files and the UTF-8 helper: the target must not pull in the battle or the rest
+    # of the engine.
     sources=(fuzz/effects_fuzz.cpp effects/effect_text.cpp effects/effect_comparator.cpp effects/effect_value.cpp
              effects/effect_condition.cpp effects/effect_action.cpp effects/effect_parser.cpp
-             effects/effect_validator.cpp core/text_tools.cpp)
+             effects/effect_validator.cpp core/text_tools.cpp engine/utf8.cpp)
     clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -finput-charset=UTF-8 -I. \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         "${sources[@]}" -o "$out/effects_fuzz"
