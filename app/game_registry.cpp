@@ -15,6 +15,9 @@
 #include "hand/card_list.h"
 #include "online/enemy_hand_manager.h"
 #include "online/match_protocol.h"
+#include "online/online_object.h"
+#include "online/online_options.h"
+#include "online/online_state.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -37,16 +40,45 @@ void 注册开发者开战(eng::World& 世界, std::map<std::string, std::string
         w.load_scene(战斗场景名);
     });
 }
+// --host and --join open the online deck builder the same way: after the start-up, through one scene.
+constexpr const char* 开发者联机 = "开发者联机";
+
+void 注册开发者联机(eng::World& 世界, std::map<std::string, std::string> 选项) {
+    世界.register_scene(开发者联机, [选项 = std::move(选项)](eng::World& w) {
+        if (const auto 错误 = 应用联机选项(选项)) {
+            eng::log_error("联机选项有误：" + *错误);
+            eng::App::current().quit(2);
+            return;
+        }
+        w.load_scene("自选卡");
+    });
+}
 } // namespace
 
 std::vector<std::string> game_option_names() {
-    return 开战选项名();
+    auto 名 = 开战选项名();
+    for (auto& n : 联机选项名()) {
+        名.push_back(n);
+    }
+    return 名;
+}
+
+std::vector<std::string> game_flag_names() {
+    return 联机开关名();
 }
 
 std::optional<std::string> command_line_error(eng::App& app) {
     const auto& options = app.options();
     if (!options.scene.empty() && !app.world().has_scene(options.scene)) {
         return "unknown scene " + options.scene;
+    }
+    if (const auto 联机错误 = 联机选项错误(options.game)) {
+        return 联机错误;
+    }
+    if (要联机(options.game)) {
+        return options.scene.empty()
+                   ? std::nullopt
+                   : std::optional<std::string>("--host and --join open the deck builder: no --scene");
     }
     if (!options.game.empty() && options.scene != 战斗场景名) {
         return options.game.begin()->first + " starts a battle: it needs --scene " + 战斗场景名;
@@ -63,8 +95,12 @@ void register_game(eng::App& app) {
     注册前台场景(app.world());
     注册战斗场景(app.world());
     app.add_dump_section("列表卡牌", [w = &app.world()] { return 列表视图::导出(*w); });
+    app.add_dump_section("联机", [] { return 联机::导出(); });
     const auto& scene = app.options().scene;
-    if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
+    if (要联机(app.options().game)) {
+        注册开发者联机(app.world(), app.options().game);
+        注册启动场景(app.world(), 开发者联机);
+    } else if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
         注册启动场景(app.world());
     } else if (scene == 战斗场景名) {
         注册开发者开战(app.world(), app.options().game);
@@ -81,4 +117,5 @@ void start_game(eng::App& app) {
     全屏切换::启动(app.world());
     摄像机::启动(app.world());
     敌方手牌管理::启动(app.world());
+    联机对象::启动(app.world());
 }

@@ -11,6 +11,8 @@ class App;
 
 // The game's own command-line options (each takes one value).
 std::vector<std::string> game_option_names();
+// Those that take no value.
+std::vector<std::string> game_flag_names();
 void register_game(eng::App& app);
 // What the registered game cannot do of what the command line asks (an unknown scene, battle options
 // without the battle); nullopt when it can.

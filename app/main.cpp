@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string error;
-    auto options = eng::parse_options(argc, argv, error, game_option_names());
+    auto options = eng::parse_options(argc, argv, error, game_option_names(), game_flag_names());
     if (options && !options->script.empty()) {
         options = eng::parse_options(eng::with_script_options(argc, argv, options->script), error,
-                                     game_option_names());
+                                     game_option_names(), game_flag_names());
     }
     if (!options) {
         return usage_error(error);

@@ -30,6 +30,9 @@ constexpr 用法行 k选项[] = {
     {"--boss NAME", "with --scene 战斗: the battle's boss"},
     {"--row N", "with --scene 战斗: a run battle at map row N"},
     {"--hp N", "with --scene 战斗: the player's hero health"},
+    {"--host", "open the online deck builder and create a room"},
+    {"--join ADDRESS", "open the online deck builder and join the room at this IPv4 address"},
+    {"--port N", "with --host or --join: the port instead of 7777"},
 };
 
 constexpr 用法行 k脚本命令[] = {
@@ -44,6 +47,7 @@ constexpr 用法行 k脚本命令[] = {
     {"drop \"PATH\"", "drop a file onto the window"},
     {"shot FILE.png / dump FILE.json", "save a picture / the state now"},
     {"option --NAME VALUE", "a start option, before every other command"},
+    {"until /POINTER VALUE FRAMES", "wait until that value of the dump reads VALUE, at most FRAMES frames"},
     {"quit", "stop"},
 };
 

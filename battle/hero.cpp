@@ -161,7 +161,8 @@ int 本体::当前血量() const {
 
 void 战败(eng::World& 世界) {
     if (战斗接口::联机中()) {
-        return; // online sync reports the defeat to the opponent
+        战斗接口::报告联机胜负(false);
+        return;
     }
     背景::boss名.reset();
     冻结棋盘();
@@ -173,7 +174,8 @@ void 战败(eng::World& 世界) {
 
 void 胜利(eng::World& 世界) {
     if (战斗接口::联机中()) {
-        return; // online sync reports the victory to the opponent
+        战斗接口::报告联机胜负(true);
+        return;
     }
     冻结棋盘();
     const std::string boss = 背景::boss名.value_or("");

@@ -22,6 +22,12 @@ void 战斗接口::联机离场(float ID, int 类型) {
     }
 }
 
+void 战斗接口::报告联机胜负(bool 我方胜) {
+    if (联机胜负) {
+        联机胜负(我方胜);
+    }
+}
+
 void 战斗接口::运行DIY标签(std::string_view 卡名, std::string_view 标签, 牌克隆体* 牌, 单位* 单) {
     const std::string 文本 = 背景::获取卡牌属性(卡名, 标签);
     if (!文本.empty() && 执行DIY效果) {

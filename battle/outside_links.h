@@ -38,6 +38,8 @@ struct 战斗接口 {
         std::function<void(eng::World&, 联机时机)> 联机回合;
         std::function<void(float ID, int 类型)> 登记离场;
         std::function<void(单位&)> 登记待战吼;
+        // The online match is decided: true when this player won.
+        std::function<void(bool)> 联机胜负;
         // The dialogue section the scene "对话场景" plays when it opens next.
         std::string 请求段落名;
         // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.
@@ -68,6 +70,8 @@ struct 战斗接口 {
     // Each hook only while online.
     static void 联机回合节点(eng::World& 世界, 联机时机 时机);
     static void 联机离场(float ID, int 类型);
+    static inline std::function<void(bool)>& 联机胜负 = 状态.联机胜负;
+    static void 报告联机胜负(bool 我方胜);
 
     static inline std::string& 请求段落名 = 状态.请求段落名;
     static inline bool& 对话进行中 = 状态.对话进行中;

@@ -84,6 +84,11 @@ void 自选卡::start() {
             选->联机开始();
         }
     };
+    联机::状态.刷新构筑 = [w = &world()] {
+        if (自选卡* 选 = 找自选卡(*w)) {
+            选->刷新();
+        }
+    };
     for (int 分类 : {1, 2, 3}) {
         eng::GameObject* o =
             world().has_template("自选卡按钮") ? world().instantiate("自选卡按钮", &object()) : nullptr;
@@ -593,6 +598,7 @@ void 自选卡::on_destroy() {
     列表视图::状态.构筑池加入 = {};
     列表视图::状态.切换ban = {};
     联机::状态.联机开始 = {};
+    联机::状态.刷新构筑 = {};
 }
 
 nlohmann::json 自选卡::导出() const {

@@ -83,7 +83,8 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
 } // namespace
 
 std::optional<AppOptions> parse_options(const std::vector<std::string>& args, std::string& error,
-                                        const std::vector<std::string>& game_options) {
+                                        const std::vector<std::string>& game_options,
+                                        const std::vector<std::string>& game_flags) {
     AppOptions o;
     const std::pair<std::string_view, std::string*> text_options[] = {
         {"--scene", &o.scene},           {"--data-dir", &o.data_dir}, {"--script", &o.script},
@@ -92,6 +93,10 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
         const std::string_view a = args[i];
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (std::find(game_flags.begin(), game_flags.end(), a) != game_flags.end()) {
+            o.game[std::string(a)] = "";
             continue;
         }
         std::string* target = nullptr;
@@ -131,8 +136,9 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
 }
 
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
-                                        const std::vector<std::string>& game_options) {
-    return parse_options(std::vector<std::string>(argv, argv + argc), error, game_options);
+                                        const std::vector<std::string>& game_options,
+                                        const std::vector<std::string>& game_flags) {
+    return parse_options(std::vector<std::string>(argv, argv + argc), error, game_options, game_flags);
 }
 
 std::vector<std::string> with_script_options(int argc, const char* const* argv, const std::string& script) {
@@ -289,6 +295,28 @@ bool App::load_script(const std::string& path) {
     hooks.shot = [this](const std::string& f) { screenshot(f); };
     hooks.dump = [this](const std::string& f) { write_dump(f); };
     hooks.quit = [this] { quit(); };
+    hooks.query = [this](const std::string& pointer) -> std::string {
+        // Asked every frame: only the part the pointer names is built when it is the scene or a section.
+        const std::string top = pointer.substr(1, pointer.find('/', 1) - 1);
+        nlohmann::json state;
+        if (top == "scene") {
+            state["scene"] = world_->active_scene();
+        } else if (const auto it = dump_sections_.find(top); it != dump_sections_.end()) {
+            state[top] = it->second();
+        } else {
+            state = dump();
+        }
+        const nlohmann::json::json_pointer at(pointer);
+        if (!state.contains(at)) {
+            return {};
+        }
+        const auto& v = state.at(at);
+        return v.is_string() ? v.get<std::string>() : v.dump();
+    };
+    hooks.fail = [this](const std::string& why) {
+        log_error("script: " + why);
+        quit(3);
+    };
     script_ = std::make_unique<ScriptPlayer>(std::move(commands), std::move(hooks));
     script_->before_first_frame(world_->input());
     return true;

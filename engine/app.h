@@ -45,11 +45,13 @@ struct AppOptions {
 };
 
 // Parses the command line; nullopt with a message in `error` for a bad one. `game_options` names the
-// options of the game, each taking one value.
+// options of the game, each taking one value; `game_flags` those that take none (kept with an empty value).
 std::optional<AppOptions> parse_options(const std::vector<std::string>& args, std::string& error,
-                                        const std::vector<std::string>& game_options = {});
+                                        const std::vector<std::string>& game_options = {},
+                                        const std::vector<std::string>& game_flags = {});
 std::optional<AppOptions> parse_options(int argc, const char* const* argv, std::string& error,
-                                        const std::vector<std::string>& game_options = {});
+                                        const std::vector<std::string>& game_options = {},
+                                        const std::vector<std::string>& game_flags = {});
 // The command line with the start options of its --script (if any) put in front of its own words, so
 // a recorded session replays with its seed and options and the command line still has the last word.
 std::vector<std::string> with_script_options(int argc, const char* const* argv, const std::string& script);

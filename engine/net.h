@@ -98,6 +98,10 @@ template <class T> class ThreadSafeQueue {
         std::lock_guard lock(m_);
         q_.clear();
     }
+    size_t size() {
+        std::lock_guard lock(m_);
+        return q_.size();
+    }
 
   private:
     std::mutex m_;

@@ -129,6 +129,10 @@ class Parser {
     }
 
     bool apply_plain(std::string_view name) {
+        if (iequals(name, "lt")) {
+            push(RichKind::Glyph, U'<');
+            return true;
+        }
         if (iequals(name, "br") || iequals(name, "br/") || iequals(name, "br /")) {
             push(RichKind::LineBreak);
             return true;
@@ -224,6 +228,15 @@ std::optional<Color> parse_color(std::string_view value) {
 
 std::vector<RichChar> parse_rich_text(std::string_view text) {
     return Parser(text).run();
+}
+
+std::string escape_rich_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c == '<' ? std::string_view("<lt>") : std::string_view(&c, 1);
+    }
+    return out;
 }
 
 int visible_count(const std::vector<RichChar>& chars) {

@@ -6,6 +6,7 @@
 //   <color=red> <color=#RRGGBB> <color=#RRGGBBAA> </color>
 //   <size=N> (absolute font size) <size=N%> (relative to the label's size) </size>
 //   <sprite name="X"> or <sprite name=X>   picture X inline, as one character
+//   <lt>                         a literal "<" (what escape_rich_text writes)
 //
 // Tags nest and close independently of each other; a closing tag with nothing open does nothing. Anything
 // between angle brackets that is not one of these is shown as it was written.
@@ -41,6 +42,8 @@ struct RichChar {
 };
 
 std::vector<RichChar> parse_rich_text(std::string_view text);
+// Text from outside the game (another player's) shown exactly as written: no tag in it takes effect.
+std::string escape_rich_text(std::string_view text);
 int visible_count(const std::vector<RichChar>& chars);
 
 // A colour name (red, green, blue, yellow, white, black, orange, purple, grey, gray, cyan, magenta) or

@@ -2,6 +2,8 @@
 
 #include "engine/platform.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -51,6 +53,15 @@ std::optional<std::string> quoted(const std::string& line, size_t from) {
         }
     }
     return std::nullopt;
+}
+
+bool json_pointer_ok(const std::string& s) {
+    try {
+        (void)nlohmann::json::json_pointer(s);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
 }
 
 // Error messages quote the script's own words, and a line can be megabytes long: the log gets the start,
@@ -175,12 +186,14 @@ struct LineParser {
         if (!options_allowed) {
             return fail("'option' comes before every other command");
         }
-        if (w.size() < 3 || w[1].rfind("--", 0) != 0) {
+        if (w.size() < 2 || w[1].rfind("--", 0) != 0) {
             return fail("option takes --NAME and a value");
         }
         auto c = cmd(Op::Option);
         c.arg = w[1];
-        if (w[2].front() != '"') {
+        if (w.size() == 2) {
+            c.flag = true; // an option that takes no value, as --host
+        } else if (w[2].front() != '"') {
             if (!args(2, 2)) {
                 return false;
             }
@@ -236,6 +249,17 @@ struct LineParser {
             return file_command(Op::Shot);
         } else if (verb == "dump") {
             return file_command(Op::Dump);
+        } else if (verb == "until") {
+            auto c = cmd(Op::Until);
+            if (!args(3, 3) || !parse_int(w[3], c.frames) || c.frames < 0) {
+                return error ? false : fail("until takes a pointer, a value and a frame count");
+            }
+            if (!json_pointer_ok(w[1])) {
+                return fail("until needs a JSON pointer, not '" + w[1] + "'");
+            }
+            c.arg = w[1];
+            c.value = w[2];
+            push(c);
         } else if (verb == "quit") {
             if (!args(0, 0)) {
                 return false;
@@ -278,7 +302,9 @@ std::vector<std::string> script_options(const std::vector<ScriptCommand>& comman
     for (const auto& c : commands) {
         if (c.op == Op::Option) {
             words.push_back(c.arg);
-            words.push_back(c.value);
+            if (!c.flag) {
+                words.push_back(c.value);
+            }
         }
     }
     return words;
@@ -313,6 +339,29 @@ void ScriptPlayer::after_frame(Input& input) {
     advance(input);
 }
 
+// Either the condition holds (and the script goes on) or the command stays current for one more frame, until
+// its frames run out and the script ends as failed.
+bool ScriptPlayer::until_met(const ScriptCommand& c) {
+    if (hooks_.query && hooks_.query(c.arg) == c.value) {
+        until_left_ = -1;
+        return true;
+    }
+    if (until_left_ < 0) {
+        until_left_ = c.frames;
+    }
+    if (until_left_ == 0) {
+        if (hooks_.fail) {
+            hooks_.fail("line " + std::to_string(c.line) + ": until " + c.arg + " " + c.value + " timed out");
+        }
+        next_ = commands_.size();
+        return false;
+    }
+    --until_left_;
+    --next_;
+    wait_ = 1;
+    return false;
+}
+
 void ScriptPlayer::advance(Input& input) {
     while (wait_ == 0 && next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_++];
@@ -336,6 +385,11 @@ void ScriptPlayer::advance(Input& input) {
         case Op::Clipboard:
             set_clipboard_text(c.arg);
             continue;
+        case Op::Until:
+            if (until_met(c)) {
+                continue;
+            }
+            return;
         case Op::Quit:
             if (hooks_.quit) {
                 hooks_.quit();

@@ -1,8 +1,11 @@
 // Timed input scripts: one command a line, "#" starts a comment.
 //   wait N | move X Y | down [B] | up [B] | click X Y [B] | wheel D | key NAME | keydown NAME | keyup NAME
 //   text "…" | clipboard "…" | drop "PATH" | shot FILE.png | dump FILE.json | quit
-//   option --NAME VALUE (before every other command: a start option, as on the command line; a recorded
+//   option --NAME [VALUE] (before every other command: a start option, as on the command line; a recorded
 //   session starts with its seed and options this way)
+//   until /JSON/POINTER VALUE FRAMES   wait until that value of the state dump reads VALUE (a string as it
+//                                      is, anything else as JSON), for at most FRAMES frames: past them the
+//                                      script fails. Lets two programs that talk to each other meet.
 // Coordinates are world units; a script is checked whole before it runs.
 #pragma once
 
@@ -30,7 +33,8 @@ struct ScriptCommand {
         Clipboard,
         Shot,
         Dump,
-        Quit
+        Quit,
+        Until
     };
     Op op;
     int line = 0;
@@ -40,7 +44,8 @@ struct ScriptCommand {
     float amount = 0;
     Key key = Key::A;
     std::string arg;
-    std::string value; // of an option
+    std::string value; // of an option, or what "until" waits for
+    bool flag = false; // an option without a value
 };
 
 struct ScriptError {
@@ -64,6 +69,9 @@ class ScriptPlayer {
         std::function<Vec2(Vec2)> world_to_screen;
         std::function<void(const std::string&)> shot, dump;
         std::function<void()> quit;
+        // The state dump's value at a JSON pointer as "until" compares it; a failed "until" reports here.
+        std::function<std::string(const std::string&)> query;
+        std::function<void(const std::string&)> fail;
     };
     ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
     // Input commands queue events for the next frame; shots and dumps see the last finished frame.
@@ -76,8 +84,10 @@ class ScriptPlayer {
     void advance(Input& input);
     std::vector<ScriptCommand> commands_;
     Hooks hooks_;
+    bool until_met(const ScriptCommand& c);
     size_t next_ = 0;
     long long wait_ = 0;
+    long long until_left_ = -1; // frames the current "until" may still wait; -1 when none waits
 };
 
 } // namespace eng

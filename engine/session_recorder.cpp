@@ -45,7 +45,8 @@ std::string command(const InputEvent& e, Vec2 world) {
 SessionRecorder::SessionRecorder(std::vector<std::pair<std::string, std::string>> start_options) {
     header_ = "# A recorded session: paperduel --script THIS_FILE plays it again.\n";
     for (const auto& [name, value] : start_options) {
-        header_ += "option " + name + " " + script_quoted(value) + "\n";
+        // An option without a value (--host) is kept as a bare name.
+        header_ += "option " + name + (value.empty() ? "" : " " + script_quoted(value)) + "\n";
     }
 }
 

@@ -1,16 +1,25 @@
-// 联机: the online state that lives for the whole process. The connection and the match protocol extend
-// it; the title screen and the deck builder already read and reset it, and the deck builder reaches the
-// match through the hooks below, which the match protocol fills.
+// 联机: the online state that lives for the whole process: the connection to the other player, the deck
+// builder's side of the match protocol (decks, bans, ready, results) and the hooks through which the deck
+// builder and the in-battle protocol take part.
 #pragma once
 
 #include "engine/object.h"
+#include "online/transport.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 class 联机 {
   public:
@@ -45,31 +54,54 @@ class 联机 {
         double 上次对账 = 0;
     };
 
+    static constexpr uint16_t 默认端口 = 7777;
+    // Both on the system tick, so slow frames or a slowed game clock never starve the peer of heartbeats.
+    static constexpr uint64_t 心跳间隔毫秒 = 3000;
+    static constexpr uint64_t 静默上限毫秒 = 20000;
+    // Received lines handled in one frame at most; the rest wait for the next, so a flood cannot stall one.
+    static constexpr int 每帧行数上限 = 256;
+    static constexpr const char* 断线文字 = "与对方的连接已断开！";
+
     // Every entry at its value at process start.
     struct 状态表 {
         // The deck builder was entered for an online match (title button "联机").
         bool 联机入口 = false;
         // An online match is being prepared in the deck builder.
         bool 联机局 = false;
-        // A room is created or joined and the peer is there.
-        bool 已连接 = false;
         // The opponent's deck as the peer announced it.
         std::vector<std::string> 对方构筑;
         // Names neither player may take.
-        std::vector<std::string> 禁卡表;
-        // The match protocol's answers to the deck builder; empty until online play exists.
-        std::function<void(const std::string&)> 切换ban钩子;
-        std::function<void()> 取消准备钩子;
-        std::function<void()> 玩家准备钩子;
+        std::vector<std::string> 禁卡表 = {"手推车"};
         // Filled by the deck builder: both players are ready, the battle may begin.
         std::function<void()> 联机开始;
+        // Filled by the deck builder: redraws its text column after the deck or the opponent's deck changed.
+        std::function<void()> 刷新构筑;
         // Filled by the match protocol: handles one in-battle line from the peer; false when the line's
         // kind is not one of the battle's, so the connection can count it as unknown.
         std::function<bool(const std::string&)> 对局消息钩子;
         对局状态 对局;
+
+        // ---- the connection and the deck builder's protocol
+        int 模式 = 0; // 0 not online, 1 hosting, 2 joining
+        // Main-thread copy: set when the network thread's 接通 event is taken out of the queue.
+        bool 已连接 = false;
+        int 线程代 = 0;
+        uint16_t 端口 = 默认端口;
+        std::string 状态文字;
+        std::string 输入IP = "127.0.0.1";
+        uint64_t 上次心跳毫秒 = 0;
+        bool 我已准备 = false, 对方已准备 = false, 准备流程已启动 = false;
+        std::string 胜负结果;
+        std::string 上次发送构筑;
+        std::string 我的ban, 对方ban;
+        long long 已处理行数 = 0, 丢弃行数 = 0;
     };
     static 状态表 状态;
-    static void 恢复初值() { 状态 = {}; }
+    static 联机传输 传输;
+    static void 恢复初值() {
+        传输.关闭();
+        状态 = {};
+    }
 
     static inline bool& 联机入口 = 状态.联机入口;
     static inline bool& 联机局 = 状态.联机局;
@@ -77,16 +109,41 @@ class 联机 {
     static inline std::vector<std::string>& 对方构筑 = 状态.对方构筑;
     static inline std::vector<std::string>& 禁卡表 = 状态.禁卡表;
 
+    // ---- the connection (online_link.cpp)
+    static bool 联机中() { return 状态.模式 != 0; }
+    // The title's online button: the deck builder opens for an online match.
+    static void 进入联机();
+    static void 创建房间();
+    static void 加入房间(const std::string& ip);
+    // Sends one line to the peer; nothing when not connected.
+    static void 发消息(const std::string& 行);
+    static void 断开连接();
+    // The connection was lost: closed, and the status says so (once).
+    static void 断线处理();
+    // Closes any connection and forgets the online match state; the hooks and the port stay.
+    static void 断开并重置();
+    // The main thread's work of one frame: the received events, the heartbeat, the silence timeout and the
+    // deck list in the deck builder.
+    static void 每帧(uint64_t 现在毫秒, std::string_view 场景);
+
+    // ---- the deck builder's protocol (lobby_protocol.cpp)
+    // One line from the peer, received while 场景 is the open scene.
+    static void 处理消息(const std::string& 行, std::string_view 场景);
     static bool 被ban(const std::string& 名字);
     static void 切换ban(const std::string& 名字);
     // Withdraws this player's ready state after a change of the deck.
     static void 取消准备();
     static void 玩家准备();
+    static void 双方就绪开始();
+    static void 我方获胜();
+    static void 我方战败();
+    // The result window's button: back to the deck builder, connection and bans kept.
+    static void 返回大厅(eng::World& 世界);
     // Hands one line from the peer to the match protocol.
     static bool 处理对局消息(const std::string& 行) { return 状态.对局消息钩子 && 状态.对局消息钩子(行); }
-
-    // Closes any connection and forgets the online match state.
-    static void 断开并重置();
+    // The "联机" section of the state dump.
+    static nlohmann::json 导出();
 };
 
 inline 联机::状态表 联机::状态{};
+inline 联机传输 联机::传输{};

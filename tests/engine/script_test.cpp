@@ -14,7 +14,9 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
          {Case{"wait 3\nfly 1 2\n", 2, "unknown command 'fly'"},
           Case{"# comment\n\nmove 1\n", 3, "'move' takes 2"}, Case{"click a b\n", 1, "bad coordinates"},
           Case{"key Banana\n", 1, "unknown key 'Banana'"}, Case{"down 2\n", 1, "button must be 0 or 1"},
-          Case{"wait -1\n", 1, "frame count"}, Case{"text abc\n", 1, "quoted string"}}) {
+          Case{"wait -1\n", 1, "frame count"}, Case{"text abc\n", 1, "quoted string"},
+          Case{"until /a/b true\n", 1, "'until' takes 3"}, Case{"until a/b true 5\n", 1, "JSON pointer"},
+          Case{"until /a true x\n", 1, "frame count"}}) {
         std::optional<ScriptError> err;
         auto cmds = parse_script(c.source, err);
         ASSERT_TRUE(err) << c.source;
@@ -54,11 +56,11 @@ TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
     ASSERT_FALSE(err);
     std::vector<std::string> shots;
     bool quit = false;
-    ScriptPlayer p(std::move(cmds),
-                   {[](Vec2 w) {
-                        return Vec2{w.x * 10, w.y * 10};
-                    },
-                    [&](const std::string& f) { shots.push_back(f); }, nullptr, [&] { quit = true; }});
+    ScriptPlayer p(std::move(cmds), {[](Vec2 w) {
+                                         return Vec2{w.x * 10, w.y * 10};
+                                     },
+                                     [&](const std::string& f) { shots.push_back(f); }, nullptr,
+                                     [&] { quit = true; }, nullptr, nullptr});
     Input in;
     std::vector<std::string> frames;
     p.before_first_frame(in);
@@ -82,4 +84,32 @@ TEST(Script, PlaysInputOnTheRightFramesAndShotsAfterTheFrame) {
     EXPECT_EQ(shots, (std::vector<std::string>{"a.png"}));
     EXPECT_TRUE(quit);
     EXPECT_TRUE(p.finished()) << "nothing runs after quit";
+}
+
+TEST(Script, UntilWaitsForTheStateAndFailsPastItsFrames) {
+    std::optional<ScriptError> err;
+    auto cmds = parse_script("until /联机/已连接 true 5\nshot a.png\nuntil /x 1 2\nshot b.png\n", err);
+    ASSERT_FALSE(err);
+    std::string value = "false";
+    std::vector<std::string> shots, failures;
+    ScriptPlayer::Hooks hooks;
+    hooks.shot = [&](const std::string& f) { shots.push_back(f); };
+    hooks.query = [&](const std::string& pointer) { return pointer == "/联机/已连接" ? value : "0"; };
+    hooks.fail = [&](const std::string& why) { failures.push_back(why); };
+    ScriptPlayer p(std::move(cmds), hooks);
+    Input in;
+    p.before_first_frame(in);
+    for (int f = 0; f < 3; ++f) {
+        p.after_frame(in);
+    }
+    EXPECT_TRUE(shots.empty()) << "still waiting";
+    value = "true";
+    p.after_frame(in);
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    for (int f = 0; f < 5; ++f) {
+        p.after_frame(in);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{"line 3: until /x 1 timed out"});
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"}) << "nothing runs after a failed until";
+    EXPECT_TRUE(p.finished());
 }

@@ -51,7 +51,7 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
     TempDir d;
     const std::string 难字 = "说 \"你好\" \\ 再见\n第二行";
     {
-        SessionRecorder r({{"--seed", "9"}, {"--deck", "普通僵尸*2,\"引号\""}});
+        SessionRecorder r({{"--seed", "9"}, {"--deck", "普通僵尸*2,\"引号\""}, {"--host", ""}});
         ASSERT_TRUE(r.add_file(d.file("r.txt"), size_t(1) << 20));
         r.record(InputEvent::move({640, 360}), 1, {0.1f, -4.2f});
         r.record(InputEvent::press(0), 1, {});
@@ -64,7 +64,8 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
     }
     const auto 命令 = 读脚本(d.file("r.txt"));
     EXPECT_EQ(script_options(命令),
-              (std::vector<std::string>{"--seed", "9", "--deck", "普通僵尸*2,\"引号\""}));
+              (std::vector<std::string>{"--seed", "9", "--deck", "普通僵尸*2,\"引号\"", "--host"}))
+        << "an option without a value comes back without one";
     long long 停在 = 0;
     const auto 到 = 重放(命令, 停在);
     ASSERT_EQ(到.size(), 6u) << "a composition in progress is not acted on, so it is not kept";

@@ -149,6 +149,14 @@ TEST(RichText, UnknownOrMalformedTagsShowAsWritten) {
     });
 }
 
+TEST(RichText, EscapedTextShowsExactlyAsWrittenWithNoStyle) {
+    for (const std::string raw :
+         {"<size=90>大</size>", "<color=red><b>红</b>", "<sprite name=纸片>", "<lt>", "a<br>b", "1 < 2"}) {
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(describe(parse_rich_text(escape_rich_text(raw))), raw);
+    }
+}
+
 TEST(Utf8, RepairReplacesEachBrokenByteAndKeepsEveryWellFormedCharacter) {
     const std::pair<std::string, std::string> cases[] = {
         {"普通 text \uFFFD 😀", "普通 text \uFFFD 😀"}, // a real U+FFFD stays one character

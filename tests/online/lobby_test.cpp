@@ -1,0 +1,220 @@
+// The deck builder's side of online play against a raw peer: deck lists both ways, bans, the ready
+// handshake into the battle, the results both ways and the way back, and the lines a hostile peer sends.
+#include "tests/online/lobby_support.h"
+
+#include "battle/outside_links.h"
+#include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
+#include "hand/battle_body.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using 测试::大厅夹具;
+
+std::vector<std::string> 只有D(const std::vector<std::string>& 行) {
+    std::vector<std::string> d;
+    for (const auto& l : 行) {
+        if (l.starts_with("D|")) {
+            d.push_back(l);
+        }
+    }
+    return d;
+}
+
+std::vector<std::string> 除了D(const std::vector<std::string>& 行) {
+    std::vector<std::string> r;
+    for (const auto& l : 行) {
+        if (!l.starts_with("D|")) {
+            r.push_back(l);
+        }
+    }
+    return r;
+}
+
+TEST_F(大厅夹具, DeckListsTravelBothWays) {
+    自选卡& 选 = 联机构筑();
+    背景::构筑 = {"普通僵尸", "豌豆射手"};
+    帧();
+    EXPECT_EQ(只有D(发出的行()).back(), "D|普通僵尸,豌豆射手");
+    帧(3);
+    EXPECT_TRUE(只有D(发出的行()).empty()) << "sent again only after a change";
+
+    选.视图模式 = 1;
+    对方说("D|豌豆射手,,普通僵尸");
+    EXPECT_EQ(联机::对方构筑, (std::vector<std::string>{"豌豆射手", "普通僵尸"}));
+    EXPECT_EQ(选.文本行().at(0), "对方卡组[2]") << "the opponent's view is redrawn";
+    对方说("D|");
+    EXPECT_EQ(联机::对方构筑.size(), 2u) << "an empty deck keeps the previous list";
+}
+
+TEST_F(大厅夹具, BansSetLiftAndTakeTheCardOutOfTheDeck) {
+    自选卡& 选 = 联机构筑();
+    背景::构筑 = {"普通僵尸", "豌豆射手", "普通僵尸"};
+    发出的行();
+
+    联机::切换ban("普通僵尸");
+    EXPECT_EQ(背景::构筑, std::vector<std::string>{"豌豆射手"});
+    EXPECT_EQ(最后提示(), "你ban掉了「普通僵尸」，构筑中移除了2张！");
+    EXPECT_TRUE(联机::被ban("普通僵尸"));
+    EXPECT_TRUE(选.文本行().at(0).starts_with("我的卡组[1/")) << 选.文本行().at(0);
+    联机::切换ban("普通僵尸");
+    EXPECT_FALSE(联机::被ban("普通僵尸")) << "banning the banned card again lifts the ban";
+    联机::切换ban("手推车");
+    EXPECT_EQ(最后提示(), "「手推车」已在联机禁卡表内，无需ban。");
+    EXPECT_EQ(除了D(发出的行()), (std::vector<std::string>{"B|普通僵尸", "B|"}));
+
+    对方说("B|豌豆射手");
+    EXPECT_TRUE(背景::构筑.empty());
+    EXPECT_EQ(最后提示(), "对方ban掉了「豌豆射手」！这张牌不能携带了");
+    EXPECT_TRUE(联机::被ban("豌豆射手"));
+    测试::卡组提示().clear();
+    对方说("B|豌豆射手");
+    EXPECT_TRUE(测试::卡组提示().empty()) << "the same ban again is no news";
+    对方说("B|");
+    EXPECT_EQ(最后提示(), "对方取消了ban牌。");
+    EXPECT_FALSE(联机::被ban("豌豆射手"));
+}
+
+TEST_F(大厅夹具, ReadyUnreadyAndBothReadyStartTheBattle) {
+    自选卡& 选 = 联机构筑();
+    背景::构筑.assign(40, "普通僵尸");
+    选.开始游戏();
+    EXPECT_EQ(最后提示(), "已准备，等待对方准备……");
+    选.尝试加入("豌豆射手", true);
+    EXPECT_EQ(最后提示(), "已取消准备，请调整构筑后再点击开始。");
+    选.移除一张("豌豆射手");
+    EXPECT_EQ(除了D(发出的行()), (std::vector<std::string>{"R", "U"})) << "unready only once";
+
+    对方说("R");
+    对方说("U");
+    EXPECT_EQ(最后提示(), "对方取消了准备！");
+    EXPECT_FALSE(联机::状态.对方已准备);
+    对方说("R");
+    选.开始游戏();
+    EXPECT_TRUE(联机::状态.准备流程已启动);
+    EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "战斗"; }));
+    EXPECT_EQ(战斗接口::联机模式, 1);
+    对方说("R");
+    EXPECT_EQ(世界().active_scene(), "战斗") << "a second R starts nothing";
+}
+
+// The battle reached through both players' ready.
+class 对局结果 : public 大厅夹具 {
+  protected:
+    void 开战() {
+        自选卡& 选 = 联机构筑();
+        背景::构筑.assign(40, "普通僵尸");
+        对方说("R");
+        选.开始游戏();
+        ASSERT_TRUE(帧直到([&] { return 世界().active_scene() == "战斗"; }));
+        帧(30);
+        发出的行();
+    }
+};
+
+TEST_F(对局结果, TheOpponentsDefeatIsMyVictory) {
+    开战();
+    对方说("L");
+    EXPECT_EQ(联机::状态.胜负结果, "胜利！");
+    EXPECT_TRUE(联机::状态.对局.对战已结束);
+    对方说("W");
+    联机::我方战败();
+    EXPECT_EQ(联机::状态.胜负结果, "胜利！") << "decided once";
+    EXPECT_TRUE(除了D(发出的行()).empty());
+}
+
+TEST_F(对局结果, MyHerosDefeatIsReportedAndTheLobbyKeepsConnectionAndBans) {
+    开战();
+    联机::状态.对方ban = "豌豆射手";
+    背景::我方本体血量 = 0;
+    MessageCenter::Broadcast(消息::本体血量变化, true);
+    帧(2);
+    EXPECT_EQ(联机::状态.胜负结果, "你输了……");
+    EXPECT_EQ(除了D(发出的行()), std::vector<std::string>{"L"});
+    对方说("W");
+    EXPECT_EQ(联机::状态.胜负结果, "你输了……");
+
+    联机::返回大厅(世界());
+    EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "自选卡"; }));
+    EXPECT_FALSE(联机::状态.对局.对战已结束 || 联机::状态.我已准备 || 联机::状态.对方已准备);
+    EXPECT_TRUE(联机::已连接);
+    EXPECT_EQ(联机::状态.对方ban, "豌豆射手");
+}
+
+TEST_F(大厅夹具, HostileLinesChangeNothingAndAreCounted) {
+    联机构筑();
+    // 丢弃 tells whether the line counts as refused: a known kind out of its place is only ignored.
+    struct 例 {
+        std::string 行;
+        bool 丢弃;
+        std::function<void()> 查;
+    };
+    const 例 表[] = {
+        {"X1", true, [] { EXPECT_TRUE(联机::已连接) << "the disconnect marker is local, never a line"; }},
+        {"W", false, [] { EXPECT_FALSE(联机::状态.对局.对战已结束) << "no result outside the battle"; }},
+        {"B|不是卡<size=90>", true, [] { EXPECT_EQ(联机::状态.对方ban, ""); }},
+        {"B|../../prefs.json", true, [] { EXPECT_EQ(联机::状态.对方ban, ""); }},
+        {"Rx", true, [] { EXPECT_FALSE(联机::状态.对方已准备); }},
+        {"Q9|x", true, [] {}},
+    };
+    for (const 例& c : 表) {
+        SCOPED_TRACE(c.行);
+        const long long 丢弃 = 联机::状态.丢弃行数;
+        对方说(c.行);
+        c.查();
+        EXPECT_EQ(联机::状态.丢弃行数, 丢弃 + (c.丢弃 ? 1 : 0));
+    }
+    对方说("D|\xff\xfe,豌豆射手");
+    EXPECT_EQ(联机::对方构筑, (std::vector<std::string>{"\uFFFD\uFFFD", "豌豆射手"}));
+    EXPECT_NO_THROW((void)联机::导出().dump()) << "the dump stays valid UTF-8";
+}
+
+TEST_F(大厅夹具, AFloodIsHandledAFewHundredLinesAFrame) {
+    联机构筑();
+    const long long 之前 = 联机::状态.已处理行数;
+    std::string 洪水;
+    for (int i = 0; i < 1000; ++i) {
+        洪水 += "P\n";
+    }
+    客.发(洪水);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    帧();
+    EXPECT_EQ(联机::状态.已处理行数 - 之前, 联机::每帧行数上限);
+    EXPECT_TRUE(帧直到([&] { return 联机::状态.已处理行数 - 之前 == 1000; }));
+}
+
+TEST_F(大厅夹具, SilenceHeartbeatAndLosingThePeer) {
+    联机构筑();
+    发出的行();
+    联机::每帧(eng::ticks_ms() + 3001, "自选卡");
+    EXPECT_TRUE(客.等行("P")) << "a heartbeat after 3 s";
+
+    联机::每帧(eng::ticks_ms() + 19000, "自选卡");
+    EXPECT_TRUE(联机::已连接);
+    联机::每帧(eng::ticks_ms() + 20001, "自选卡");
+    EXPECT_FALSE(联机::已连接);
+    EXPECT_EQ(联机::状态.状态文字, "与对方的连接已断开！");
+    EXPECT_EQ(战斗接口::联机模式, 0);
+    EXPECT_FALSE(战斗接口::联机发送);
+    EXPECT_EQ(联机::状态.模式, 1) << "the lobby shows the status and its cancel button";
+}
+
+TEST_F(大厅夹具, AnOverlongLineDropsThePeerButClosingOnPurposeSaysNothing) {
+    联机构筑();
+    客.发("D|" + std::string(联机传输::行上限, 'a') + "\n");
+    EXPECT_TRUE(帧直到([] { return !联机::已连接; }));
+    EXPECT_EQ(联机::状态.状态文字, "与对方的连接已断开！");
+
+    客.断开();
+    联机构筑();
+    联机::状态.状态文字 = "已连接！";
+    联机::断开连接();
+    客.断开();
+    帧(5);
+    EXPECT_EQ(联机::状态.状态文字, "已连接！") << "the closed session's end is no news";
+}
+
+} // namespace
