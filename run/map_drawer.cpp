@@ -2,6 +2,7 @@
 #include "run/map_drawer.h"
 
 #include "core/background.h"
+#include "core/text_tools.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -63,7 +64,7 @@ void 地图绘制器::start() {
     地图蓝图 图 = 生成地图蓝图(背景::种子, 背景::第一次生成);
     if (!背景::第一次生成 && !在节点上(图, 背景::玩家位置)) {
         eng::log_warning(std::string(位置无效警告) + "（种子 " + std::to_string(背景::种子) + "，位置 " +
-                         std::to_string(背景::玩家位置.x) + ", " + std::to_string(背景::玩家位置.y) + "）");
+                         小数文字(背景::玩家位置.x) + ", " + 小数文字(背景::玩家位置.y) + "）");
         背景::玩家位置 = {};
         图 = 生成地图蓝图(背景::种子, true);
     }
