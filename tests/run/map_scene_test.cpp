@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int k种子 = 424242;
-
 using 格 = std::pair<int, int>; // column, row
 
 std::set<格> 格子(const std::vector<地图端点*>& 点们) {
@@ -43,10 +41,10 @@ class RunMap : public 测试::地图夹具 {
 
 TEST_F(RunMap, TheSameSeedOpensTheSameMapAgainAfterARestart) {
     启动();
-    打开地图(k种子);
+    打开地图(测试::k金样种子);
     const nlohmann::json 首次 = 地图导出();
     ASSERT_TRUE(首次.is_object());
-    EXPECT_EQ(首次["种子"], k种子);
+    EXPECT_EQ(首次["种子"], 测试::k金样种子);
     EXPECT_EQ(首次["boss名"], "沉默乐团");
     EXPECT_EQ(首次["节点"].size(), 49u);
     EXPECT_EQ(格子(可到达的()), (std::set<格>{{2, 1}, {-2, 1}})) << "a new run starts at the first row";
@@ -70,7 +68,7 @@ constexpr 续局例 k续局例[] = {
 TEST_F(RunMap, AStoredRunResumesAtEachKindOfNodeWithExactlyItsSuccessorsOpen) {
     for (const 续局例& 例 : k续局例) {
         SCOPED_TRACE(std::string(例.房间类型) + " at " + std::to_string(例.列) + "," + std::to_string(例.行));
-        启动(存档于(k种子, float(例.列), float(例.行)));
+        启动(存档于(测试::k金样种子, float(例.列), float(例.行)));
         打开地图();
         地图端点* 这里 = 端点于(例.列, 例.行);
         ASSERT_NE(这里, nullptr);
@@ -86,7 +84,7 @@ TEST_F(RunMap, AStoredRunResumesAtEachKindOfNodeWithExactlyItsSuccessorsOpen) {
 }
 
 TEST_F(RunMap, TheBossOpensFromEveryNodeOfTheLastRowWhateverItsRoads) {
-    for (int 种子 : {k种子, 7, -99, 31337}) {
+    for (int 种子 : {测试::k金样种子, 7, -99, 31337}) {
         启动([](eng::Preferences& 偏好) { 偏好.set_string(偏好键::存档, ""); });
         打开地图(种子);
         std::vector<格> 末行;
@@ -109,11 +107,11 @@ TEST_F(RunMap, TheBossOpensFromEveryNodeOfTheLastRowWhateverItsRoads) {
 }
 
 TEST_F(RunMap, APositionThatNamesNoNodeRestartsTheSameMapFromTheFirstRowKeepingTheDeck) {
-    启动(存档于(k种子, 1, 5)); // row 5 has columns 3, 2 and 0 only
+    启动(存档于(测试::k金样种子, 1, 5)); // row 5 has columns 3, 2 and 0 only
     打开地图();
     ASSERT_EQ(警告.size(), 1u);
     EXPECT_NE(警告[0].find(地图绘制器::位置无效警告), std::string::npos);
-    EXPECT_EQ(背景::种子, k种子);
+    EXPECT_EQ(背景::种子, 测试::k金样种子);
     EXPECT_EQ(背景::玩家位置, eng::Vec3{});
     EXPECT_EQ(格子(可到达的()), (std::set<格>{{2, 1}, {-2, 1}}));
     EXPECT_EQ(背景::构筑, (std::vector<std::string>{"普通僵尸", "坚果", "坚果"}));
@@ -127,7 +125,7 @@ TEST_F(RunMap, APositionThatNamesNoNodeRestartsTheSameMapFromTheFirstRowKeepingT
 TEST_F(RunMap, APressMovesThePlayerAndOnlyTheFirstPressCountsUnderTheCurtain) {
     启动();
     登记替身场景("商店");
-    打开地图(k种子);
+    打开地图(测试::k金样种子);
     地图端点* 商店 = 端点于(2, 1);
     地图端点* 战斗 = 端点于(-2, 1);
     地图端点* 灰 = 端点于(2, 2);
@@ -144,7 +142,7 @@ TEST_F(RunMap, APressMovesThePlayerAndOnlyTheFirstPressCountsUnderTheCurtain) {
 
 TEST_F(RunMap, ReachableNodesPulseAndSwellUnderThePointerTheRestTurnGrey) {
     启动();
-    打开地图(k种子);
+    打开地图(测试::k金样种子);
     帧(120);
     地图端点* 开 = 端点于(2, 1);
     地图端点* 灰 = 端点于(2, 2);
@@ -164,7 +162,7 @@ TEST_F(RunMap, ReachableNodesPulseAndSwellUnderThePointerTheRestTurnGrey) {
 }
 
 TEST_F(RunMap, OneWheelNotchScrollsAboutOneRowAndTheMapStopsAtItsEnds) {
-    启动(存档于(k种子, 2, 8));
+    启动(存档于(测试::k金样种子, 2, 8));
     打开地图();
     const float 起 = 父对象().object().transform.local_position.y;
     EXPECT_FLOAT_EQ(起, -3 * 8 + 14) << "the current row comes into view";
@@ -190,7 +188,7 @@ TEST_F(RunMap, OneWheelNotchScrollsAboutOneRowAndTheMapStopsAtItsEnds) {
 }
 
 TEST_F(RunMap, ADragCarriesTheMapWithThePointerAndItCoastsOnAfterwards) {
-    启动(存档于(k种子, 2, 8));
+    启动(存档于(测试::k金样种子, 2, 8));
     打开地图();
     const float 起 = 父对象().object().transform.local_position.y;
     const float 每单位 = 父对象().object().parent()->transform.lossy_scale().y;

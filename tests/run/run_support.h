@@ -34,6 +34,9 @@
 
 namespace 测试 {
 
+// The generator test's golden map.
+inline constexpr int k金样种子 = 424242;
+
 inline std::vector<std::string>& 地图提示() {
     static std::vector<std::string> 记录;
     return 记录;
