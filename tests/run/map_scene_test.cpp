@@ -122,7 +122,7 @@ TEST_F(RunMap, APositionThatNamesNoNodeRestartsTheSameMapFromTheFirstRowKeepingT
     EXPECT_EQ(记录->纸片, 7);
 }
 
-TEST_F(RunMap, APressMovesThePlayerAndOnlyTheFirstPressCountsUnderTheCurtain) {
+TEST_F(RunMap, APressMovesThePlayerAndNoOtherPressCountsUnderACurtain) {
     启动();
     登记替身场景("商店");
     打开地图(测试::k金样种子);
@@ -138,6 +138,20 @@ TEST_F(RunMap, APressMovesThePlayerAndOnlyTheFirstPressCountsUnderTheCurtain) {
     EXPECT_EQ(背景::玩家位置, (eng::Vec3{2, 1, 地图规格::纵深})) << "the second press changed the position";
     ASSERT_TRUE(等到场景("商店"));
     EXPECT_NE(世界().find("替身:商店"), nullptr);
+
+    // Back on the map while the curtain that brought the player here still lifts: no press counts yet.
+    世界().load_scene("地图", eng::LoadMode::Additive);
+    帧(4);
+    ASSERT_NE(世界().find("转场"), nullptr);
+    点击(屏幕位置(*端点于(2, 2)));
+    EXPECT_EQ(背景::玩家位置, (eng::Vec3{2, 1, 地图规格::纵深}));
+    while (世界().find("转场")) {
+        帧();
+    }
+    地图端点* 下一个 = 端点于(2, 2);
+    ASSERT_NE(下一个, nullptr) << "the map is still open";
+    点击(屏幕位置(*下一个));
+    EXPECT_EQ(背景::玩家位置, (eng::Vec3{2, 2, 地图规格::纵深}));
 }
 
 TEST_F(RunMap, ReachableNodesPulseAndSwellUnderThePointerTheRestTurnGrey) {
