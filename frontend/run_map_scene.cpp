@@ -43,7 +43,7 @@ void 端点模板(eng::GameObject& o) {
     叉.transform.local_position = {0, 0, -0.01f};
     auto& 叉图 = 叉.add<eng::SpriteRenderer>();
     叉图.set_picture(图名::地图划掉);
-    叉图.size = {0.9f, 0.9f};
+    叉图.size = {1.1f, 1.1f};
     叉图.order_in_layer = 端点层次 + 1;
     叉.set_active(false);
     o.add<地图端点>();
