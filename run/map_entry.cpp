@@ -13,12 +13,12 @@
 
 namespace {
 
-bool 有存档() {
+bool 已有爬塔存档() {
     return !eng::App::current().prefs().get_string(偏好键::存档).empty();
 }
 
 // The first starter deck, one entry per copy.
-std::vector<std::string> 第一副初始卡组() {
+std::vector<std::string> 直开用初始卡组() {
     std::vector<std::string> 卡组;
     const std::pair<const char*, int> 张数[] = {{"飞贼僵尸", 4},    {"旗帜僵尸", 4}, {"小鬼僵尸", 5},
                                                 {"盗贼僵尸", 5},    {"普通僵尸", 5}, {"路障僵尸", 5},
@@ -29,8 +29,8 @@ std::vector<std::string> 第一副初始卡组() {
     return 卡组;
 }
 
-void 开新局(std::optional<int> 种子) {
-    背景::构筑 = 第一副初始卡组();
+void 开直开新局(std::optional<int> 种子) {
+    背景::构筑 = 直开用初始卡组();
     背景::小卡池.clear();
     for (const auto& 套 : {std::cref(背景::草坪), std::cref(背景::花园), std::cref(背景::中立),
                            std::cref(std::as_const(背景::DIY卡牌))}) {
@@ -58,7 +58,7 @@ void 开新局(std::optional<int> 种子) {
 }
 
 void 应用局种子(int 种子) {
-    if (有存档()) {
+    if (已有爬塔存档()) {
         eng::log_info("已有进行中的爬塔，忽略 " + std::string(局种子选项));
         return;
     }
@@ -78,5 +78,5 @@ void 准备直开地图(eng::World& 世界, std::optional<int> 种子) {
     case 存档状态::无存档:
         break;
     }
-    开新局(种子);
+    开直开新局(种子);
 }

@@ -1,7 +1,7 @@
 // The run map as drawn: the boss at the top at its share of the screen, and a visited node crossed out in
 // pencil, on a headless screenshot of the real pictures (kept as run_map_screenshot.png to look at).
 #include "engine/sprite.h"
-#include "tests/run/run_support.h"
+#include "tests/run/map_support.h"
 #include "tests/support/screenshot.h"
 
 namespace {

@@ -2,8 +2,9 @@
 // kind of node, the boss open from the whole last row, a damaged position, the press and the curtain,
 // the pulse, and the scrolling parent. Seed 424242's map is the generator test's golden map.
 #include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "hand/battle_body.h"
-#include "tests/run/run_support.h"
+#include "tests/run/map_support.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ TEST_F(RunMap, TheSameSeedOpensTheSameMapAgainAfterARestart) {
     EXPECT_EQ(格子(可到达的()), (std::set<格>{{2, 1}, {-2, 1}})) << "a new run starts at the first row";
     const std::string 存档 = 存档文字();
     ASSERT_FALSE(存档.empty()) << "the map start writes the run";
+    eng::GameObject* 角标 = 世界().find("种子角标");
+    ASSERT_NE(角标, nullptr);
+    EXPECT_EQ(角标->get<eng::TextLabel>()->text, "种子 424242");
 
     启动();
     打开地图(12345); // a stored run keeps its own seed

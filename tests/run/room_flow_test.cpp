@@ -4,7 +4,7 @@
 // stand-ins here that leave the way the real rooms do, by opening the map on top.
 #include "battle/hero.h"
 #include "hand/battle_body.h"
-#include "tests/run/run_support.h"
+#include "tests/run/map_support.h"
 
 #include <set>
 
