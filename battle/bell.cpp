@@ -7,6 +7,7 @@
 #include "battle/magic_bullet.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
+#include "battle/template_names.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
 #include "core/background.h"
@@ -63,9 +64,18 @@ void 新手教程牌库() {
     背景::玩家卡组血.assign(40, 印.血量);
 }
 
+// The three bosses of a run come on stage with their entrance, when the build has one.
+void 放置BOSS入场(eng::World& 世界, const std::string& boss) {
+    if ((boss == "变身茄子" || boss == "沉默乐团" || boss == "黑森林") &&
+        世界.has_template(模板名::BOSS入场)) {
+        世界.instantiate(模板名::BOSS入场);
+    }
+}
+
 // The computer's list by boss; the bosses that change the player's side do it here too.
 void 布置电脑卡组(eng::World& 世界) {
     const std::string boss = 背景::boss名.value_or("");
+    放置BOSS入场(世界, boss);
     auto& 卡组 = 牌本体::敌方卡组;
     if (boss == "变身茄子") {
         卡组 = 构筑中的随从();

@@ -13,14 +13,14 @@
 #include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
 
-namespace {
-
-// The paper under every screen of the deck subsystem; the battle's desk, so the cards sit on the same table.
+// The battle's desk, so the cards sit on the same table.
 void 放置桌面(eng::World& 世界) {
     auto& 桌 = 世界.create("桌面").add<eng::SpriteRenderer>();
     桌.set_picture(图名::桌面);
     桌.order_in_layer = -100;
 }
+
+namespace {
 
 void 自选卡按钮模板(eng::GameObject& o) {
     auto& 图 = o.add<eng::SpriteRenderer>();

@@ -7,3 +7,5 @@ class World;
 }
 
 void 注册卡组场景(eng::World& 世界);
+// The paper under every screen of the deck subsystem and the run's rooms.
+void 放置桌面(eng::World& 世界);

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "frontend/deck_scenes.h"
 #include "frontend/run_map_scene.h"
+#include "frontend/run_rooms_scenes.h"
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
 
@@ -12,4 +13,5 @@ void 注册前台场景(eng::World& 世界) {
     世界.register_scene("设置", 搭建设置界面);
     注册卡组场景(世界);
     注册地图场景(世界);
+    注册房间场景(世界);
 }

@@ -160,12 +160,10 @@ eng::Sequence 标题界面::滑向(float 目标, float 分数) {
     }
 }
 
-namespace {
 void 标题按钮模板(eng::GameObject& o) {
     auto 底板 = 放置标签底板(o, 图名::标题按钮, {0.4f, 0.16f}, 0.9f, eng::FontFace::Title, "UI");
     o.add<标题按钮>().文字 = &底板.标签;
 }
-} // namespace
 
 void 搭建开始界面(eng::World& 世界) {
     放置场景基础(世界);

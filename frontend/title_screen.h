@@ -9,6 +9,7 @@
 #include <string>
 
 namespace eng {
+class GameObject;
 class TextLabel;
 class World;
 } // namespace eng
@@ -48,5 +49,7 @@ class 标题界面 final : public eng::Component {
     eng::SequenceHandle 滑动_;
 };
 
+// The template "标题按钮": a paper plate with its label; 设类型 makes it one of the buttons.
+void 标题按钮模板(eng::GameObject& o);
 // Builds the scene "开始界面".
 void 搭建开始界面(eng::World& 世界);

@@ -141,6 +141,11 @@ void 卡组选卡::显示问题() {
     问题纸条->enabled = true;
 }
 
+void 卡组选卡::设问题(std::string 文字) {
+    问题 = std::move(文字);
+    显示问题();
+}
+
 std::string 卡组选卡::令牌() const {
     return std::to_string(ID) + "选择";
 }

@@ -45,6 +45,8 @@ class 卡组选卡 final : public eng::Component {
 
     // Messages 1800 and 2100: one pick made.
     void 关闭发现(const 消息数据& 数据);
+    // Shows a question of its own on the strip at the top (the deck view's count line), sized to it.
+    void 设问题(std::string 文字);
     // The token a discover or a choose-from-hand step holds in 动画队列 while it waits and while it shows.
     std::string 令牌() const;
 

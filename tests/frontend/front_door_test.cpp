@@ -14,6 +14,8 @@
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
 #include "frontend/toast.h"
+#include "run/starter_deck_icon.h"
+#include "run/starter_decks.h"
 
 #include "tests/support/subscription.h"
 #include "tests/support/temp_dir.h"
@@ -269,15 +271,33 @@ TEST(LeaveButton, SettingsGoBackToTheTitleThroughTheCurtain) {
     EXPECT_TRUE(g.等到场景("开始界面"));
 }
 
-TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
+TEST(Title, TrialOpensTheStarterDecks) {
     TempDir d;
     游戏 g(d.path);
-    ASSERT_FALSE(g.世界().has_scene("初始卡组")) << "pick a screen this build does not have yet";
     收到的提示.clear();
     {
         const 测试::订阅 提示订阅(消息::提示文字, 消息处理(记下提示));
         g.帧(30);
         g.点击({0, 标题按钮::纵坐标(-1)});
+        ASSERT_TRUE(g.等到场景("初始卡组"));
+        g.帧(2);
+    }
+    EXPECT_EQ(g.世界().find_all<初始卡组图标>().size(), size_t(初始卡组::槽数));
+    EXPECT_EQ(收到的提示, (std::vector<std::string>{初始卡组::开场提示}));
+}
+
+TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
+    TempDir d;
+    游戏 g(d.path);
+    const std::string 没有的页 = "还没有的一页";
+    ASSERT_FALSE(g.世界().has_scene(没有的页));
+    收到的提示.clear();
+    {
+        const 测试::订阅 提示订阅(消息::提示文字, 消息处理(记下提示));
+        g.帧(30);
+        g.世界().load_scene("设置");
+        g.帧(3);
+        前往场景(g.世界(), 没有的页);
         g.帧(200);
     }
     EXPECT_EQ(g.世界().active_scene(), "开始界面");

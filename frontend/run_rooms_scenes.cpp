@@ -1,0 +1,107 @@
+// 房间场景.
+#include "frontend/run_rooms_scenes.h"
+
+#include "battle/template_names.h"
+#include "core/background.h"
+#include "core/picture_names.h"
+#include "core/sound_names.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "engine/world.h"
+#include "frontend/camera.h"
+#include "frontend/deck_scenes.h"
+#include "frontend/leave_button.h"
+#include "frontend/scene_basics.h"
+#include "frontend/title_screen.h"
+#include "run/boss_entrance.h"
+#include "run/deck_view.h"
+#include "run/follow_up_sets.h"
+#include "run/random_events.h"
+#include "run/shop.h"
+#include "run/starter_decks.h"
+
+namespace {
+
+constexpr eng::Color k房间墨色{0.16f, 0.14f, 0.12f, 1};
+
+void 房间底子(eng::World& 世界) {
+    放置场景基础(世界);
+    放置桌面(世界);
+    摄像机::播放背景音乐(世界, 音名::标题音乐);
+}
+
+eng::TextLabel& 房间文字(eng::World& 世界, eng::GameObject& 父, const char* 名, eng::Vec3 位置, eng::Vec2 框,
+                         float 字号) {
+    auto& 字 = 世界.create(名, &父).add<eng::TextLabel>();
+    字.object().transform.local_position = 位置;
+    字.rect = 框;
+    字.font_size = 字号;
+    字.auto_size = true;
+    字.min_size = 字号 * 0.6f;
+    字.max_size = 字号;
+    字.align = eng::TextAlign::Center;
+    字.color = k房间墨色;
+    字.sorting_layer = "UI";
+    return 字;
+}
+
+void 搭建初始卡组(eng::World& 世界) {
+    房间底子(世界);
+    世界.create("初始卡组").add<初始卡组>().离开按钮 = 放置离开按钮;
+}
+
+void 放置开始按钮(eng::World& 世界, eng::GameObject& 父) {
+    if (eng::GameObject* o = 世界.instantiate("标题按钮", &父)) {
+        o->get<标题按钮>()->设类型(101);
+    }
+}
+
+void 搭建后续卡组(eng::World& 世界) {
+    房间底子(世界);
+    auto& o = 世界.create("后续卡组");
+    auto& 套 = o.add<后续卡组>();
+    套.介绍 = &房间文字(世界, o, "介绍", {0, -3, 0}, {13, 1.6f}, 3.4f);
+    套.按钮 = 放置开始按钮;
+}
+
+void 搭建随机事件(eng::World& 世界) {
+    房间底子(世界);
+    auto& o = 世界.create("随机事件");
+    auto& 事件 = o.add<随机事件>();
+    auto& 图 = 世界.create("背景图", &o).add<eng::SpriteRenderer>();
+    图.object().transform.local_position = {-4.2f, 1.4f, 0};
+    图.size = {8, 4.5f};
+    图.sorting_layer = "UI";
+    事件.背景图 = &图;
+    事件.文字 = &房间文字(世界, o, "文字", {4, 2.1f, 0}, {7.6f, 4.2f}, 3.1f);
+}
+
+void 搭建商店(eng::World& 世界) {
+    房间底子(世界);
+    auto& o = 世界.create("店员");
+    o.transform.local_position = {-5, -3.5f, 0};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.set_picture(图名::店员);
+    图.sorting_layer = "UI";
+    o.add<店员>().离开按钮 = 放置离开按钮;
+}
+
+void 卡组按钮模板(eng::GameObject& o) {
+    放置卡组按钮(o);
+}
+
+void BOSS入场模板(eng::GameObject& o) {
+    搭建BOSS入场(o, 背景::boss名.value_or(""));
+}
+
+} // namespace
+
+void 注册房间场景(eng::World& 世界) {
+    世界.register_template("标题按钮", 标题按钮模板);
+    世界.register_template("卡组按钮", 卡组按钮模板);
+    世界.register_template(模板名::BOSS入场, BOSS入场模板);
+    世界.register_scene("初始卡组", 搭建初始卡组);
+    世界.register_scene("后续卡组", 搭建后续卡组);
+    世界.register_scene(随机事件::场景名, 搭建随机事件);
+    世界.register_scene("商店", 搭建商店);
+}
