@@ -13,7 +13,7 @@
 #include <string>
 
 namespace {
-constexpr int kCanvasOrder = 900;
+constexpr int k横幅画布层次 = 900;
 constexpr eng::Vec2 k纸条尺寸{5.2f, 1.3f};
 } // namespace
 
@@ -70,7 +70,7 @@ void 回合横幅::设透明(float a) {
 
 回合横幅& 放置回合横幅(eng::World& 世界) {
     eng::GameObject& 层 = 世界.create("回合横幅层");
-    层.add<eng::Canvas>().order = kCanvasOrder;
+    层.add<eng::Canvas>().order = k横幅画布层次;
     eng::GameObject& o = 世界.create("回合横幅", &层);
     auto& 纸 = o.add<eng::SpriteRenderer>();
     纸.set_picture(图名::提示纸条);

@@ -7,9 +7,8 @@
 #include "core/text_tools.h"
 #include "engine/app.h"
 #include "engine/log.h"
-
-#include <functional>
-#include <utility>
+#include "run/follow_up_sets.h"
+#include "run/starter_decks.h"
 
 namespace {
 
@@ -17,24 +16,11 @@ bool 已有爬塔存档() {
     return !eng::App::current().prefs().get_string(偏好键::存档).empty();
 }
 
-// The first starter deck, one entry per copy.
-std::vector<std::string> 直开用初始卡组() {
-    std::vector<std::string> 卡组;
-    const std::pair<const char*, int> 张数[] = {{"飞贼僵尸", 4},    {"旗帜僵尸", 4}, {"小鬼僵尸", 5},
-                                                {"盗贼僵尸", 5},    {"普通僵尸", 5}, {"路障僵尸", 5},
-                                                {"E版撑杆僵尸", 5}, {"铁桶僵尸", 3}, {"洋葱圈", 3}};
-    for (const auto& [名, 数] : 张数) {
-        卡组.insert(卡组.end(), size_t(数), 名);
-    }
-    return 卡组;
-}
-
 void 开直开新局(std::optional<int> 种子) {
-    背景::构筑 = 直开用初始卡组();
+    背景::构筑 = 初始卡组::卡组(0);
     背景::小卡池.clear();
-    for (const auto& 套 : {std::cref(背景::草坪), std::cref(背景::花园), std::cref(背景::中立),
-                           std::cref(std::as_const(背景::DIY卡牌))}) {
-        背景::小卡池.insert(背景::小卡池.end(), 套.get().begin(), 套.get().end());
+    for (int 位置 = 0; 位置 < 后续卡组::套数; ++位置) {
+        后续卡组::加入小卡池(位置);
     }
     背景::整局效果.clear();
     背景::我方本体血量 = 30;
