@@ -18,6 +18,7 @@
 #include "online/online_object.h"
 #include "online/online_options.h"
 #include "online/online_state.h"
+#include "run/map_entry.h"
 
 namespace {
 // The engine's check scene needs none of the game's data; every other scene asked for on the command line
@@ -53,6 +54,32 @@ void 注册开发者联机(eng::World& 世界, std::map<std::string, std::string
         w.load_scene("自选卡");
     });
 }
+
+// --scene 地图 opens the map of the stored run, or of a new one, through this one-shot scene.
+constexpr const char* 直开地图 = "开发者地图";
+constexpr const char* 地图场景名 = "地图";
+
+void 注册直开地图(eng::World& 世界, std::optional<int> 种子) {
+    世界.register_scene(直开地图, [种子](eng::World& w) {
+        准备直开地图(w, 种子);
+        w.load_scene(地图场景名);
+    });
+}
+
+// --run-seed without the map: a new run started later takes the seed; then the first scene opens.
+constexpr const char* 定种开局 = "定种开局";
+
+void 注册定种开局(eng::World& 世界, int 种子, std::string 下一个) {
+    世界.register_scene(定种开局, [种子, 下一个](eng::World& w) {
+        应用局种子(种子);
+        w.load_scene(下一个);
+    });
+}
+
+std::optional<int> 局种子(const eng::AppOptions& options) {
+    const auto it = options.game.find(局种子选项);
+    return it == options.game.end() ? std::nullopt : 解析局种子(it->second).种子;
+}
 } // namespace
 
 std::vector<std::string> game_option_names() {
@@ -60,6 +87,7 @@ std::vector<std::string> game_option_names() {
     for (auto& n : 联机选项名()) {
         名.push_back(n);
     }
+    名.push_back(局种子选项);
     return 名;
 }
 
@@ -80,8 +108,14 @@ std::optional<std::string> command_line_error(eng::App& app) {
                    ? std::nullopt
                    : std::optional<std::string>("--host and --join open the deck builder: no --scene");
     }
-    if (!options.game.empty() && options.scene != 战斗场景名) {
-        return options.game.begin()->first + " starts a battle: it needs --scene " + 战斗场景名;
+    for (const auto& [name, value] : options.game) {
+        if (name == 局种子选项) {
+            if (auto 解析 = 解析局种子(value); !解析.种子) {
+                return 解析.错误;
+            }
+        } else if (options.scene != 战斗场景名) {
+            return name + " starts a battle: it needs --scene " + 战斗场景名;
+        }
     }
     return std::nullopt;
 }
@@ -97,17 +131,25 @@ void register_game(eng::App& app) {
     app.add_dump_section("列表卡牌", [w = &app.world()] { return 列表视图::导出(*w); });
     app.add_dump_section("联机", [] { return 联机::导出(); });
     const auto& scene = app.options().scene;
+    const auto 种子 = 局种子(app.options());
+    std::string 首个场景 = "开始界面";
     if (要联机(app.options().game)) {
         注册开发者联机(app.world(), app.options().game);
-        注册启动场景(app.world(), 开发者联机);
-    } else if (scene.empty() || scene == 启动场景名 || 直接打开(scene)) {
-        注册启动场景(app.world());
+        首个场景 = 开发者联机;
     } else if (scene == 战斗场景名) {
         注册开发者开战(app.world(), app.options().game);
-        注册启动场景(app.world(), 开发者开战);
-    } else {
-        注册启动场景(app.world(), scene);
+        首个场景 = 开发者开战;
+    } else if (scene == 地图场景名) {
+        注册直开地图(app.world(), 种子);
+        首个场景 = 直开地图;
+    } else if (!scene.empty() && scene != 启动场景名 && !直接打开(scene)) {
+        首个场景 = scene;
     }
+    if (种子 && scene != 地图场景名) {
+        注册定种开局(app.world(), *种子, 首个场景);
+        首个场景 = 定种开局;
+    }
+    注册启动场景(app.world(), 首个场景);
 }
 
 void start_game(eng::App& app) {

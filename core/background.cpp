@@ -122,6 +122,7 @@ nlohmann::json 背景::导出() {
     d["构筑"] = 构筑;
     d["小卡池"] = 小卡池;
     d["整局效果"] = 整局效果;
+    d["存档"] = eng::App::exists() ? eng::App::current().prefs().get_string(偏好键::存档) : "";
     d["DIY卡牌"] = DIY卡牌;
     d["名字列表"] = 名字列表.size();
     d["卡池"] = 卡池.size();

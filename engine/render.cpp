@@ -96,13 +96,46 @@ void DrawContext::quad(SDL_Texture* tex, const Vec2 corners[4], Color c, float u
     if (col.a == 0) {
         return;
     }
-    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i] = {{corners[i].x, corners[i].y}, col, uv[i]};
+    // SDL's software triangles map a texture wrongly once a triangle spans much of a 720p screen, which
+    // tore full-screen sheets in half in headless pictures; a grid of smaller quads draws the same thing.
+    // A card face (625 px) stays one quad: split, painting the pool's cards took 40% longer.
+    constexpr float kMaxSpan = 700;
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    const float span = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    const int n = std::clamp(int(std::ceil(span / kMaxSpan)), 1, 8);
+    if (n == 1) {
+        const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+        SDL_Vertex one[4];
+        for (int i = 0; i < 4; ++i) {
+            one[i] = {{corners[i].x, corners[i].y}, col, uv[i]};
+        }
+        static const int one_idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(sdl, tex, one, 4, one_idx, 6);
+        return;
     }
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, tex, v, 4, idx, 6);
+    auto at = [&](float s, float t) {
+        const Vec2 bottom = corners[0] + (corners[1] - corners[0]) * s;
+        const Vec2 top = corners[3] + (corners[2] - corners[3]) * s;
+        return bottom + (top - bottom) * t;
+    };
+    std::vector<SDL_Vertex> v;
+    v.reserve(size_t((n + 1) * (n + 1)));
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            const float s = float(i) / float(n), t = float(j) / float(n);
+            const Vec2 p = at(s, t);
+            v.push_back({{p.x, p.y}, col, {u0 + (u1 - u0) * s, v1 + (v0 - v1) * t}});
+        }
+    }
+    std::vector<int> idx;
+    idx.reserve(size_t(n * n * 6));
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
+            idx.insert(idx.end(), {a, b, e, a, e, d});
+        }
+    }
+    SDL_RenderGeometry(sdl, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 const Canvas* canvas_of(const GameObject& o) {

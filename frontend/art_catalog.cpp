@@ -10,7 +10,7 @@ namespace 美术 {
 const std::vector<图条目>& 美术图表() {
     static const std::vector<图条目> 表 = [] {
         std::vector<图条目> all = 战斗图条目();
-        for (auto part : {界面图条目(), 场景图条目()}) {
+        for (auto part : {界面图条目(), 场景图条目(), 地图图条目()}) {
             all.insert(all.end(), part.begin(), part.end());
         }
         return all;

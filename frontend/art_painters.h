@@ -93,6 +93,8 @@ struct 条目像素 {
 std::vector<图条目> 战斗图条目();
 std::vector<图条目> 界面图条目();
 std::vector<图条目> 场景图条目();
+// The run map's backdrop and marks (art_run_map.cpp).
+std::vector<图条目> 地图图条目();
 
 // Badges shared by cards, units and the cost display.
 void 画太阳章(画笔& 笔, 点 心, float 半径);

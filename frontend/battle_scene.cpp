@@ -33,15 +33,13 @@
 
 namespace {
 
-constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
-
 eng::TextLabel& 加标签(eng::GameObject& 父, const char* 名, eng::Vec2 位置, float 字号, eng::FontFace 字体) {
     eng::GameObject& o = 父.world().create(名, &父);
     o.transform.local_position = {位置.x, 位置.y, -0.01f};
     auto& 标签 = o.add<eng::TextLabel>();
     标签.font_size = 字号;
     标签.align = eng::TextAlign::Center;
-    标签.color = k墨色;
+    标签.color = k纸上墨色;
     标签.face = 字体;
     return 标签;
 }

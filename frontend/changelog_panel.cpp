@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
 constexpr int k排序 = 60;
 
 // The picture is 0.7 × 0.5 units; the columns sit inside its margins, in its own units.
@@ -26,7 +25,7 @@ void 加一栏(eng::GameObject& 父, const char* 名, float x, std::string_view 
     标签.auto_size = true;
     标签.font_size = 标签.max_size = 0.17f;
     标签.min_size = 0.08f;
-    标签.color = k墨色;
+    标签.color = k纸上墨色;
     标签.sorting_layer = "UI";
     标签.order_in_layer = k排序 + 1;
 }

@@ -469,7 +469,7 @@ void 搭建对话场景(eng::World& 世界) {
     字.font_size = 背景::正文字号(3.2f);
     字.rect = {5, 2};
     字.align = eng::TextAlign::Center;
-    字.color = {0.16f, 0.14f, 0.12f, 1};
+    字.color = k纸上墨色;
     auto& 标物 = 世界.create("完句标记", &字物);
     标物.transform.local_position = {2.2f, -0.55f, 0};
     auto& 标 = 标物.add<eng::TextLabel>();

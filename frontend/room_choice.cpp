@@ -151,7 +151,7 @@ void 选关按钮模板(eng::GameObject& o) {
     auto& 字 = 字物.add<eng::TextLabel>();
     字.font_size = 0.35f;
     字.align = eng::TextAlign::Center;
-    字.color = {0.16f, 0.14f, 0.12f, 1};
+    字.color = k纸上墨色;
     字.sorting_layer = "UI";
     字.order_in_layer = 1;
     auto& 钮 = o.add<选关按钮>();
@@ -178,7 +178,7 @@ void 搭建选关(eng::World& 世界) {
     题.text = "选择下一个房间";
     题.font_size = 0.45f;
     题.align = eng::TextAlign::Center;
-    题.color = {0.16f, 0.14f, 0.12f, 1};
+    题.color = k纸上墨色;
     题.sorting_layer = "UI";
     面板.add<选关>().音效 = 音名::翻页;
     摄像机::播放背景音乐(世界, 音名::标题音乐);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr eng::Color k房间墨色{0.16f, 0.14f, 0.12f, 1};
-
 void 房间底子(eng::World& 世界) {
     放置场景基础(世界);
     放置桌面(世界);
@@ -41,7 +39,7 @@ eng::TextLabel& 房间文字(eng::World& 世界, eng::GameObject& 父, const cha
     字.min_size = 字号 * 0.6f;
     字.max_size = 字号;
     字.align = eng::TextAlign::Center;
-    字.color = k房间墨色;
+    字.color = k纸上墨色;
     字.sorting_layer = "UI";
     return 字;
 }

@@ -26,6 +26,9 @@ void 播放音效(eng::World& 世界, const std::string& 音效, float 音量 = 
 // Opens a scene by replacing the open ones. A screen that does not exist in this build yet sends the
 // player back to the title with a toast instead of leaving them on a dead screen.
 void 前往场景(eng::World& 世界, const std::string& 场景);
+// The pencil ink of every text written on the paper.
+inline constexpr eng::Color k纸上墨色{0.16f, 0.14f, 0.12f, 1};
+
 inline constexpr const char* 未完成场景提示 = "这一页还没有画好，先回到标题吧。";
 
 // Moves `值` the given fraction of the way to `目标`: the per-frame approach the screens animate with.

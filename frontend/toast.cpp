@@ -1,6 +1,7 @@
 // 显示文字: the toast display. A toast stands whole on its paper strip for three seconds and fades; story
 // text types itself out, holds and is erased again.
 #include "frontend/toast.h"
+#include "frontend/scene_basics.h"
 
 #include "core/background.h"
 #include "core/message_ids.h"
@@ -138,7 +139,7 @@ void 显示文字::播放音效() const {
     标签.rect = {14, 1.6f};
     标签.font_size = k字号;
     标签.align = eng::TextAlign::Center;
-    标签.color = {0.16f, 0.14f, 0.12f, 1};
+    标签.color = k纸上墨色;
     标签.face = eng::FontFace::Body;
     auto& 纸 = 世界.create("纸条", &对象).add<eng::SpriteRenderer>();
     纸.set_picture(图名::提示纸条);

@@ -12,6 +12,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/scene_basics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
 // The screen-space layer is 10 units tall whatever the camera does.
 constexpr float k半高 = 5;
 constexpr float k半宽 = k半高 * eng::Camera::kAspect;
@@ -170,7 +170,7 @@ eng::Vec2 画布点(eng::World& 世界, eng::Vec2 世界点) {
     标签.order_in_layer = 1;
     标签.font_size = 基准字号();
     标签.face = eng::FontFace::Body;
-    标签.color = k墨色;
+    标签.color = k纸上墨色;
     标签.align = eng::TextAlign::TopLeft;
     auto& 提示 = o.add<悬浮提示>();
     提示.原介绍 = 原介绍;

@@ -2,6 +2,7 @@
 // turn number moves on while it stays 1 (an extra turn); the other side's turn when the phase leaves 1
 // for 2. The battle's setup (0 to 2) says nothing.
 #include "frontend/turn_banner.h"
+#include "frontend/scene_basics.h"
 
 #include "core/picture_names.h"
 #include "engine/render.h"
@@ -82,7 +83,7 @@ void 回合横幅::设透明(float a) {
     标签.font_size = 6.5f;
     标签.align = eng::TextAlign::Center;
     标签.face = eng::FontFace::Title;
-    标签.color = {0.16f, 0.14f, 0.12f, 1};
+    标签.color = k纸上墨色;
     标签.sorting_layer = "UI";
     标签.order_in_layer = 1;
     auto& 横幅 = o.add<回合横幅>();

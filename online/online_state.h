@@ -55,8 +55,7 @@ class 联机 {
     };
 
     static constexpr uint16_t 默认端口 = 7777;
-    // Both on the system tick, so slow frames or a slowed game clock never starve the peer of heartbeats.
-    static constexpr uint64_t 心跳间隔毫秒 = 3000;
+    // On the system tick, so slow frames or a slowed game clock never make a live peer look gone.
     static constexpr uint64_t 静默上限毫秒 = 20000;
     // Received lines handled in one frame at most; the rest wait for the next, so a flood cannot stall one.
     static constexpr int 每帧行数上限 = 256;
@@ -89,7 +88,6 @@ class 联机 {
         uint16_t 端口 = 默认端口;
         std::string 状态文字;
         std::string 输入IP = "127.0.0.1";
-        uint64_t 上次心跳毫秒 = 0;
         bool 我已准备 = false, 对方已准备 = false, 准备流程已启动 = false;
         std::string 胜负结果;
         std::string 上次发送构筑;

@@ -1,6 +1,8 @@
 // 联机传输: sessions, their threads and the receive loop.
 #include "online/transport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@ struct 联机传输::会话 {
     bool 已接通 = false;
     std::mutex 发送锁;
     std::atomic<uint64_t> 上次收到毫秒{0};
+    uint64_t 心跳间隔 = 0;
     eng::ThreadSafeQueue<网络事件> 事件;
 
     void 告知(网络事件::种类 类, std::string 文本 = {}) { 事件.push({类, std::move(文本)}); }
@@ -42,6 +45,7 @@ struct 线程收尾 {
 std::shared_ptr<联机传输::会话> 联机传输::开新会话() {
     关闭();
     当前_ = std::make_shared<会话>();
+    当前_->心跳间隔 = 心跳间隔;
     return 当前_;
 }
 
@@ -68,7 +72,7 @@ void 联机传输::主机线程(std::shared_ptr<会话> s, uint16_t 端口) {
         s->失败("创建房间失败");
         return;
     }
-    接管连接(*s, std::move(*来客));
+    接管连接(s, std::move(*来客));
 }
 
 void 联机传输::加入线程(std::shared_ptr<会话> s, std::string ip, uint16_t 端口) {
@@ -79,10 +83,11 @@ void 联机传输::加入线程(std::shared_ptr<会话> s, std::string ip, uint1
         s->失败("连接失败！请检查IP是否正确、对方是否已建房");
         return;
     }
-    接管连接(*s, std::move(套接字));
+    接管连接(s, std::move(套接字));
 }
 
-void 联机传输::接管连接(会话& s, eng::TcpSocket 套接字) {
+void 联机传输::接管连接(const std::shared_ptr<会话>& 会, eng::TcpSocket 套接字) {
+    会话& s = *会;
     {
         std::lock_guard 锁(s.发送锁);
         if (!s.运行中) {
@@ -92,6 +97,8 @@ void 联机传输::接管连接(会话& s, eng::TcpSocket 套接字) {
         s.已接通 = true;
     }
     s.上次收到毫秒 = eng::ticks_ms();
+    ++活线程_;
+    std::thread(心跳线程, 会).detach();
     s.告知(网络事件::种类::接通);
     收包循环(s);
 }
@@ -127,6 +134,25 @@ void 联机传输::收包循环(会话& s) {
     }
     s.套接字.close();
     s.告知(网络事件::种类::断开, 原因);
+}
+
+// Beside the receive loop rather than in the main thread's frame: a frame that takes long (the first
+// painting of the deck builder's cards, seconds on a slow machine) must not make the peer take this side
+// for gone.
+void 联机传输::心跳线程(std::shared_ptr<会话> s) {
+    线程收尾 收尾{活线程_};
+    uint64_t 上次 = eng::ticks_ms();
+    while (s->运行中 && s->套接字.is_open()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<uint64_t>(s->心跳间隔, 50)));
+        if (eng::ticks_ms() - 上次 < s->心跳间隔) {
+            continue;
+        }
+        上次 = eng::ticks_ms();
+        std::lock_guard 锁(s->发送锁);
+        if (s->运行中 && s->已接通) {
+            s->套接字.send_all("P\n");
+        }
+    }
 }
 
 bool 联机传输::发送(const std::string& 行) {

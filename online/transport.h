@@ -29,6 +29,7 @@ class 联机传输 {
     static constexpr size_t 队列上限 = 4096;
     static constexpr int 读缓冲字节 = 8192;
     static constexpr int 连接超时毫秒 = 5000;
+    static constexpr uint64_t 心跳间隔毫秒 = 3000;
 
     联机传输() = default;
     ~联机传输() { 关闭(); }
@@ -51,11 +52,15 @@ class 联机传输 {
     // Background threads still running, replaced sessions included.
     static int 运行中线程数() { return 活线程_.load(); }
 
+    // The heartbeat of the sessions started from now on (tests shorten it).
+    uint64_t 心跳间隔 = 心跳间隔毫秒;
+
   private:
     struct 会话;
     static void 主机线程(std::shared_ptr<会话> s, uint16_t 端口);
     static void 加入线程(std::shared_ptr<会话> s, std::string ip, uint16_t 端口);
-    static void 接管连接(会话& s, eng::TcpSocket 套接字);
+    static void 接管连接(const std::shared_ptr<会话>& s, eng::TcpSocket 套接字);
+    static void 心跳线程(std::shared_ptr<会话> s);
     static void 收包循环(会话& s);
     std::shared_ptr<会话> 开新会话();
 

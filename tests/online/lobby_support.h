@@ -20,6 +20,7 @@ class 大厅夹具 : public 卡组夹具 {
 
     void TearDown() override {
         客.断开();
+        联机::传输.心跳间隔 = 联机传输::心跳间隔毫秒;
         卡组夹具::TearDown();
     }
     // Frames until 条件 holds (false when it never did within a few seconds).

@@ -187,10 +187,10 @@ TEST_F(大厅夹具, AFloodIsHandledAFewHundredLinesAFrame) {
 }
 
 TEST_F(大厅夹具, SilenceHeartbeatAndLosingThePeer) {
+    联机::传输.心跳间隔 = 100;
     联机构筑();
     发出的行();
-    联机::每帧(eng::ticks_ms() + 3001, "自选卡");
-    EXPECT_TRUE(客.等行("P")) << "a heartbeat after 3 s";
+    EXPECT_TRUE(客.等行("P")) << "the heartbeat goes out by itself, whatever the main thread does";
 
     联机::每帧(eng::ticks_ms() + 19000, "自选卡");
     EXPECT_TRUE(联机::已连接);

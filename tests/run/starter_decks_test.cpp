@@ -27,7 +27,8 @@ TEST_F(StarterDecks, AStoredRunResumesOnTheMapAndOnlyANewRunShowsTheIcons) {
     };
     const 例 例们[] = {
         {"no run stored", "", false, 初始卡组::开场提示},
-        {"a stored run", "77,1,3,-200,12,21,坚果&坚果&豌豆射手,坚果&豌豆射手,", true, nullptr},
+        {"a stored run", "77,0,3,-200,12,21,坚果&坚果&豌豆射手,坚果&豌豆射手,", true,
+         nullptr}, // a node of seed 77
         {"a damaged record", "77,1,3", false, 初始卡组::开场提示},
     };
     for (const 例& e : 例们) {

@@ -1,0 +1,161 @@
+// A run from the title as a player clicks it: 试炼, the second starter deck, one follow-up set, 开始, then
+// on the map a battle (won by the hero's own rule once the enemy hero is brought to nothing), the card
+// reward left, a shop, an event, and quitting. The next start on the same data folder goes back to the map
+// at the same node with the same deck and shows the same map. Seed 7 has a battle, a shop and an event in
+// a row from the first row: (-3, 1), (-2, 2), (-2, 3).
+#include "app/game_registry.h"
+#include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/world.h"
+#include "hand/battle_body.h"
+#include "run/map_drawer.h"
+#include "run/map_node.h"
+#include "tests/support/battle_statics.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+class 爬塔一局 {
+  public:
+    爬塔一局(const std::string& 目录, std::map<std::string, std::string> 选项 = {}) {
+        测试::重置战斗静态();
+        eng::AppOptions o;
+        o.headless = true;
+        o.seed = 1;
+        o.data_dir = 目录;
+        o.game = std::move(选项);
+        app_ = std::make_unique<eng::App>(o);
+        register_game(*app_);
+        start_game(*app_);
+        帧(2);
+    }
+    ~爬塔一局() {
+        app_.reset();
+        测试::重置战斗静态();
+    }
+    eng::World& 世界() { return app_->world(); }
+    void 帧(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            app_->frame();
+        }
+    }
+    void 点击(eng::Vec2 p) {
+        世界().input().push(eng::InputEvent::move(世界().camera().world_to_screen(p)));
+        世界().input().push(eng::InputEvent::press(0));
+        帧();
+        世界().input().push(eng::InputEvent::release(0));
+        帧();
+    }
+    bool 等到场景(const std::string& 名, int 最多 = 600) {
+        for (int i = 0; i < 最多 && 世界().active_scene() != 名; ++i) {
+            帧();
+        }
+        return 世界().active_scene() == 名;
+    }
+    // The map on top of the room, with no curtain left that would keep a node from taking the press.
+    bool 等到地图() {
+        for (int i = 0; i < 600; ++i) {
+            const auto 开着 = 世界().open_scenes();
+            if (std::ranges::find(开着, "地图") != 开着.end() && !世界().find("转场") &&
+                !世界().find_all<地图端点>().empty()) {
+                帧(3);
+                return true;
+            }
+            帧();
+        }
+        return false;
+    }
+    地图端点* 端点于(int 列, int 行) {
+        for (地图端点* 点 : 世界().find_all<地图端点>()) {
+            if (点->理论位置.x == float(列) && 点->理论位置.y == float(行)) {
+                return 点;
+            }
+        }
+        return nullptr;
+    }
+    void 进入节点(int 列, int 行) {
+        地图端点* 点 = 端点于(列, 行);
+        ASSERT_NE(点, nullptr);
+        ASSERT_TRUE(点->可到达) << 列 << "," << 行;
+        点击(点->object().transform.position().xy());
+    }
+    void 等幕布散去() {
+        for (int i = 0; i < 600 && 世界().find("转场"); ++i) {
+            帧();
+        }
+    }
+
+  private:
+    std::unique_ptr<eng::App> app_;
+};
+
+constexpr eng::Vec2 k试炼{0, -0.8f}, k离开{-7.7f, 4.1f};
+
+TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere) {
+    TempDir d;
+    nlohmann::json 离开前的地图;
+    std::vector<std::string> 离开前的构筑;
+    {
+        爬塔一局 局(d.path, {{"--run-seed", "7"}});
+        ASSERT_TRUE(局.等到场景("开始界面"));
+        局.帧(60);
+        局.点击(k试炼);
+        ASSERT_TRUE(局.等到场景("初始卡组"));
+        局.等幕布散去();
+        局.帧(60); // the icons grow in
+        局.点击({-2, 1}); // starter deck 1
+        ASSERT_TRUE(局.等到场景("后续卡组"));
+        EXPECT_EQ(背景::构筑.size(), 30u);
+        局.等幕布散去();
+        局.帧(60);
+        局.点击({-6, 1}); // the first follow-up set
+        EXPECT_FALSE(背景::小卡池.empty());
+        局.点击({0, 3.5f}); // 开始
+        ASSERT_TRUE(局.等到地图());
+        EXPECT_EQ(背景::种子, 7);
+
+        局.进入节点(-3, 1);
+        ASSERT_TRUE(局.等到场景("战斗"));
+        局.帧(120);
+        牌本体::敌方本体血量 = 0;
+        MessageCenter::Broadcast(消息::本体血量变化, false);
+        ASSERT_TRUE(局.等到场景("新增卡牌"));
+        局.等幕布散去();
+        局.点击(k离开);
+        ASSERT_TRUE(局.等到地图());
+
+        局.进入节点(-2, 2);
+        ASSERT_TRUE(局.等到场景("商店"));
+        局.等幕布散去();
+        局.点击(k离开);
+        ASSERT_TRUE(局.等到地图());
+
+        局.进入节点(-2, 3);
+        ASSERT_TRUE(局.等到场景("随机事件"));
+        局.等幕布散去();
+        局.点击({4, -2}); // the lower option, never a fight
+        ASSERT_TRUE(局.等到地图());
+        EXPECT_EQ(背景::玩家位置, (eng::Vec3{-2, 3, -200}));
+        离开前的地图 = 地图绘制器::导出(局.世界());
+        离开前的构筑 = 背景::构筑;
+    }
+    爬塔一局 局(d.path);
+    ASSERT_TRUE(局.等到场景("开始界面"));
+    局.帧(60);
+    局.点击(k试炼);
+    ASSERT_TRUE(局.等到地图());
+    EXPECT_EQ(背景::玩家位置, (eng::Vec3{-2, 3, -200}));
+    EXPECT_EQ(背景::构筑, 离开前的构筑);
+    EXPECT_EQ(地图绘制器::导出(局.世界()), 离开前的地图);
+}
+
+} // namespace
