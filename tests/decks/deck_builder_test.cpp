@@ -140,7 +140,7 @@ TEST_F(DeckBuilder, DeckCodesRoundTripAndUntrustedCodesNeverHurt) {
         选.导入导出卡组();
         EXPECT_EQ(背景::构筑, c.牌) << c.说明;
     }
-    EXPECT_EQ(测试::卡组提示().at(测试::卡组提示().size() - 2), "其中1张重复的独一无二卡牌只保留1张！");
+    EXPECT_EQ(测试::游戏提示().at(测试::游戏提示().size() - 2), "其中1张重复的独一无二卡牌只保留1张！");
 
     // Ten thousand pieces import within the frame; a code past 1 MiB is refused whole.
     std::string 长 = "#卡组代码#&";

@@ -59,7 +59,7 @@ TEST_F(LevelMode, TheLevelWithoutADeckStartsEmptyAndRefusesTheDeckCode) {
     启动于(110);
     自选卡& 选 = 进入自选卡();
     点击({-7.75f, -3.65f});
-    EXPECT_TRUE(测试::卡组提示().empty()) << "the conversation takes the click, not the button";
+    EXPECT_TRUE(测试::游戏提示().empty()) << "the conversation takes the click, not the button";
     跳过对话();
     EXPECT_TRUE(背景::构筑.empty());
     EXPECT_TRUE(背景::敌方构筑.empty());

@@ -124,7 +124,8 @@ TEST_F(卡组截图, AnEnlargedCodexCardTellsItsStoryBesideIt) {
     const eng::Vec2 闻 = 面板[0]->object().transform.position().xy();
     const 像素区 文字区 = 区(闻 + eng::Vec2{-2.3f, 1.15f}, 闻 + eng::Vec2{2.3f, -1.15f});
     // The desk's own pencil lies there too: the story is the ink that was not there before.
-    EXPECT_GT(趣闻图.比例(文字区, k墨迹), 之前.比例(文字区, k墨迹) + 0.02) << "the story is written on its note";
+    EXPECT_GT(趣闻图.比例(文字区, k墨迹), 之前.比例(文字区, k墨迹) + 0.02)
+        << "the story is written on its note";
     const 像素区 卡区 = 测试::精灵内区(世界().camera(), *放大[0]->SR);
     EXPECT_GT(卡区.面积(), 2 * 测试::精灵内区(世界().camera(), *(*僵尸)->SR).面积())
         << "enlarged, not at its column size";

@@ -70,9 +70,9 @@ TEST_F(大厅夹具, BansSetLiftAndTakeTheCardOutOfTheDeck) {
     EXPECT_TRUE(背景::构筑.empty());
     EXPECT_EQ(最后提示(), "对方ban掉了「豌豆射手」！这张牌不能携带了");
     EXPECT_TRUE(联机::被ban("豌豆射手"));
-    测试::卡组提示().clear();
+    测试::游戏提示().clear();
     对方说("B|豌豆射手");
-    EXPECT_TRUE(测试::卡组提示().empty()) << "the same ban again is no news";
+    EXPECT_TRUE(测试::游戏提示().empty()) << "the same ban again is no news";
     对方说("B|");
     EXPECT_EQ(最后提示(), "对方取消了ban牌。");
     EXPECT_FALSE(联机::被ban("豌豆射手"));

@@ -16,7 +16,7 @@ class DeckView : public 测试::房间夹具 {
         打开(地图);
         点击(世界().find("卡组按钮")->transform.position().xy());
         帧(40);
-        测试::房间提示().clear();
+        测试::游戏提示().clear();
     }
     std::vector<牌克隆体*> 卡组牌() { return 角色卡牌(世界(), 牌克隆体::卡组查看); }
     std::string 计数行() {
@@ -61,7 +61,7 @@ TEST_F(DeckView, TwoClicksWithinASecondRemoveOneCopyAndSlowerClicksOnlyArmTheCar
     打开卡组();
     点两次("豌豆射手", 1.5);
     EXPECT_EQ(std::ranges::count(背景::构筑, "豌豆射手"), 2);
-    EXPECT_EQ(测试::房间提示(), std::vector<std::string>(2, "再次点击以移除卡牌。"))
+    EXPECT_EQ(测试::游戏提示(), std::vector<std::string>(2, "再次点击以移除卡牌。"))
         << "each click only armed it";
     点两次("豌豆射手", 0.9);
     EXPECT_EQ(std::ranges::count(背景::构筑, "豌豆射手"), 1);

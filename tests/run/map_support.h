@@ -1,33 +1,20 @@
-// 地图夹具: the game headless on a fresh data folder with the real card data and scenes, opened on the run
-// map the way --scene 地图 opens it, with pointer input at world points, the toasts and the log lines it
-// raised. Rooms that other screens provide are stand-ins a test may register.
+// 地图夹具: the game fixture opened on the run map the way --scene 地图 opens it, with the log's warnings.
+// Rooms that other screens provide are stand-ins a test may register.
 #pragma once
 
 #include "core/background.h"
-#include "core/message_center.h"
-#include "core/message_ids.h"
 #include "core/pref_keys.h"
 #include "core/run_save.h"
-#include "core/startup_scene.h"
-#include "engine/app.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/world.h"
-#include "frontend/art.h"
-#include "frontend/battle_scene.h"
-#include "frontend/scene_table.h"
 #include "run/map_drawer.h"
 #include "run/map_entry.h"
 #include "run/map_node.h"
 #include "run/map_parent.h"
-#include "tests/support/battle_statics.h"
-#include "tests/support/temp_dir.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/game_fixture.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,24 +24,13 @@ namespace 测试 {
 // The generator test's golden map.
 inline constexpr int k金样种子 = 424242;
 
-inline std::vector<std::string>& 地图提示() {
-    static std::vector<std::string> 记录;
-    return 记录;
-}
-inline void 记地图提示(const 消息数据& d) {
-    地图提示().push_back(转文字(d));
-}
-
-class 地图夹具 : public ::testing::Test {
+class 地图夹具 : public 游戏夹具 {
   protected:
-    TempDir 目录;
-    std::unique_ptr<eng::App> app;
     std::vector<std::string> 警告;
     int 日志口 = -1;
 
     void SetUp() override {
-        地图提示().clear();
-        MessageCenter::Subscribe(消息::提示文字, 消息处理(&记地图提示));
+        游戏夹具::SetUp();
         日志口 = eng::add_log_sink([this](eng::LogLevel 级, std::string_view 行) {
             if (级 == eng::LogLevel::Warning) {
                 警告.emplace_back(行);
@@ -63,35 +39,7 @@ class 地图夹具 : public ::testing::Test {
     }
     void TearDown() override {
         eng::remove_log_sink(日志口);
-        MessageCenter::Unsubscribe(消息::提示文字, 消息处理(&记地图提示));
-        关闭();
-    }
-    void 关闭() {
-        app.reset();
-        重置战斗静态();
-    }
-    // A fresh process on the same data folder, at the title; 预备 writes into the store before the start-up
-    // reads it. 美术 draws the real pictures (slower; the boss's size needs its picture).
-    void 启动(const std::function<void(eng::Preferences&)>& 预备 = {}, bool 美术 = false) {
-        关闭();
-        if (预备) {
-            eng::Preferences 偏好(目录.path);
-            预备(偏好);
-            偏好.save();
-        }
-        eng::AppOptions o;
-        o.headless = true;
-        o.seed = 1;
-        o.data_dir = 目录.path;
-        app = std::make_unique<eng::App>(o);
-        if (美术) {
-            注册美术资源(世界().resources(), 按数据库查卡面, 目录.path);
-        }
-        注册前台场景(世界());
-        注册战斗场景(世界());
-        注册启动场景(世界());
-        世界().load_scene(启动场景名);
-        帧(2);
+        游戏夹具::TearDown();
     }
     // What --scene 地图 [--run-seed N] does once the start-up has run, then a few frames for the nodes to
     // settle (reachability is announced a frame after the map starts).
@@ -117,13 +65,11 @@ class 地图夹具 : public ::testing::Test {
         世界().register_scene(名, [名](eng::World& w) { w.create("替身:" + 名); });
     }
 
-    eng::World& 世界() { return app->world(); }
     void 帧(int n = 1) {
         for (int i = 0; i < n; ++i) {
             app->frame();
         }
     }
-    void 移到(eng::Vec2 p) { 世界().input().push(eng::InputEvent::move(世界().camera().world_to_screen(p))); }
     void 点击(eng::Vec2 p) {
         移到(p);
         世界().input().push(eng::InputEvent::press(0));

@@ -63,14 +63,14 @@ TEST_F(RandomEvents, EachOptionChangesTheRunAsItSays) {
         背景::纸片 = 3;
         背景::构筑 = {"普通僵尸"};
         背景::boss名.reset();
-        测试::房间提示().clear();
+        测试::游戏提示().clear();
         选(e.事件, e.位置);
         EXPECT_EQ(背景::我方本体血量, e.之后血量);
         EXPECT_EQ(背景::纸片, e.之后纸片);
         std::vector<std::string> 应有{"普通僵尸"};
         应有.insert(应有.end(), e.加入.begin(), e.加入.end());
         EXPECT_EQ(背景::构筑, 应有);
-        EXPECT_EQ(!测试::房间提示().empty() && 测试::房间提示().back().starts_with("你盯着那袋纸片"), e.提示);
+        EXPECT_EQ(!测试::游戏提示().empty() && 测试::游戏提示().back().starts_with("你盯着那袋纸片"), e.提示);
         EXPECT_EQ(背景::boss名 == "魔弹射手", e.开战);
         EXPECT_EQ(开着(地图), !e.开战) << "the map opens on top, except before the fight";
         EXPECT_EQ(找<转场>([](const 转场& t) { return t.场景 == "战斗"; }) != nullptr, e.开战)

@@ -110,9 +110,9 @@ TEST_F(RoomFlow, WinningTheBossEndsTheRunWithItsResultsAndClearsTheStoredRun) {
     结束战斗(true);
     ASSERT_TRUE(等到场景("开始界面"));
     EXPECT_NE(
-        std::ranges::find(测试::地图提示(),
+        std::ranges::find(测试::游戏提示(),
                           "你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……"),
-        测试::地图提示().end());
+        测试::游戏提示().end());
     EXPECT_EQ(存档文字(), "");
     EXPECT_EQ(背景::种子, 0);
 }

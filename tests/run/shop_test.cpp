@@ -25,7 +25,7 @@ TEST_F(Shop, EightOffersOfThePoolPricedOneToNine) {
         开店();
         世界().random().seed(种子);
         打开("商店", 30);
-        EXPECT_EQ(测试::房间提示().back(), "你现在有5片<sprite name=\"纸片\">，想买啥就买啥吧……");
+        EXPECT_EQ(测试::游戏提示().back(), "你现在有5片<sprite name=\"纸片\">，想买啥就买啥吧……");
         const auto 牌 = 商品();
         ASSERT_EQ(牌.size(), size_t(店员::商品数));
         for (const 牌克隆体* c : 牌) {

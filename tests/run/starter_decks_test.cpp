@@ -34,7 +34,7 @@ TEST_F(StarterDecks, AStoredRunResumesOnTheMapAndOnlyANewRunShowsTheIcons) {
     for (const 例& e : 例们) {
         SCOPED_TRACE(e.说明);
         启动([&](eng::Preferences& p) { p.set_string(偏好键::存档, e.存档); });
-        测试::房间提示().clear();
+        测试::游戏提示().clear();
         打开("初始卡组");
         EXPECT_EQ(开着(地图), e.续局);
         EXPECT_EQ(世界().find_all<初始卡组图标>().size(), e.续局 ? 0u : size_t(初始卡组::槽数));
