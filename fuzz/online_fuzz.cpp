@@ -41,7 +41,7 @@ void 模糊检查(std::string_view 行, long long 之前) {
     if (s.胜负结果 != "" && s.胜负结果 != "胜利！" && s.胜负结果 != "你输了……") {
         模糊失败("a result that is none of the two", 行);
     }
-    if (s.对战已结束 != !s.胜负结果.empty()) {
+    if (s.对局.对战已结束 != !s.胜负结果.empty()) {
         模糊失败("over without a result or a result without over", 行);
     }
     for (const auto& 名 : 联机::对方构筑) {
