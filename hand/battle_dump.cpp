@@ -60,5 +60,9 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
         d["发现选项"].push_back(牌->名字);
     }
     d["悬浮提示"] = 悬浮提示导出(世界);
+    d["飘字"] = nlohmann::json::array();
+    for (const 飘字项& 项 : 牌本体::飘字列表) {
+        d["飘字"].push_back({{"文本", 项.文本}, {"对方", 项.对方}});
+    }
     return d;
 }

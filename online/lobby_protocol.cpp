@@ -64,12 +64,17 @@ bool 收到ban(const std::string& 行) {
     return true;
 }
 
+// The side that lost sends no snapshot once a hero is down, so the fallen hero is put down here: the
+// winner's board would otherwise show the loser's last health under "胜利！".
 void 收到结果(bool 对方赢了) {
     auto& s = 联机::状态;
-    if (!s.对局.对战已结束) {
-        s.对局.对战已结束 = true;
-        s.胜负结果 = 对方赢了 ? "你输了……" : "胜利！";
+    if (s.对局.对战已结束) {
+        return;
     }
+    s.对局.对战已结束 = true;
+    s.胜负结果 = 对方赢了 ? "你输了……" : "胜利！";
+    (对方赢了 ? 背景::我方本体血量 : 牌本体::敌方本体血量) = 0;
+    MessageCenter::Broadcast(消息::本体血量变化, 对方赢了);
 }
 
 // The kinds of the deck builder and of the result; false for a line that is none of them or is malformed

@@ -141,7 +141,7 @@ bool 处理战斗行(eng::World& 世界, std::string_view 行) {
     const bool 可行 = !局().对战已结束;
     switch (行[0]) {
     case 'N':
-        if (可行) {
+        if (可行 && !局().交接中) {
             收快照(世界, 行);
         }
         return true;
@@ -191,10 +191,12 @@ void 回合节点(eng::World& 世界, 联机时机 时机) {
     switch (时机) {
     case 联机时机::回合结束:
         局().进入等待时刻 = 世界.time().time;
+        局().交接中 = true;
         break;
     case 联机时机::交接:
         立即发送快照(世界);
         战斗接口::发联机消息("E");
+        局().交接中 = false;
         break;
     case 联机时机::额外回合:
         立即发送快照(世界);

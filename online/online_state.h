@@ -47,6 +47,10 @@ class 联机 {
         std::vector<eng::ObjectRef> 待战吼单位;
         double 上次发送时刻 = 0;
         double 进入等待时刻 = 0;
+        // From the bell until "E" has gone out: this side already waits, but the peer still takes its
+        // snapshots for the ones of its own turn; anything it sends meanwhile was built before it saw
+        // the end of this turn and would put this side's units back where they stood.
+        bool 交接中 = false;
         int 出牌动画序号 = 0;
         int 出牌渲染序号 = 2998;
         int 召唤牌序号 = 0;

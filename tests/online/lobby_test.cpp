@@ -120,10 +120,23 @@ TEST_F(对局结果, TheOpponentsDefeatIsMyVictory) {
     对方说("L");
     EXPECT_EQ(联机::状态.胜负结果, "胜利！");
     EXPECT_TRUE(联机::状态.对局.对战已结束);
+    EXPECT_EQ(牌本体::敌方本体血量, 0) << "the loser's hero is shown down";
+    EXPECT_GT(背景::我方本体血量, 0);
     对方说("W");
+    EXPECT_GT(背景::我方本体血量, 0) << "a result after the result changes nothing";
     联机::我方战败();
     EXPECT_EQ(联机::状态.胜负结果, "胜利！") << "decided once";
     EXPECT_TRUE(除了D(发出的行()).empty());
+}
+
+TEST_F(对局结果, TheOpponentsVictoryPutsMyHeroDownWithoutAnAnswer) {
+    开战();
+    对方说("W");
+    帧(2);
+    EXPECT_EQ(联机::状态.胜负结果, "你输了……");
+    EXPECT_EQ(背景::我方本体血量, 0);
+    EXPECT_GT(牌本体::敌方本体血量, 0);
+    EXPECT_TRUE(除了D(发出的行()).empty()) << "the fallen hero reports nothing back";
 }
 
 TEST_F(对局结果, MyHerosDefeatIsReportedAndTheLobbyKeepsConnectionAndBans) {
@@ -136,6 +149,7 @@ TEST_F(对局结果, MyHerosDefeatIsReportedAndTheLobbyKeepsConnectionAndBans) {
     EXPECT_EQ(除了D(发出的行()), std::vector<std::string>{"L"});
     对方说("W");
     EXPECT_EQ(联机::状态.胜负结果, "你输了……");
+    EXPECT_GT(牌本体::敌方本体血量, 0) << "the winner's hero stays up";
 
     联机::返回大厅(世界());
     EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "自选卡"; }));

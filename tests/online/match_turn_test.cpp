@@ -72,6 +72,23 @@ TEST_F(联机回合, 回合结束待棋盘静止后先发快照再发E) {
     EXPECT_EQ(局().上次发送快照, 发出[发出.size() - 2]);
 }
 
+// The peer's snapshots sent before it saw this turn end still describe this turn's board: until "E" has
+// gone out they are not taken, afterwards they are.
+TEST_F(联机回合, 交出回合前不收对方的快照) {
+    开局();
+    const int 敌血 = 牌本体::敌方本体血量;
+    const std::string 旧快照 = "N|" + std::to_string(敌血 - 5) + "|30|1|4|30|1|0";
+    牌本体::动画队列.push_back("测试令牌");
+    铃().结束回合();
+    帧(5);
+    收(旧快照);
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血) << "taken while the hand-over waits for the board";
+    牌本体::动画队列.clear();
+    ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 60));
+    收(旧快照);
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5);
+}
+
 TEST_F(联机回合, 额外回合前发快照而不交出回合) {
     开局();
     牌本体::永久效果.push_back("T公司");
