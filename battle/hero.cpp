@@ -67,9 +67,9 @@ void 冻结棋盘() {
 
 void 设定起始血量(eng::World& 世界) {
     if (战斗接口::联机中()) {
-        // The opponent's list arrives with the match handshake; online sync adds its aloes then.
         背景::我方本体血量 = 30 + 芦荟加成(背景::构筑);
-        牌本体::敌方本体血量 = 30;
+        const auto& 对方 = 战斗接口::状态.对方构筑;
+        牌本体::敌方本体血量 = 30 + 芦荟加成(对方 ? 对方() : std::vector<std::string>{});
         return;
     }
     牌本体::敌方本体血量 = 离线敌方血量(世界);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class 单位;
 class 牌克隆体;
@@ -38,6 +39,9 @@ struct 战斗接口 {
         std::function<void(eng::World&, 联机时机)> 联机回合;
         std::function<void(float ID, int 类型)> 登记离场;
         std::function<void(单位&)> 登记待战吼;
+        // The opponent's deck list online, from the match handshake (its aloes raise the opponent's
+        // starting health).
+        std::function<std::vector<std::string>()> 对方构筑;
         // The online match is decided: true when this player won.
         std::function<void(bool)> 联机胜负;
         // The dialogue section the scene "对话场景" plays when it opens next.

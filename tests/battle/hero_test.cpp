@@ -2,6 +2,7 @@
 #include "tests/support/battle_fixture.h"
 
 #include "battle/hero.h"
+#include "battle/outside_links.h"
 #include "core/pref_keys.h"
 #include "frontend/transition.h"
 
@@ -72,6 +73,21 @@ TEST_F(英雄, AloesAddOncePerBattleAndDoubleWithRegrowth) {
         设定起始血量(世界());
         EXPECT_EQ(背景::我方本体血量, 期望);
     }
+}
+
+// Online each side counts the aloes of its own list, and the opponent's hero those of the list the peer
+// sent.
+TEST_F(英雄, OnlineBothHeroesStartWithTheAloesOfTheirOwnLists) {
+    开局();
+    战斗接口::联机模式 = 1;
+    背景::构筑 = {"星际芦荟", "普通僵尸"};
+    战斗接口::状态.对方构筑 = [] { return std::vector<std::string>{"星际芦荟", "再生", "坚果"}; };
+    设定起始血量(世界());
+    EXPECT_EQ(背景::我方本体血量, 40);
+    EXPECT_EQ(牌本体::敌方本体血量, 50);
+    战斗接口::状态.对方构筑 = nullptr;
+    设定起始血量(世界());
+    EXPECT_EQ(牌本体::敌方本体血量, 30) << "no list from the peer: no aloes";
 }
 
 TEST_F(英雄, OverkillOnARunBattleEarnsPaperScraps) {

@@ -42,6 +42,14 @@ TEST_F(对局消息, 只认领对局的消息种类) {
     }
 }
 
+// The battle reads the opponent's list (for its hero's aloes) through the hook the match fills.
+TEST_F(对局消息, 对方构筑经钩子交给战斗) {
+    联机开战();
+    联机::对方构筑 = {"星际芦荟", "坚果"};
+    ASSERT_TRUE(战斗接口::状态.对方构筑);
+    EXPECT_EQ(战斗接口::状态.对方构筑(), 联机::对方构筑);
+}
+
 // The attacker's id is the sender's, the target cell the sender's view: both are mirrored here, and the
 // blow itself arrives with the next snapshot.
 TEST_F(对局消息, 对方攻击只演出不结算) {
