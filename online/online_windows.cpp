@@ -65,9 +65,9 @@ void 联机对象::on_gui() {
     if (!层 || !联机::联机局) {
         return;
     }
-    for (const char* 字 :
-         {"对战结束再来一局（返回构筑）胜利！你输了……", "联机返回开始界面", 联机::断线文字,
-          "联机对战（可拖动）已连接！构筑套牌后点击开始（40张）取消创建房间（先手）对方IP：加入房间"}) {
+    for (const char* 字 : {"对战结束再来一局（返回构筑）胜利！你输了……", "联机返回开始界面", 联机::断线文字,
+                           "联机对战（可拖动）已连接！构筑套牌后点击开始（40张）取消创建房间（先手）对方IP："
+                           "加入房间重新建或"}) {
         层->add_glyphs(字);
     }
     层->add_glyphs(联机::状态.状态文字);
@@ -127,6 +127,12 @@ void 联机对象::绘制联机窗口() {
             ImGui::PopTextWrapPos();
             if (ImGui::Button("取消", {-1, 25})) {
                 回到开始界面();
+            }
+            // After a lost peer the player wants another room, not the title screen: the lobby starts over,
+            // the old peer's deck and bans forgotten.
+            if (联机::状态.状态文字 == 联机::断线文字 && ImGui::Button("重新建房或加入", {-1, 25})) {
+                联机::断开并重置();
+                联机::进入联机();
             }
         } else {
             绘制空闲内容();

@@ -113,3 +113,17 @@ TEST_F(联机窗口, TheResultWindowStaysUntilItsButtonIsPressed) {
 }
 
 } // namespace
+
+TEST_F(联机窗口, AfterTheLostPeerTheLobbyOffersANewRoomInPlace) {
+    联机构筑();
+    联机::状态.对方ban = "坚果";
+    客.断开();
+    ASSERT_TRUE(帧直到([] { return 联机::状态.状态文字 == 联机::断线文字; }));
+    帧(2);
+    拍("lobby_lost");
+    点({180, 196}); // "重新建房或加入", under "取消"
+    EXPECT_EQ(世界().active_scene(), "自选卡") << "still in the deck builder";
+    EXPECT_FALSE(联机::联机中()) << "the lobby is idle again: create or join";
+    EXPECT_TRUE(联机::联机局);
+    EXPECT_EQ(联机::状态.对方ban, "") << "the lost peer's ban is forgotten";
+}
