@@ -206,6 +206,8 @@ TEST_F(大厅夹具, SilenceHeartbeatAndLosingThePeer) {
     发出的行();
     EXPECT_TRUE(客.等行("P")) << "the heartbeat goes out by itself, whatever the main thread does";
 
+    // The silence counts from the peer's last line, so the clock below starts now however slow the machine.
+    对方说("P");
     联机::每帧(eng::ticks_ms() + 19000, "自选卡");
     EXPECT_TRUE(联机::已连接);
     联机::每帧(eng::ticks_ms() + 20001, "自选卡");
