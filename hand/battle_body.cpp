@@ -161,8 +161,8 @@ void 牌本体::update() {
         选牌 = 0;
     }
     const bool 空格 = 输入.key_held(eng::Key::Space) && !消息窗口;
-    const bool 藏起 = 空格 || 选牌 == 拿着牌 || 收起手牌 || 指向选择中;
-    坐标 = float(std::sin(world().time().time) / 5 - (藏起 ? 2.5 : 0));
+    手牌已藏起 = 空格 || 选牌 == 拿着牌 || 收起手牌 || 指向选择中;
+    坐标 = float(std::sin(world().time().time) / 5 - (手牌已藏起 ? 2.5 : 0));
     if (空格 != 上次空格_) {
         上次空格_ = 空格;
         战斗接口::发联机消息(空格 ? "S|1" : "S|0");

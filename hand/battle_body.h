@@ -43,6 +43,8 @@ class 牌本体 final : public eng::Component {
         float 回合剩余时间 = 60;
         int 已报秒数 = 99;
         bool 收起手牌 = false;
+        // This frame the hand lies put away below the screen (Space, a click on the board, a card held).
+        bool 手牌已藏起 = false;
         bool 指向选择中 = false;
         int 西塔尔待执行次数 = 0;
         bool 西塔尔运行中 = false;
@@ -97,6 +99,7 @@ class 牌本体 final : public eng::Component {
     static inline std::vector<std::string>& 敌方卡组 = 延续.敌方卡组;
     static inline std::string& 选择手牌要求 = 延续.选择手牌要求;
     static inline bool& 收起手牌 = 每场.收起手牌;
+    static inline bool& 手牌已藏起 = 每场.手牌已藏起;
     static inline bool& 指向选择中 = 每场.指向选择中;
     static inline int& 西塔尔待执行次数 = 每场.西塔尔待执行次数;
     static inline bool& 西塔尔运行中 = 每场.西塔尔运行中;

@@ -47,7 +47,9 @@ void 牌克隆体::手牌每帧() {
         if (键 && 输入.key_down(*键) && 牌本体::选牌 != 牌本体::拿着牌) {
             拿起();
             start_sequence(数字键拖动());
-        } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上) {
+        } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上 && !牌本体::手牌已藏起) {
+            // A put-away hand never rises: at the top of its bob a raised card would reach the front row
+            // and take the press meant for the unit there.
             牌本体::选牌 = 我是第几张牌;
             对齐(k抬起高度);
             设排序(0, 1);

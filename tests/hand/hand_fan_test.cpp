@@ -2,6 +2,8 @@
 // raise, digit keys, and the wheel and drag scroll with their limit.
 #include "tests/support/battle_fixture.h"
 
+#include "battle/board.h"
+#include "engine/collider.h"
 #include "hand/hand_layout.h"
 
 #include <cmath>
@@ -71,6 +73,27 @@ TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
     EXPECT_EQ(牌本体::选牌, 2);
     EXPECT_NEAR(牌位置(*中).y, 牌本体::坐标 - 2.5f, 0.05);
     EXPECT_NEAR(牌位置(*手牌()[0]).y, 牌本体::坐标 - 4, 0.05);
+}
+
+// Put away, the hand leaves the front row to the units. A pointer that comes to the front cell above the
+// fan's middle while the hand is still sinking must not raise a card back up there: the press that follows
+// belongs to the unit on that cell, whatever the phase of the hand's bob.
+TEST_F(手牌扇形, APutAwayHandDoesNotRiseBackUnderThePointer) {
+    开战();
+    给(5);
+    int 被盖 = 0;
+    for (int 次 = 0; 次 < 12; ++次) {
+        牌本体::收起手牌 = false;
+        移到({-8, 4});
+        帧(60 + 17 * 次);
+        牌本体::收起手牌 = true;
+        帧(10);
+        移到(棋盘::格子中心(17).xy());
+        帧(5);
+        const eng::BoxCollider* 顶 = 世界().collider_at(世界().pointer_world());
+        被盖 += 顶 && 顶->object().get<牌克隆体>() ? 1 : 0;
+    }
+    EXPECT_EQ(被盖, 0) << "of 12 presses, a hand card took these";
 }
 
 TEST_F(手牌扇形, ADigitKeyPicksUpThatCardAndTheSameKeyDropsIt) {
