@@ -27,32 +27,35 @@ bool 直接打开(const std::string& scene) {
     return scene == eng::kCheckSceneName;
 }
 
-// A battle opened from the command line goes through this one-shot scene, which applies the battle
-// options once the start-up has loaded the run state and then opens the battle.
+using 选项表 = std::map<std::string, std::string>;
+using 选项应用 = std::optional<std::string> (*)(const 选项表&);
+
+// Developer options go through a one-shot scene that applies them once the start-up has loaded the run
+// state, then opens 下一个; options that do not apply stop the program with status 2.
+void 注册选项场景(eng::World& 世界, const char* 名, 选项表 选项, 选项应用 应用, const char* 错误前缀,
+                  std::string 下一个) {
+    世界.register_scene(名,
+                        [选项 = std::move(选项), 应用, 错误前缀, 下一个 = std::move(下一个)](eng::World& w) {
+                            if (const auto 错误 = 应用(选项)) {
+                                eng::log_error(错误前缀 + *错误);
+                                eng::App::current().quit(2);
+                                return;
+                            }
+                            w.load_scene(下一个);
+                        });
+}
+
+// A battle opened from the command line.
 constexpr const char* 开发者开战 = "开发者开战";
 
-void 注册开发者开战(eng::World& 世界, std::map<std::string, std::string> 选项) {
-    世界.register_scene(开发者开战, [选项 = std::move(选项)](eng::World& w) {
-        if (const auto 错误 = 应用开战选项(选项)) {
-            eng::log_error("开战选项有误：" + *错误);
-            eng::App::current().quit(2);
-            return;
-        }
-        w.load_scene(战斗场景名);
-    });
+void 注册开发者开战(eng::World& 世界, 选项表 选项) {
+    注册选项场景(世界, 开发者开战, std::move(选项), 应用开战选项, "开战选项有误：", 战斗场景名);
 }
-// --host and --join open the online deck builder the same way: after the start-up, through one scene.
+// --host and --join open the online deck builder the same way.
 constexpr const char* 开发者联机 = "开发者联机";
 
-void 注册开发者联机(eng::World& 世界, std::map<std::string, std::string> 选项) {
-    世界.register_scene(开发者联机, [选项 = std::move(选项)](eng::World& w) {
-        if (const auto 错误 = 应用联机选项(选项)) {
-            eng::log_error("联机选项有误：" + *错误);
-            eng::App::current().quit(2);
-            return;
-        }
-        w.load_scene("自选卡");
-    });
+void 注册开发者联机(eng::World& 世界, 选项表 选项) {
+    注册选项场景(世界, 开发者联机, std::move(选项), 应用联机选项, "联机选项有误：", "自选卡");
 }
 
 // --scene 地图 opens the map of the stored run, or of a new one, through this one-shot scene.
