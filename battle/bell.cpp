@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -193,6 +194,21 @@ eng::Sequence 铃铛::入场() {
     MessageCenter::Broadcast(消息::费用变化);
     MessageCenter::Broadcast(消息::回合开始);
     MessageCenter::Broadcast(消息::抽牌, 后手 ? 开局手牌 - 1 : 开局手牌);
+    入场完毕_ = true;
+    if (std::exchange(回合已交来_, false)) {
+        我方回合开始();
+    }
+}
+
+void 铃铛::对方回合结束() {
+    if (牌本体::回合阶段 != 2) {
+        return;
+    }
+    if (入场完毕_) {
+        我方回合开始();
+    } else {
+        回合已交来_ = true;
+    }
 }
 
 bool 铃铛::电脑试出一张() {

@@ -26,11 +26,18 @@ class 铃铛 final : public eng::Component {
     void 结束回合();
     // The next player turn: turn number, cost, turn-start messages, the draw.
     void 我方回合开始();
+    // The online opponent ended its turn ("E"), ignored unless this side waits. It can arrive while this
+    // side's entrance still runs (a loaded machine lags its peer by seconds): the turn then starts once the
+    // opening hand is dealt, instead of the entrance putting this side back to waiting for good.
+    void 对方回合结束();
     eng::Sequence 入场();
     eng::Sequence 回合结束();
     eng::Sequence 额外回合();
 
   private:
+    bool 入场完毕_ = false;
+    bool 回合已交来_ = false;
+
     eng::Sequence 开局部署();
     eng::Sequence 电脑出牌();
     // One pick of the computer: true when a card was played.

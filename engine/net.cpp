@@ -102,6 +102,11 @@ bool TcpSocket::send_all(std::string_view bytes) {
     return fd >= 0;
 }
 
+void TcpSocket::set_send_timeout(int ms) {
+    const timeval t{ms / 1000, (ms % 1000) * 1000};
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+}
+
 long TcpSocket::read_some(char* buf, size_t size) {
     for (;;) {
         const int fd = fd_;

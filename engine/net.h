@@ -33,8 +33,10 @@ class TcpSocket {
     // Connects to an IPv4 address within the timeout; false on failure.
     bool connect(const std::string& ipv4, uint16_t port, int timeout_ms);
     bool is_open() const { return fd_ >= 0; }
-    // Sends every byte (false when the peer is gone).
+    // Sends every byte (false when the peer is gone, or stopped reading for longer than the send timeout).
     bool send_all(std::string_view bytes);
+    // A send that cannot hand its bytes to the kernel within this long fails instead of waiting for ever.
+    void set_send_timeout(int ms);
     // Blocks until some bytes arrive: their count, 0 when the peer closed, -1 on error or close().
     long read_some(char* buf, size_t size);
     // Safe from any thread; wakes a blocked read.

@@ -56,13 +56,26 @@ std::string_view 正文(std::string_view 行) {
     return 行.size() > 2 ? 行.substr(2) : std::string_view{};
 }
 
+// False for a snapshot the peer built before it took over the turn this side handed over.
+bool 对方已接手(const 联机快照::快照& 快) {
+    auto& 交出时 = 局().交出时对方回合;
+    if (交出时 && 快.回合数 == *交出时) {
+        return false;
+    }
+    交出时.reset();
+    局().对方回合数 = 快.回合数;
+    return true;
+}
+
 void 收快照(eng::World& 世界, std::string_view 行) {
     const auto 结果 = 联机快照::解析(行);
     if (!结果.成功()) {
         eng::log_warning("应用快照出错：" + 结果.错误().消息);
         return;
     }
-    联机快照::应用(世界, 结果.值());
+    if (对方已接手(结果.值())) {
+        联机快照::应用(世界, 结果.值());
+    }
 }
 
 void 收出牌(eng::World& 世界, std::string_view 行) {
@@ -128,11 +141,8 @@ void 收攻击(const eng::World& 世界, std::string_view 行) {
 }
 
 void 收回合结束(eng::World& 世界) {
-    if (牌本体::回合阶段 != 2) {
-        return;
-    }
     for (铃铛* 铃 : 世界.find_all<铃铛>()) {
-        铃->我方回合开始();
+        铃->对方回合结束();
     }
 }
 
@@ -141,7 +151,7 @@ bool 处理战斗行(eng::World& 世界, std::string_view 行) {
     const bool 可行 = !局().对战已结束;
     switch (行[0]) {
     case 'N':
-        if (可行 && !局().交接中) {
+        if (可行) {
             收快照(世界, 行);
         }
         return true;
@@ -191,12 +201,11 @@ void 回合节点(eng::World& 世界, 联机时机 时机) {
     switch (时机) {
     case 联机时机::回合结束:
         局().进入等待时刻 = 世界.time().time;
-        局().交接中 = true;
+        局().交出时对方回合 = 局().对方回合数;
         break;
     case 联机时机::交接:
         立即发送快照(世界);
         战斗接口::发联机消息("E");
-        局().交接中 = false;
         break;
     case 联机时机::额外回合:
         立即发送快照(世界);

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,10 +48,13 @@ class 联机 {
         std::vector<eng::ObjectRef> 待战吼单位;
         double 上次发送时刻 = 0;
         double 进入等待时刻 = 0;
-        // From the bell until "E" has gone out: this side already waits, but the peer still takes its
-        // snapshots for the ones of its own turn; anything it sends meanwhile was built before it saw
-        // the end of this turn and would put this side's units back where they stood.
-        bool 交接中 = false;
+        // The turn number of the peer's last snapshot taken; both sides start the battle at turn 1.
+        int 对方回合数 = 1;
+        // Set at this side's bell to the peer's turn number then. Until the peer's snapshots count a new
+        // turn they were built before it saw this turn end (while this side waits for the board to be
+        // still, and while "E" is on its way): they would put this side's units back where they stood
+        // and kill the ones the peer had not heard of yet.
+        std::optional<int> 交出时对方回合;
         int 出牌动画序号 = 0;
         int 出牌渲染序号 = 2998;
         int 召唤牌序号 = 0;

@@ -111,8 +111,10 @@ void 联机对象::绘制联机窗口() {
     ImGui::SetNextWindowSize({r.w, r.h}, ImGuiCond_Always);
     const ImGuiWindowFlags 样式 = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
-    // Tight rows, so the idle content fits the window's 235 pixels.
+    // Tight rows, so the idle content fits the window's 235 pixels; thin frames, so a label stays centred
+    // in the window's low buttons instead of sinking to their bottom edge and being cut.
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {8, 2});
     const std::string 标题 = "联机对战（可拖动）###" + std::to_string(窗口ID联机);
     if (ImGui::Begin(标题.c_str(), nullptr, 样式)) {
         r.x = ImGui::GetWindowPos().x;
@@ -139,7 +141,7 @@ void 联机对象::绘制联机窗口() {
         }
     }
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
 }
 
 void 联机对象::绘制空闲内容() {

@@ -17,6 +17,9 @@ struct 联机传输::会话 {
     std::mutex 发送锁;
     std::atomic<uint64_t> 上次收到毫秒{0};
     uint64_t 心跳间隔 = 0;
+    int 发送超时 = 0;
+    // A write failed: the socket is closed, and the receive loop's end names this as the reason.
+    std::atomic<bool> 写入失败{false};
     eng::ThreadSafeQueue<网络事件> 事件;
 
     void 告知(网络事件::种类 类, std::string 文本 = {}) { 事件.push({类, std::move(文本)}); }
@@ -25,6 +28,20 @@ struct 联机传输::会话 {
         if (运行中) {
             告知(网络事件::种类::状态, 文本);
         }
+    }
+    // One whole line under the send lock. A peer that stopped reading would leave this side blocked inside
+    // the send (the main thread, or the heartbeat holding the lock): after the timeout the connection goes.
+    bool 写(std::string_view 行) {
+        std::lock_guard 锁(发送锁);
+        if (!运行中 || !已接通) {
+            return false;
+        }
+        if (!套接字.send_all(行)) {
+            写入失败 = true;
+            套接字.close();
+            return false;
+        }
+        return true;
     }
     void 关闭() {
         运行中 = false;
@@ -46,6 +63,7 @@ std::shared_ptr<联机传输::会话> 联机传输::开新会话() {
     关闭();
     当前_ = std::make_shared<会话>();
     当前_->心跳间隔 = 心跳间隔;
+    当前_->发送超时 = 发送超时;
     return 当前_;
 }
 
@@ -94,6 +112,7 @@ void 联机传输::接管连接(const std::shared_ptr<会话>& 会, eng::TcpSock
             return; // closed meanwhile: the new socket closes as it goes out of scope
         }
         s.套接字 = std::move(套接字);
+        s.套接字.set_send_timeout(s.发送超时);
         s.已接通 = true;
     }
     s.上次收到毫秒 = eng::ticks_ms();
@@ -110,7 +129,7 @@ void 联机传输::收包循环(会话& s) {
     while (s.运行中) {
         const long n = s.套接字.read_some(缓冲, sizeof 缓冲);
         if (n <= 0) {
-            原因 = n == 0 ? 原因 : "读取出错";
+            原因 = s.写入失败 ? "对方太久没有接收，发送失败" : n == 0 ? 原因 : "读取出错";
             break;
         }
         s.上次收到毫秒 = eng::ticks_ms();
@@ -148,10 +167,7 @@ void 联机传输::心跳线程(std::shared_ptr<会话> s) {
             continue;
         }
         上次 = eng::ticks_ms();
-        std::lock_guard 锁(s->发送锁);
-        if (s->运行中 && s->已接通) {
-            s->套接字.send_all("P\n");
-        }
+        s->写("P\n");
     }
 }
 
@@ -159,8 +175,7 @@ bool 联机传输::发送(const std::string& 行) {
     if (!当前_) {
         return false;
     }
-    std::lock_guard 锁(当前_->发送锁);
-    return 当前_->已接通 && 当前_->套接字.send_all(行 + "\n");
+    return 当前_->写(行 + "\n");
 }
 
 void 联机传输::关闭() {

@@ -30,6 +30,8 @@ class 联机传输 {
     static constexpr int 读缓冲字节 = 8192;
     static constexpr int 连接超时毫秒 = 5000;
     static constexpr uint64_t 心跳间隔毫秒 = 3000;
+    // A peer that has not read for this long while this side has bytes for it counts as gone.
+    static constexpr int 发送超时毫秒 = 5000;
 
     联机传输() = default;
     ~联机传输() { 关闭(); }
@@ -52,8 +54,9 @@ class 联机传输 {
     // Background threads still running, replaced sessions included.
     static int 运行中线程数() { return 活线程_.load(); }
 
-    // The heartbeat of the sessions started from now on (tests shorten it).
+    // The heartbeat and the send timeout of the sessions started from now on (tests shorten them).
     uint64_t 心跳间隔 = 心跳间隔毫秒;
+    int 发送超时 = 发送超时毫秒;
 
   private:
     struct 会话;

@@ -72,21 +72,30 @@ TEST_F(联机回合, 回合结束待棋盘静止后先发快照再发E) {
     EXPECT_EQ(局().上次发送快照, 发出[发出.size() - 2]);
 }
 
-// The peer's snapshots sent before it saw this turn end still describe this turn's board: until "E" has
-// gone out they are not taken, afterwards they are.
-TEST_F(联机回合, 交出回合前不收对方的快照) {
+// The peer's snapshots sent before it saw this turn end still describe this turn's board, whether they
+// arrive while the hand-over waits for the board or after "E" went out: only one that counts the peer's
+// new turn is taken.
+TEST_F(联机回合, 对方接手之前的快照不收) {
     开局();
     const int 敌血 = 牌本体::敌方本体血量;
-    const std::string 旧快照 = "N|" + std::to_string(敌血 - 5) + "|30|1|4|30|1|0";
+    auto 快照 = [&](int 血, int 回合) {
+        return "N|" + std::to_string(血) + "|30|1|4|30|" + std::to_string(回合) + "|0";
+    };
+    收(快照(敌血 - 1, 1));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1) << "the waiting peer's snapshot during this turn";
     牌本体::动画队列.push_back("测试令牌");
     铃().结束回合();
     帧(5);
-    收(旧快照);
-    EXPECT_EQ(牌本体::敌方本体血量, 敌血) << "taken while the hand-over waits for the board";
+    收(快照(敌血 - 5, 1));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1) << "taken while the hand-over waits for the board";
     牌本体::动画队列.clear();
     ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 60));
-    收(旧快照);
-    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5);
+    收(快照(敌血 - 5, 1));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1) << "taken after E, but built before the peer read it";
+    收(快照(敌血 - 5, 2));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5) << "the peer's own turn";
+    收(快照(敌血 - 6, 2));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 6) << "and every one after it";
 }
 
 TEST_F(联机回合, 额外回合前发快照而不交出回合) {
@@ -113,6 +122,21 @@ TEST_F(联机回合, 对方的E开始我方回合仅在等待时) {
     EXPECT_EQ(牌本体::回合数, 回合 + 1);
     收("E");
     EXPECT_EQ(牌本体::回合数, 回合 + 1) << "a second E in this player's turn changes nothing";
+}
+
+// A loaded machine can still be sliding its bell in when the host's first turn is over: the "E" it hears
+// then starts its turn after the opening hand, instead of the entrance putting it back to waiting.
+TEST_F(联机回合, 入场未完时收到的E在发完起手牌后开始我方回合) {
+    联机开战({.卡组 = std::vector<std::string>(12, "普通僵尸"), .联机模式 = 2, .铃铛 = true});
+    帧(2);
+    ASSERT_EQ(世界().find_all<铃铛>().size(), 1u);
+    const int 回合 = 牌本体::回合数;
+    收("E");
+    EXPECT_EQ(牌本体::回合阶段, 2) << "not before the entrance is over";
+    ASSERT_TRUE(等到([&] { return 手牌().size() == 5 && 牌本体::动画队列.empty(); }, 900))
+        << "four opening cards and the turn's draw";
+    EXPECT_EQ(牌本体::回合阶段, 1) << "this player's turn, after the opening hand";
+    EXPECT_EQ(牌本体::回合数, 回合 + 1);
 }
 
 // The opponent's effect made the units this player's: they enter silently here, and their battlecries run

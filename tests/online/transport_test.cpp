@@ -117,6 +117,32 @@ TEST_F(传输夹具, AHostilePeerIsDroppedAtTheLimits) {
     }
 }
 
+// A peer that never reads: once the kernel's buffers are full a send waits at most the send timeout, then
+// fails, and the session ends with its disconnect event instead of holding the sender for ever.
+TEST(传输, APeerThatStopsReadingIsDroppedAfterTheSendTimeout) {
+    联机传输 主机;
+    主机.发送超时 = 200;
+    主机.创建房间(0);
+    ASSERT_TRUE(等到([&] { return 主机.监听端口() != 0; }));
+    eng::TcpSocket 不读的;
+    ASSERT_TRUE(不读的.connect("127.0.0.1", 主机.监听端口(), 2000));
+    ASSERT_FALSE(事件直到(主机, 种类::接通).empty());
+    const std::string 快照(60000, 'N');
+    int 发出 = 0;
+    const auto 起 = std::chrono::steady_clock::now();
+    while (主机.发送(快照) && 发出 < 100000) {
+        ++发出;
+    }
+    const auto 用时 = std::chrono::steady_clock::now() - 起;
+    EXPECT_LT(发出, 100000) << "the sends never failed";
+    EXPECT_LT(用时, std::chrono::seconds(20));
+    EXPECT_FALSE(主机.发送("P")) << "the failed socket is closed";
+    const auto 事件 = 事件直到(主机, 种类::断开);
+    ASSERT_FALSE(事件.empty());
+    EXPECT_EQ(事件.back().类, 种类::断开);
+    EXPECT_EQ(事件.back().文本, "对方太久没有接收，发送失败");
+}
+
 TEST_F(传输夹具, APeerLineThatLooksLikeTheDisconnectMarkerIsJustALine) {
     接通();
     客.发("X1\nX0\n");

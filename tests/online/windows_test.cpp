@@ -53,9 +53,9 @@ TEST_F(联机窗口, TheLobbyIdleWaitingAndCancelledAndItsAddressKeepsToASCII) {
 
     联机::联机局 = true;
     帧(2);
-    // The address field lies under the label "对方IP：", about 150 pixels below the window's top.
+    // The address field lies under the label "对方IP：", about 135 pixels below the window's top.
     const std::string 原地址 = 联机::状态.输入IP;
-    点({180, 222});
+    点({180, 205});
     世界().input().push(eng::InputEvent::typed("１"));
     帧(2);
     EXPECT_EQ(联机::状态.输入IP, 原地址) << "a full-width digit never reaches the address";
@@ -80,7 +80,7 @@ TEST_F(联机窗口, TheLobbyIdleWaitingAndCancelledAndItsAddressKeepsToASCII) {
     EXPECT_FALSE(牌本体::鼠标在作弊窗口内);
 
     const uint16_t 端口 = 联机::传输.监听端口();
-    点({180, 216}); // "取消"
+    点({180, 201}); // "取消"
     EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "开始界面"; }));
     EXPECT_FALSE(联机::联机中());
     eng::TcpListener 再听;
