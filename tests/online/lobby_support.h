@@ -2,6 +2,7 @@
 // The frames run as fast as they go; waits for the peer's bytes poll the real clock between frames.
 #pragma once
 
+#include "core/background.h"
 #include "online/online_object.h"
 #include "online/online_state.h"
 #include "tests/decks/decks_support.h"
@@ -41,6 +42,16 @@ class 大厅夹具 : public 卡组夹具 {
         EXPECT_TRUE(客.连接(联机::传输.监听端口()));
         EXPECT_TRUE(帧直到([] { return 联机::已连接; }));
         return 打开自选卡();
+    }
+    // The battle reached through both players' ready, with the start's own lines already read.
+    void 进入对局() {
+        自选卡& 选 = 联机构筑();
+        背景::构筑.assign(40, "普通僵尸");
+        对方说("R");
+        选.开始游戏();
+        ASSERT_TRUE(帧直到([&] { return 世界().active_scene() == "战斗"; }));
+        帧(30);
+        发出的行();
     }
     // One line from the peer, handled by the game.
     void 对方说(const std::string& 行) {

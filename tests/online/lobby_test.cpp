@@ -101,22 +101,10 @@ TEST_F(大厅夹具, ReadyUnreadyAndBothReadyStartTheBattle) {
     EXPECT_EQ(世界().active_scene(), "战斗") << "a second R starts nothing";
 }
 
-// The battle reached through both players' ready.
-class 对局结果 : public 大厅夹具 {
-  protected:
-    void 开战() {
-        自选卡& 选 = 联机构筑();
-        背景::构筑.assign(40, "普通僵尸");
-        对方说("R");
-        选.开始游戏();
-        ASSERT_TRUE(帧直到([&] { return 世界().active_scene() == "战斗"; }));
-        帧(30);
-        发出的行();
-    }
-};
+class 对局结果 : public 大厅夹具 {};
 
 TEST_F(对局结果, TheOpponentsDefeatIsMyVictory) {
-    开战();
+    进入对局();
     对方说("L");
     EXPECT_EQ(联机::状态.胜负结果, "胜利！");
     EXPECT_TRUE(联机::状态.对局.对战已结束);
@@ -130,7 +118,7 @@ TEST_F(对局结果, TheOpponentsDefeatIsMyVictory) {
 }
 
 TEST_F(对局结果, TheOpponentsVictoryPutsMyHeroDownWithoutAnAnswer) {
-    开战();
+    进入对局();
     对方说("W");
     帧(2);
     EXPECT_EQ(联机::状态.胜负结果, "你输了……");
@@ -140,7 +128,7 @@ TEST_F(对局结果, TheOpponentsVictoryPutsMyHeroDownWithoutAnAnswer) {
 }
 
 TEST_F(对局结果, MyHerosDefeatIsReportedAndTheLobbyKeepsConnectionAndBans) {
-    开战();
+    进入对局();
     联机::状态.对方ban = "豌豆射手";
     背景::我方本体血量 = 0;
     MessageCenter::Broadcast(消息::本体血量变化, true);

@@ -114,6 +114,21 @@ TEST_F(联机窗口, TheResultWindowStaysUntilItsButtonIsPressed) {
 
 } // namespace
 
+TEST_F(联机窗口, APeerLostInTheBattleLeavesAWindowBackToTheTitle) {
+    进入对局();
+    const 截图 之前(拍("battle_connected"));
+    客.断开();
+    ASSERT_TRUE(帧直到([] { return !联机::已连接; }));
+    帧(2);
+    const 截图 断线(拍("battle_lost"));
+    EXPECT_GT(断线.不同比例(之前, {480, 300, 320, 120}, 8), 0.25) << "the window in the middle";
+    EXPECT_EQ(联机::状态.状态文字, 联机::断线文字);
+    点({640, 392}); // "返回开始界面", below the status
+    EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "开始界面"; }));
+    EXPECT_FALSE(联机::联机中());
+    EXPECT_FALSE(联机::联机局);
+}
+
 TEST_F(联机窗口, AfterTheLostPeerTheLobbyOffersANewRoomInPlace) {
     联机构筑();
     联机::状态.对方ban = "坚果";
@@ -121,7 +136,7 @@ TEST_F(联机窗口, AfterTheLostPeerTheLobbyOffersANewRoomInPlace) {
     ASSERT_TRUE(帧直到([] { return 联机::状态.状态文字 == 联机::断线文字; }));
     帧(2);
     拍("lobby_lost");
-    点({180, 196}); // "重新建房或加入", under "取消"
+    点({180, 186}); // "重新建房或加入", under "取消"
     EXPECT_EQ(世界().active_scene(), "自选卡") << "still in the deck builder";
     EXPECT_FALSE(联机::联机中()) << "the lobby is idle again: create or join";
     EXPECT_TRUE(联机::联机局);
