@@ -1,6 +1,6 @@
 // An online battle from the host's side, drawn headless with the generated art and written to the build
 // folder to be looked at: the opponent's face-down hand fanned along the top and a quick message of the
-// opponent in its corner, over a board with units of both sides.
+// opponent in its corner, over a board with units of both sides, and the card the opponent hovers.
 #include "tests/online/match_support.h"
 #include "tests/support/screenshot.h"
 
@@ -49,6 +49,14 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     EXPECT_LT(之后.不同比例(之前, 对方本体, 8), 0.1) << "the fan passes behind the opponent's hero";
     const 像素区 对方角 = {60, 135, 400, 30};
     EXPECT_GT(之后.不同比例(之前, 对方角, 8), 0.1) << "the opponent's message in its corner";
+    // The card the opponent hovers dips toward the board, under the opponent's units.
+    局().对方悬停索引 = 4;
+    帧(60);
+    const 截图 悬停 = 拍("online_screenshot_hover.png");
+    EXPECT_LT(悬停.不同比例(之后, 屏幕区({0.1f, 2.1f}, {0.7f, 1.3f}), 8), 0.05)
+        << "the 铁桶僵尸 on cell 7 stays over the dipped card";
+    EXPECT_GT(悬停.不同比例(之后, 屏幕区({1.2f, 2.2f}, {2.2f, 1.4f}), 8), 0.3)
+        << "the card dipped over the empty cell 8";
     EXPECT_NE(按ID(1), nullptr) << "the snapshot left this side's units standing";
     EXPECT_NE(按ID(2), nullptr);
 }
