@@ -15,6 +15,13 @@ inline eng::Vec3 趋近(eng::Vec3 值, eng::Vec3 目标, float 分数) {
     return 值 + (目标 - 值) * 分数;
 }
 
+// The x and y scale a fifteenth of the way to 目标 each frame: how buttons and options grow under the
+// pointer and shrink back.
+inline void 缩放趋近(eng::Vec3& 缩放, float 目标) {
+    缩放.x += (目标 - 缩放.x) / 15;
+    缩放.y += (目标 - 缩放.y) / 15;
+}
+
 // The signed difference to turn from 从 to 到 the short way round, in (−180, 180].
 inline float 角度差(float 从, float 到) {
     float d = std::fmod(到 - 从, 360.f);

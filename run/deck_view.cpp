@@ -1,6 +1,7 @@
 // 卡组按钮 and the deck view it opens.
 #include "run/deck_view.h"
 
+#include "battle/motion.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
 #include "core/picture_names.h"
@@ -55,9 +56,7 @@ void 卡组按钮::start() {
 // Removals change the deck while the view is open, so its count line follows them.
 void 卡组按钮::update() {
     const float 目标 = world().pointer_target() == &object() ? 悬停大小 : 大小;
-    auto& s = object().transform.local_scale;
-    s.x += (目标 - s.x) / 15;
-    s.y += (目标 - s.y) / 15;
+    缓动::缩放趋近(object().transform.local_scale, 目标);
     if (auto o = 查看_.lock(); o && !o->destroy_pending() && 已报张数_ != 背景::构筑.size()) {
         已报张数_ = 背景::构筑.size();
         o->get<卡组选卡>()->设问题(卡组计数文字(已报张数_));

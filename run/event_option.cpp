@@ -1,6 +1,7 @@
 // 随机事件选项.
 #include "run/event_option.h"
 
+#include "battle/motion.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "core/message_ids.h"
@@ -59,9 +60,7 @@ void 随机事件选项::update() {
         return;
     }
     const float 目标 = world().pointer_target() == &object() ? 悬停大小 : 大小;
-    auto& s = object().transform.local_scale;
-    s.x += (目标 - s.x) / 15;
-    s.y += (目标 - s.y) / 15;
+    缓动::缩放趋近(object().transform.local_scale, 目标);
 }
 
 void 随机事件选项::on_pointer_enter() {

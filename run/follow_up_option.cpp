@@ -1,6 +1,7 @@
 // 后续卡组选项.
 #include "run/follow_up_option.h"
 
+#include "battle/motion.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
 #include "core/message_center.h"
@@ -64,9 +65,7 @@ void 后续卡组选项::update() {
         return;
     }
     const float 目标 = world().pointer_target() == &object() ? k悬停选项大小 : k选项大小;
-    auto& s = object().transform.local_scale;
-    s.x += (目标 - s.x) / 15;
-    s.y += (目标 - s.y) / 15;
+    缓动::缩放趋近(object().transform.local_scale, 目标);
 }
 
 bool 后续卡组选项::已勾选() const {

@@ -1,6 +1,7 @@
 // 初始卡组图标.
 #include "run/starter_deck_icon.h"
 
+#include "battle/motion.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
@@ -49,9 +50,7 @@ void 初始卡组图标::start() {
 
 void 初始卡组图标::update() {
     const float 目标 = world().pointer_target() == &object() ? k悬停图标大小 : k图标大小;
-    auto& s = object().transform.local_scale;
-    s.x += (目标 - s.x) / 15;
-    s.y += (目标 - s.y) / 15;
+    缓动::缩放趋近(object().transform.local_scale, 目标);
 }
 
 std::vector<eng::Vec3> 初始卡组图标::预览位置(const std::vector<std::string>& 卡组) {

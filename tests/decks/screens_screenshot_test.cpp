@@ -10,8 +10,6 @@
 #include "engine/text_label.h"
 #include "frontend/art.h"
 
-#include <filesystem>
-
 namespace {
 
 using 测试::像素区;
@@ -26,10 +24,7 @@ class 卡组截图 : public 测试::卡组夹具 {
         注册美术资源(世界().resources(), 按数据库查卡面, 目录.path);
     }
     截图 拍(const std::string& 文件) {
-        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
-        std::filesystem::remove(路径);
-        EXPECT_TRUE(app->screenshot(路径));
-        截图 图(路径);
+        截图 图 = 测试::拍进构建目录(*app, 文件);
         EXPECT_EQ(图.宽() * 图.高(), 1280 * 720);
         return 图;
     }

@@ -10,8 +10,6 @@
 #include "engine/prefs.h"
 #include "hand/debug_tools.h"
 
-#include <filesystem>
-
 namespace {
 
 using 测试::像素区;
@@ -42,12 +40,7 @@ class 作弊窗口测试 : public 测试::战斗夹具 {
         int 索引 = 窗口().卡牌费用筛选索引;
         return 作弊工具::费用标签(窗口().卡牌类型筛选, 索引);
     }
-    截图 拍(const std::string& 文件) {
-        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
-        std::filesystem::remove(路径);
-        EXPECT_TRUE(应用().screenshot(路径));
-        return 截图(路径);
-    }
+    截图 拍(const std::string& 文件) { return 测试::拍进构建目录(应用(), 文件); }
     // The toasts shown since the count 起.
     std::vector<std::string> 提示自(size_t 起) {
         return {提示().begin() + long(std::min(起, 提示().size())), 提示().end()};

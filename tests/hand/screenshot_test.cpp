@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -24,10 +23,7 @@ using 测试::截图;
 class 战斗截图 : public 测试::战斗夹具 {
   protected:
     截图 拍(const std::string& 文件) {
-        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
-        std::filesystem::remove(路径);
-        EXPECT_TRUE(应用().screenshot(路径));
-        截图 图(路径);
+        截图 图 = 测试::拍进构建目录(应用(), 文件);
         EXPECT_EQ(图.宽(), 1280);
         EXPECT_EQ(图.高(), 720);
         return 图;

@@ -4,8 +4,6 @@
 #include "tests/online/match_support.h"
 #include "tests/support/screenshot.h"
 
-#include <filesystem>
-
 namespace {
 
 using 测试::像素区;
@@ -13,17 +11,8 @@ using 测试::截图;
 
 class 联机截图 : public 测试::联机对局夹具 {
   protected:
-    截图 拍(const std::string& 文件) {
-        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
-        std::filesystem::remove(路径);
-        EXPECT_TRUE(应用().screenshot(路径));
-        return 截图(路径);
-    }
-    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) {
-        const eng::Vec2 a = 世界().camera().world_to_screen(甲), b = 世界().camera().world_to_screen(乙);
-        const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
-        return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
-    }
+    截图 拍(const std::string& 文件) { return 测试::拍进构建目录(应用(), 文件); }
+    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) { return 测试::屏幕像素区(世界().camera(), 甲, 乙); }
 };
 
 TEST_F(联机截图, 对方的背面手牌和快捷消息) {

@@ -10,8 +10,6 @@
 
 #include "engine/sprite.h"
 
-#include <filesystem>
-
 namespace {
 
 using 测试::像素区;
@@ -19,17 +17,8 @@ using 测试::截图;
 
 class RoomScreenshots : public 测试::房间夹具 {
   protected:
-    截图 拍(const std::string& 文件) {
-        const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
-        std::filesystem::remove(路径);
-        EXPECT_TRUE(app->screenshot(路径));
-        return 截图(路径);
-    }
-    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) {
-        const eng::Vec2 a = 世界().camera().world_to_screen(甲), b = 世界().camera().world_to_screen(乙);
-        const int x0 = int(std::min(a.x, b.x)), y0 = int(std::min(a.y, b.y));
-        return {x0, y0, int(std::max(a.x, b.x)) - x0, int(std::max(a.y, b.y)) - y0};
-    }
+    截图 拍(const std::string& 文件) { return 测试::拍进构建目录(*app, 文件); }
+    像素区 屏幕区(eng::Vec2 甲, eng::Vec2 乙) { return 测试::屏幕像素区(世界().camera(), 甲, 乙); }
 };
 
 TEST_F(RoomScreenshots, StarterDecksFollowUpSetsAnEventAndTheShop) {

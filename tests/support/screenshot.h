@@ -2,13 +2,17 @@
 // a region a colour test picks.
 #pragma once
 
+#include "engine/app.h"
 #include "engine/picture.h"
 #include "engine/render.h"
 #include "engine/sprite.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -98,5 +102,14 @@ class 截图 {
 
     eng::PicturePtr 图_;
 };
+
+// The app's frame saved in the build folder as 文件, to be looked at, and read back. A picture of an earlier
+// run is removed first, so a failed save never passes for a new one.
+inline 截图 拍进构建目录(eng::App& 应用, const std::string& 文件) {
+    const std::string 路径 = std::string(PD_BINARY_DIR) + "/" + 文件;
+    std::filesystem::remove(路径);
+    EXPECT_TRUE(应用.screenshot(路径));
+    return 截图(路径);
+}
 
 } // namespace 测试
