@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -76,13 +77,22 @@ TEST(CommandLine, AFolderThatCannotBeWrittenIsNoDataFolder) {
     fs::permissions(d.file("read-only"), fs::perms::owner_read | fs::perms::owner_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
     测试::交给普通用户(d.file("out"));
+    constexpr const char* 够不着 = "the program is out of reach";
     const std::string 答 = 测试::以普通用户运行([&]() -> std::string {
+        // A checkout inside a private folder (mktemp -d makes one) keeps the dropped user out of the
+        // build folder; the check then cannot run, which is not the program's fault.
+        if (::access(PD_BINARY_DIR "/paperduel", X_OK) != 0) {
+            return 够不着;
+        }
         const auto r = 运行({"--data-dir", d.file("read-only")}, d.file("out/out.txt"));
         const bool 说了 =
             r.输出.find("--data-dir " + d.file("read-only") + "：无法写入") != std::string::npos;
         return r.状态 == 2 && 说了 ? "" : "status " + std::to_string(r.状态) + ": " + r.输出;
     });
     fs::permissions(d.file("read-only"), fs::perms::owner_all);
+    if (答 == 够不着) {
+        GTEST_SKIP() << "as root the check runs as an unprivileged user, who cannot reach " PD_BINARY_DIR;
+    }
     EXPECT_EQ(答, "");
 }
 
