@@ -152,6 +152,10 @@ TEST_F(DiyEditor, RefusedBlocksStoreNothingAndSayWhy) {
         编.object().destroy();
         帧();
     }
+    // The text box drops "&" from a name as it is typed; the save refuses one that reaches it all the same.
+    const auto 与号 = DIY存储::保存(卡块("本&甲"));
+    EXPECT_EQ(与号.结果, DIY存储::保存结果::种类::拒绝);
+    EXPECT_EQ(与号.提示, "保存失败：名字里不能有“,”或“&”");
     EXPECT_EQ(app->prefs().get_string(偏好键::DIY卡牌), 存前);
     EXPECT_EQ(背景::DIY卡牌, (std::vector<std::string>{"已有"}));
 }

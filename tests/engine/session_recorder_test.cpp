@@ -53,7 +53,8 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
     {
         SessionRecorder r({{"--seed", "9"}, {"--deck", "普通僵尸*2,\"引号\""}, {"--host", ""}});
         ASSERT_TRUE(r.add_file(d.file("r.txt"), size_t(1) << 20));
-        r.record(InputEvent::move({640, 360}), 1, {0.1f, -4.2f});
+        // 0.123456724 comes back only from all nine significant digits.
+        r.record(InputEvent::move({640, 360}), 1, {0.123456724f, -4.2f});
         r.record(InputEvent::press(0), 1, {});
         r.record(InputEvent::typed(难字), 4, {});
         r.record(InputEvent::key_press(Key::F12), 9, {});
@@ -77,7 +78,7 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
         EXPECT_EQ(到[i].帧, 期望[i].first) << i;
         EXPECT_EQ(到[i].事件.kind, 期望[i].second) << i;
     }
-    EXPECT_EQ(到[0].事件.pointer, (Vec2{0.1f, -4.2f})) << "coordinates come back to the last bit";
+    EXPECT_EQ(到[0].事件.pointer, (Vec2{0.123456724f, -4.2f})) << "coordinates come back to the last bit";
     EXPECT_EQ(到[2].事件.text, 难字);
     EXPECT_EQ(到[3].事件.key, Key::F12);
     EXPECT_EQ(到[4].事件.button, 1);
