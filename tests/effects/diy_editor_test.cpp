@@ -225,6 +225,27 @@ TEST_F(DiyEditor, AFileDroppedOntoTheWindowIsPicked) {
     EXPECT_EQ(背景::获取DIY手牌图片("甲")->width(), 5);
 }
 
+// Past 8192 pixels on a side the picture is refused before it is decoded; a large one that is kept is kept
+// at the size the card draws it at (450 × 625 for the hand, 420 × 560 for the unit), its shape kept.
+TEST_F(DiyEditor, AnOversizedPictureIsRefusedAndALargeOneIsKeptAtTheCardsSize) {
+    启动();
+    打开列表();
+    const std::string 过宽 = 存图("过宽.png", 8193, 1), 大 = 存图("大.png", 900, 1000),
+                      小 = 存图("小.png", 5, 6);
+    新建(卡块("甲"), {大, 过宽});
+    EXPECT_EQ(最后提示(), "图片无法读取：过宽.png");
+    EXPECT_EQ(背景::获取DIY单位图片("甲"), nullptr);
+    const auto 手牌 = 背景::获取DIY手牌图片("甲");
+    ASSERT_NE(手牌, nullptr);
+    EXPECT_EQ(std::pair(手牌->width(), 手牌->height()), std::pair(450, 500));
+    EXPECT_EQ(手牌->pixels()[0], 0xFF3366CCu) << "the colour survives the scaling";
+    新建(卡块("乙"), {小, 大});
+    const auto 单位 = 背景::获取DIY单位图片("乙");
+    ASSERT_NE(单位, nullptr);
+    EXPECT_EQ(std::pair(单位->width(), 单位->height()), std::pair(420, 466));
+    EXPECT_EQ(背景::获取DIY手牌图片("乙")->width(), 5) << "a picture that fits is kept as it is";
+}
+
 TEST_F(DiyEditor, DeletingTheSecondOfThreeKeepsTheOthersPicturesAndBlocksAfterARestart) {
     启动();
     打开列表();
