@@ -5,6 +5,7 @@
 #include "battle/outside_links.h"
 #include "battle/template_names.h"
 #include "battle/unit.h"
+#include "battle/unit_id.h"
 #include "bench/headless_battle.h"
 #include "core/background.h"
 #include "hand/battle_body.h"
@@ -37,7 +38,7 @@ struct 快照战斗 : 基准::无头战斗 {
             const bool 己方 = 格 >= 10;
             牌本体::牌桌.push_back(格);
             单位* u = 生成单位(w, {名, 格, 己方 ? 1 : 2, 印.费用, 印.攻击力, 印.血量,
-                                   float(己方 ? 格 : 50000 + 格 + 联机::ID偏移)});
+                                   float(己方 ? 格 : 50000 + 格 + 单位编号::镜像偏移)});
             u->幽灵 = !己方;
         }
         帧(600);

@@ -50,3 +50,8 @@ inline constexpr const char* 后续卡组[4] = {"草坪军团", "花园卫队", 
 // The birds of the 黑森林 fight: each, entering there, shows its full-screen picture "鸟CG/<鸟>".
 inline constexpr std::string_view 黑森林的鸟[] = {"小鸟", "大鸟", "高鸟", "黑森林的入口", "终末鸟"};
 } // namespace 图名
+
+// The pixel sizes cards and units are drawn at (100 pixels a unit); a player's picture is kept no larger.
+namespace 卡图像素 {
+inline constexpr int 手牌宽 = 450, 手牌高 = 625, 单位宽 = 420, 单位高 = 560;
+} // namespace 卡图像素

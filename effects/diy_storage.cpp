@@ -3,6 +3,7 @@
 
 #include "core/background.h"
 #include "core/diy_blocks.h"
+#include "core/picture_names.h"
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "effects/effect_validator.h"
@@ -76,16 +77,26 @@ void 保存图片列表(const char* 键, const std::vector<std::string>& 列表)
     eng::App::current().prefs().set_string(键, 连接(列表, ","));
 }
 
-std::optional<std::string> 读取图片(const std::string& 路径) {
+// The bytes to keep: the file as it is, or scaled down to the size the card draws it at, so a huge picture
+// never costs its size again at each start.
+std::optional<std::string> 读取图片(const std::string& 路径, DIY图片种类 种类) {
     auto 读 = eng::read_regular_file(路径, 图片上限字节);
     if (!读.bytes) {
         eng::log_warning("图片无法读取：" + (读.problem.empty() ? 路径 : 读.problem));
         return std::nullopt;
     }
-    if (!eng::decode_picture(路径, 读.bytes->data(), 读.bytes->size())) {
+    const auto 图 = eng::decode_picture(路径, 读.bytes->data(), 读.bytes->size());
+    if (!图) {
         return std::nullopt;
     }
-    return std::move(读.bytes);
+    const bool 手牌 = 种类 == DIY图片种类::手牌;
+    const auto 留 = eng::fit_within(图, 手牌 ? 卡图像素::手牌宽 : 卡图像素::单位宽,
+                                    手牌 ? 卡图像素::手牌高 : 卡图像素::单位高);
+    if (留 == 图) {
+        return std::move(读.bytes);
+    }
+    std::string png = eng::encode_png(*留);
+    return png.empty() ? std::nullopt : std::optional(std::move(png));
 }
 
 std::string 无法读取提示(const std::string& 路径) {
@@ -146,7 +157,7 @@ std::optional<std::string> 设置图片(int 索引, DIY图片种类 种类, cons
     if (索引 < 0 || size_t(索引) >= 背景::DIY卡牌.size()) {
         return 无法读取提示(路径);
     }
-    const auto 字节 = 读取图片(路径);
+    const auto 字节 = 读取图片(路径, 种类);
     if (!字节) {
         return 无法读取提示(路径);
     }

@@ -150,7 +150,8 @@ std::optional<std::string> 系统对话框程序() {
         for (int x = 0; x < 出.宽; ++x) {
             const int sx = std::min(图->width() - 1, int(float(x) / 比));
             const int sy = std::min(图->height() - 1, int(float(y) / 比));
-            出.像素[size_t(y * 出.宽 + x)] = 图->pixels()[size_t(sy * 图->width() + sx)];
+            出.像素[size_t(y) * size_t(出.宽) + size_t(x)] =
+                图->pixels()[size_t(sy) * size_t(图->width()) + size_t(sx)];
         }
     }
     return 出;

@@ -180,10 +180,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     world_->random().seed(seed_);
     set_speed(options_.speed.value_or(1));
-    if (options_.headless) {
-        // Game time runs at the fixed step; real time follows it so runs are repeatable.
-        world_->set_real_time_source([w = world_.get()] { return w->time().time; });
-    } else {
+    if (!options_.headless) {
         open_window();
         world_->audio().open();
     }

@@ -1,13 +1,11 @@
 #include "engine/log.h"
 
 #include "engine/handles.h"
+#include "engine/platform.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace eng {
 
@@ -25,20 +23,14 @@ LogState& state() {
     return s;
 }
 
-// Appends to a regular file only: a FIFO in its place would block the open, a device would take the lines.
+// Appends to a regular file only: a FIFO in its place would block the open, a device would take the lines, a
+// link would write wherever it points.
 std::FILE* open_log(const std::string& path) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (std::FILE* f = ::fdopen(fd, "a")) {
-            return f;
-        }
+    std::string problem;
+    if (std::FILE* f = open_regular_for_writing(path, true, problem)) {
+        return f;
     }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    std::fprintf(stderr, "[错误] 无法写入日志文件 %s，日志只写到这里\n", path.c_str());
+    std::fprintf(stderr, "[错误] 无法写入日志文件 %s，日志只写到这里\n", problem.c_str());
     return nullptr;
 }
 

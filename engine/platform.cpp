@@ -64,6 +64,9 @@ std::string not_regular(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return "是设备，不是普通文件";
     }
+    if (S_ISLNK(mode)) {
+        return "是符号链接，不是普通文件";
+    }
     return "不是普通文件";
 }
 
@@ -216,6 +219,31 @@ std::optional<std::string> move_aside(const std::string& path, const std::string
     }
     problem = stem + " 到 -" + std::to_string(kMostTries) + " 都已存在";
     return std::nullopt;
+}
+
+std::FILE* open_regular_for_writing(const std::string& path, bool append, std::string& problem) {
+    // Emptied only once it is known to be a regular file; a FIFO without a reader fails the open at once.
+    const int fd = ::open(
+        path.c_str(),
+        O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : 0), 0666);
+    struct stat st {};
+    if (fd < 0) {
+        const bool 有 = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        problem = path + "：" + (有 ? not_regular(st.st_mode) : std::string(std::strerror(errno)));
+        return nullptr;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!append && ::ftruncate(fd, 0) != 0)) {
+        problem =
+            path + "：" + (S_ISREG(st.st_mode) ? std::string(std::strerror(errno)) : not_regular(st.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, append ? "a" : "w");
+    if (!f) {
+        problem = path + "：" + std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
 }
 
 bool file_exists(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ bool write_file_replacing(const std::string& path, const std::string& bytes);
 // Renames `path` to `stem`, or to stem-2, stem-3 … whichever is still free: an existing file is never
 // replaced. The name it got, or nullopt with the reason in `problem`.
 std::optional<std::string> move_aside(const std::string& path, const std::string& stem, std::string& problem);
+// Opens a regular file to write, emptied or appended to; never through a symbolic link, never blocking on a
+// FIFO. Nothing (and the reason in `problem`, path included) for a link, a FIFO, a device or a folder.
+std::FILE* open_regular_for_writing(const std::string& path, bool append, std::string& problem);
 bool file_exists(const std::string& path);
 bool remove_file(const std::string& path);
 std::vector<std::string> list_files(const std::string& dir);

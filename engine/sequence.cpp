@@ -67,13 +67,6 @@ void Seconds::await_suspend(Sequence::Handle h) {
     h.promise().ready = [w, until] { return w->time().time >= until; };
 }
 
-void RealSeconds::await_suspend(Sequence::Handle h) {
-    wait_frames(h);
-    World* w = h.promise().world;
-    const double until = w->time().real_time + seconds - kWaitEpsilon;
-    h.promise().ready = [w, until] { return w->time().real_time >= until; };
-}
-
 void Until::await_suspend(Sequence::Handle h) {
     wait_frames(h);
     h.promise().ready = std::move(condition);

@@ -85,13 +85,6 @@ struct Seconds {
     void await_resume() const noexcept {}
 };
 
-struct RealSeconds {
-    double seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h);
-    void await_resume() const noexcept {}
-};
-
 // Checked once per frame from the next frame on.
 struct Until {
     std::function<bool()> condition;

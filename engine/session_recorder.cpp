@@ -1,6 +1,7 @@
 #include "engine/session_recorder.h"
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/script.h"
 
 #include <cstdio>
@@ -52,9 +53,10 @@ SessionRecorder::SessionRecorder(std::vector<std::pair<std::string, std::string>
 
 bool SessionRecorder::add_file(const std::string& path, size_t max_bytes) {
     File f;
-    f.out.open(path, std::ios::binary | std::ios::trunc);
+    std::string problem;
+    f.out.reset(open_regular_for_writing(path, false, problem));
     if (!f.out) {
-        log_error("无法写出对局记录：" + path);
+        log_error("无法写出对局记录：" + problem);
         return false;
     }
     f.path = path;
@@ -101,14 +103,14 @@ void SessionRecorder::write_to(File& f, const std::string& text) {
     }
     if (f.written + text.size() > f.max_bytes) {
         // A replay of it still plays up to here, then ends.
-        f.out << "# The recording stops here: it reached its size limit.\n";
-        f.out.flush();
+        std::fputs("# The recording stops here: it reached its size limit.\n", f.out.get());
+        std::fflush(f.out.get());
         f.full = true;
         log_warning("对局记录已达上限，之后不再记录：" + f.path);
         return;
     }
-    f.out << text;
-    f.out.flush();
+    std::fwrite(text.data(), 1, text.size(), f.out.get());
+    std::fflush(f.out.get());
     f.written += text.size();
 }
 

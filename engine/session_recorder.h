@@ -5,8 +5,8 @@
 
 #include "engine/input.h"
 
+#include "engine/handles.h"
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +27,7 @@ class SessionRecorder {
 
   private:
     struct File {
-        std::ofstream out;
+        FilePtr out;
         std::string path;
         size_t max_bytes = 0;
         size_t written = 0;

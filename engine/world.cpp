@@ -6,17 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <tuple>
 
 namespace eng {
 
 namespace {
-double steady_seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 template <class Fn>
 void for_each_component(const std::vector<std::shared_ptr<GameObject>>& objs, size_t n, Fn fn) {
     for (size_t i = 0; i < n && i < objs.size(); ++i) {
@@ -38,8 +32,6 @@ void for_each_component(const std::vector<std::shared_ptr<GameObject>>& objs, si
 } // namespace
 
 World::World(std::string asset_dir) : resources_(std::move(asset_dir)) {
-    real_clock_ = steady_seconds;
-    real_start_ = real_clock_();
     audio_.set_resources(&resources_);
 }
 
@@ -244,7 +236,6 @@ void World::step(double delta, int speed) {
     time_.delta = delta * time_scale;
     time_.wall_delta = delta / std::max(speed, 1);
     time_.time += time_.delta;
-    time_.real_time = real_clock_() - real_start_;
 
     input_.begin_frame();
     if (gui_begin) {

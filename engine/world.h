@@ -21,7 +21,6 @@ namespace eng {
 struct FrameTime {
     double delta = 1.0 / 60; // game seconds of this frame
     double time = 0;         // game seconds since start
-    double real_time = 0;    // wall-clock seconds since start
     // The wall-clock seconds this frame stands for: at animation speed N a presented frame runs N frames,
     // each a 1/N share. Timers another player relies on (the online turn timer) count this, not delta.
     double wall_delta = 1.0 / 60;
@@ -87,7 +86,6 @@ class World {
     void step(double delta, int speed = 1);
     const FrameTime& time() const { return time_; }
     double time_scale = 1;
-    void set_real_time_source(std::function<double()> f) { real_clock_ = std::move(f); }
 
     // ---- services
     Input& input() { return input_; }
@@ -173,8 +171,6 @@ class World {
     std::vector<std::shared_ptr<SequenceState>> sequences_;
 
     FrameTime time_;
-    std::function<double()> real_clock_;
-    double real_start_ = 0;
     Input input_;
     Camera camera_;
     Resources resources_;

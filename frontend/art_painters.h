@@ -5,6 +5,7 @@
 #include "frontend/art_glyph.h"
 #include "frontend/art_pen.h"
 
+#include "core/picture_names.h"
 #include "engine/picture.h"
 
 #include <map>
@@ -48,7 +49,8 @@ class 卡底库 {
 struct 像素尺寸 {
     int 宽, 高;
 };
-inline constexpr 像素尺寸 k手牌尺寸{450, 625}, k单位尺寸{420, 560}, k词条尺寸{100, 100}, k立绘尺寸{500, 800},
+inline constexpr 像素尺寸 k手牌尺寸{卡图像素::手牌宽, 卡图像素::手牌高},
+    k单位尺寸{卡图像素::单位宽, 卡图像素::单位高}, k词条尺寸{100, 100}, k立绘尺寸{500, 800},
     k鸟图尺寸{1280, 720};
 
 // Cards and units; the emblem is seeded by the card name, so a card and its unit share their doodle.

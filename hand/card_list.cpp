@@ -279,9 +279,10 @@ void 牌克隆体::隐藏预览(const 消息数据&) {
     }
 }
 
-// One second of real time, so a paused or slowed game does not hold a card disarmed.
+// A second of simulation steps, so a recording or a script re-arms the card on the same step in a window and
+// at every animation speed.
 eng::Sequence 牌克隆体::重新武装() {
-    co_await eng::RealSeconds{1};
+    co_await eng::Seconds{1};
     被点击 = true;
 }
 

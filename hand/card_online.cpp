@@ -3,22 +3,16 @@
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
+#include "battle/unit_id.h"
 #include "core/text_tools.h"
 #include "engine/collider.h"
 #include "hand/card.h"
-
-namespace {
-
-// The online layer's 联机::ID偏移: a mirror carries the other side's id plus this.
-constexpr float 联机镜像偏移 = 100000;
-
-} // namespace
 
 // Side 2 mirrors a unit of the opponent (its id is theirs plus the offset); side 1 is one of this player's
 // own that the opponent made, and its battlecry is owed until this player's turn.
 void 牌克隆体::联机放置() {
     const bool 对方的 = 联机阵营 == 单位::电脑方;
-    const float 单位ID = float(联机ID) + (对方的 ? 联机镜像偏移 : 0);
+    const float 单位ID = float(联机ID + (对方的 ? 单位编号::镜像偏移 : 0));
     单位* u = 自行放置(联机目标, 联机阵营, 单位ID);
     if (!u) {
         return;

@@ -419,5 +419,5 @@ void 作弊窗口::绘制场上单位预览() {
     const auto& 名单 = 牌本体::场上单位;
     作弊预览窗("场上单位", 场上单位预览矩形, "场上单位（共" + std::to_string(名单.size()) + "个）",
                名单.size(), 场上单位滚动位置,
-               [&名单](size_t i, const 屏幕矩形&) { return std::to_string(i + 1) + ". " + 名单[i]; });
+               [](size_t i, const 屏幕矩形&) { return std::to_string(i + 1) + ". " + 牌本体::场上单位[i]; });
 }

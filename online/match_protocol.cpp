@@ -4,6 +4,7 @@
 #include "battle/bell.h"
 #include "battle/outside_links.h"
 #include "battle/unit.h"
+#include "battle/unit_id.h"
 #include "core/background.h"
 #include "core/text_tools.h"
 #include "engine/app.h"
@@ -189,7 +190,7 @@ bool 是战斗类(char 类) {
 
 void 登记离场(float ID, int 类型) {
     if (eng::App::exists()) {
-        局().离场名单[(long long)ID] = {类型, eng::App::current().world().time().time};
+        局().离场名单[单位编号::整数(ID)] = {类型, eng::App::current().world().time().time};
     }
 }
 

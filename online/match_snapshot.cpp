@@ -2,6 +2,7 @@
 #include "online/match_snapshot.h"
 
 #include "battle/unit.h"
+#include "battle/unit_id.h"
 #include "core/background.h"
 #include "core/message_ids.h"
 #include "core/text_tools.h"
@@ -133,9 +134,9 @@ void 查重(读者& 读, const std::vector<单位项>& 单位) {
 }
 
 std::string 单位段(const 单位& u) {
-    return std::to_string((long long)u.ID) + ":" + u.名字 + ":" + (u.阵营 == 单位::玩家方 ? "2" : "1") + ":" +
-           std::to_string(映射位置(u.位置)) + ":" + std::to_string(u.费用) + ":" + std::to_string(u.攻击力) +
-           ":" + std::to_string(u.血量) + ":" + 连接(u.词条, "、");
+    return std::to_string(单位编号::整数(u.ID)) + ":" + u.名字 + ":" + (u.阵营 == 单位::玩家方 ? "2" : "1") +
+           ":" + std::to_string(映射位置(u.位置)) + ":" + std::to_string(u.费用) + ":" +
+           std::to_string(u.攻击力) + ":" + std::to_string(u.血量) + ":" + 连接(u.词条, "、");
 }
 
 void 遗忘旧离场(double 现在) {
@@ -208,7 +209,7 @@ void 更新单位(单位& u, const 单位项& 项) {
 
 void 同步单位(eng::World& 世界, const std::vector<单位项>& 项们, std::set<long long>& 见过) {
     for (const auto& 项 : 项们) {
-        见过.insert({项.ID - 联机::ID偏移, 项.ID, 项.ID + 联机::ID偏移});
+        见过.insert({项.ID - 单位编号::镜像偏移, 项.ID, 项.ID + 单位编号::镜像偏移});
         if (单位* u = 找单位(世界, 项.ID)) {
             更新单位(*u, 项);
         } else if (!正在入场(世界, 项.ID)) {
@@ -236,7 +237,7 @@ void 清除消失单位(const eng::World& 世界, const std::set<long long>& 见
         return;
     }
     for (单位* u : 世界.find_all<单位>()) {
-        const auto id = (long long)u->ID;
+        const auto id = 单位编号::整数(u->ID);
         if (在场(*u) && !见过.contains(id) && 局().我方已告知.contains(id)) {
             u->血量 = 0;
             MessageCenter::Broadcast(消息::单位数值更新, u->位置);
@@ -280,9 +281,9 @@ int 映射位置(int 位置) {
 
 单位* 找单位(const eng::World& 世界, long long 线上ID) {
     const auto 所有 = 世界.find_all<单位>();
-    for (const long long id : {线上ID - 联机::ID偏移, 线上ID + 联机::ID偏移, 线上ID}) {
+    for (const long long id : {线上ID - 单位编号::镜像偏移, 线上ID + 单位编号::镜像偏移, 线上ID}) {
         for (单位* u : 所有) {
-            if ((long long)u->ID == id && u->阵营 != 单位::死亡阵营 && !u->object().destroy_pending()) {
+            if (单位编号::是(u->ID, id) && u->阵营 != 单位::死亡阵营 && !u->object().destroy_pending()) {
                 return u;
             }
         }

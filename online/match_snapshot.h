@@ -52,7 +52,7 @@ int 映射位置(int 位置);
 
 // This side's board as a snapshot line; leave entries older than 3 s of game time are forgotten first.
 std::string 构建(const eng::World& 世界);
-// The living unit a wire id names: the local id W − 100000, then W + 100000, then W itself.
+// The living unit a wire id names: the local id W − 单位编号::镜像偏移, then W + it, then W itself.
 单位* 找单位(const eng::World& 世界, long long 线上ID);
 // The ids a snapshot line of this side lists, as written.
 std::set<long long> 收集本地单位ID(std::string_view 行);

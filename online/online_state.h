@@ -24,8 +24,6 @@ class World;
 
 class 联机 {
   public:
-    // A unit that mirrors one of the other side's units carries that unit's id plus this.
-    static constexpr long long ID偏移 = 100000;
     // A unit of this side that left the board: its side value then (7 removed, 8 taken into the hand) and
     // the game time it left.
     struct 离场记录 {

@@ -7,11 +7,10 @@
 #include "core/message_ids.h"
 #include "core/picture_names.h"
 #include "core/sound_names.h"
-#include "engine/collider.h"
 #include "engine/random.h"
-#include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
+#include "run/option_object.h"
 #include "run/random_events.h"
 
 namespace {
@@ -20,32 +19,19 @@ constexpr eng::Vec2 k事件选项尺寸{1, 0.11f};
 } // namespace
 
 随机事件选项* 新建随机事件选项(eng::World& 世界, eng::GameObject& 父, int 位置, const std::string& 文字) {
-    eng::GameObject& o = 世界.create("随机事件选项", &父);
-    o.transform.local_position = {4, -float(位置), 0};
-    o.transform.local_scale = {随机事件选项::大小, 随机事件选项::大小, 1};
-    auto& 图 = o.add<eng::SpriteRenderer>();
-    图.set_picture(图名::事件选项);
-    图.size = k事件选项尺寸;
-    图.sorting_layer = "UI";
-    o.add<eng::BoxCollider>().size = k事件选项尺寸;
+    eng::GameObject& o = 新建选项对象(世界, 父, "随机事件选项", 图名::事件选项, k事件选项尺寸,
+                                      {4, -float(位置), 0}, 随机事件选项::大小);
     auto& 选项 = o.add<随机事件选项>();
     选项.位置 = 位置;
     if (const auto* 事件 = 父.get<随机事件>()) {
         选项.事件名 = 事件->名字;
     }
     选项.音效 = 音名::点击;
-    auto& 字 = 世界.create("文字", &o).add<eng::TextLabel>();
-    字.object().transform.local_position.z = -0.01f;
-    字.text = 文字;
+    auto& 字 = 新建选项文字(世界, o, "文字", 文字, {0, 0, -0.01f}, 0.34f, {0.16f, 0.14f, 0.12f, 1}, 1);
     字.rect = {0.92f, 0.09f};
-    字.font_size = 0.34f;
     字.auto_size = true;
     字.min_size = 0.2f;
     字.max_size = 0.34f;
-    字.align = eng::TextAlign::Center;
-    字.color = {0.16f, 0.14f, 0.12f, 1};
-    字.sorting_layer = "UI";
-    字.order_in_layer = 1;
     选项.文字 = &字;
     return &选项;
 }

@@ -8,11 +8,11 @@
 #include "core/message_ids.h"
 #include "core/picture_names.h"
 #include "core/sound_names.h"
-#include "engine/collider.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "run/follow_up_sets.h"
+#include "run/option_object.h"
 
 namespace {
 constexpr eng::Vec2 k选项尺寸{0.32f, 0.32f};
@@ -20,28 +20,17 @@ constexpr float k选项大小 = 9, k悬停选项大小 = 11;
 } // namespace
 
 后续卡组选项* 新建后续卡组选项(eng::World& 世界, eng::GameObject& 父, int 位置, eng::TextLabel* 介绍) {
-    eng::GameObject& o = 世界.create("后续卡组选项", &父);
-    o.transform.local_scale = {k选项大小, k选项大小, 1};
-    o.transform.local_position = {(float(位置) - 1.5f) * 4, 位置 == 1 || 位置 == 2 ? 0.f : 1.f, 0};
-    auto& 图 = o.add<eng::SpriteRenderer>();
-    图.set_picture(图名::后续卡组[位置]);
-    图.size = k选项尺寸;
-    图.sorting_layer = "UI";
-    o.add<eng::BoxCollider>().size = k选项尺寸;
+    eng::GameObject& o =
+        新建选项对象(世界, 父, "后续卡组选项", 图名::后续卡组[位置], k选项尺寸,
+                     {(float(位置) - 1.5f) * 4, 位置 == 1 || 位置 == 2 ? 0.f : 1.f, 0}, k选项大小);
     auto& 选项 = o.add<后续卡组选项>();
     选项.位置 = 位置;
     选项.父文字 = 介绍;
     选项.音效 = 音名::点击;
 
-    auto& 名 = 世界.create("名字", &o).add<eng::TextLabel>();
-    名.object().transform.local_position = {0, -0.2f, -0.01f};
-    名.text = 图名::后续卡组[位置];
-    名.font_size = 0.5f;
+    auto& 名 = 新建选项文字(世界, o, "名字", 图名::后续卡组[位置], {0, -0.2f, -0.01f}, 0.5f,
+                            {0.23f, 0.23f, 0.23f, 1}, 2);
     名.face = eng::FontFace::Title;
-    名.align = eng::TextAlign::Center;
-    名.color = {0.23f, 0.23f, 0.23f, 1};
-    名.sorting_layer = "UI";
-    名.order_in_layer = 2;
     选项.名字 = &名;
 
     auto& 勾 = 世界.create("打勾", &o).add<eng::SpriteRenderer>();

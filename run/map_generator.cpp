@@ -124,19 +124,12 @@ class 蓝图绘制 {
     }
 
     void 放置boss() {
-        static constexpr int 累计权重[] = {0, 4, 5, 9};
-        const int u = 随机_.range(1, 10);
-        size_t j = 0;
-        while (!(累计权重[j] + 1 <= u && u <= 累计权重[j + 1])) {
-            ++j;
-        }
-        assert(j < boss集.size());
         地图节点 boss;
         boss.列 = 0;
         boss.行 = boss行;
         boss.房间类型 = "战斗";
         boss.boss = true;
-        图_.boss名 = boss集[j];
+        图_.boss名 = 抽到的boss(随机_.range(1, 10));
         图_.节点.push_back(std::move(boss));
     }
 
@@ -145,6 +138,11 @@ class 蓝图绘制 {
 };
 
 } // namespace
+
+const char* 抽到的boss(int 签) {
+    assert(签 >= 1 && 签 <= 9);
+    return boss集[签 <= 4 ? 0 : 签 == 5 ? 1 : 2];
+}
 
 地图蓝图 生成地图蓝图(int 种子, bool 第一次生成) {
     return 蓝图绘制(种子).画(第一次生成);

@@ -40,5 +40,8 @@ inline constexpr std::array<const char*, 7> 端点集 = {"战斗", "战斗",    
 inline constexpr std::array<const char*, 3> boss集 = {"变身茄子", "沉默乐团", "黑森林"};
 } // namespace 地图规格
 
+// The boss of a draw of 1 … 9: the weights 4, 1, 4 laid end to end.
+const char* 抽到的boss(int 签);
+
 // The whole map of a seed. 第一次生成 marks the first row reachable (a new run).
 地图蓝图 生成地图蓝图(int 种子, bool 第一次生成);

@@ -26,6 +26,10 @@ TEST(DialogueText, SectionsSidesAndLineEndings) {
     const std::vector<段落用例> 用例 = {
         {"a section ends at the next title", "甲\n左你：嗯。\n乙\n右村民：走吧。\n", "甲", {k左你}},
         {"the second section", "甲\n左你：嗯。\n乙\n右村民：走吧。\n", "乙", {k右村民}},
+        {"a section named twice is read up to its second title",
+         "甲\n左你：嗯。\n甲\n右村民：走吧。\n",
+         "甲",
+         {k左你}},
         {"a missing section is empty", "甲\n左你：嗯。\n", "丙", {}},
         {"an unmarked speaker stands right", "甲\n爱丽丝：你好。\n", "甲", {{"爱丽丝", "你好。", false}}},
         {"左 before a name moves it left", "甲\n左爱丽丝：你好。\n", "甲", {{"爱丽丝", "你好。", true}}},

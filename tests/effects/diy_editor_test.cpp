@@ -152,6 +152,10 @@ TEST_F(DiyEditor, RefusedBlocksStoreNothingAndSayWhy) {
         编.object().destroy();
         帧();
     }
+    // The text box drops "&" from a name as it is typed; the save refuses one that reaches it all the same.
+    const auto 与号 = DIY存储::保存(卡块("本&甲"));
+    EXPECT_EQ(与号.结果, DIY存储::保存结果::种类::拒绝);
+    EXPECT_EQ(与号.提示, "保存失败：名字里不能有“,”或“&”");
     EXPECT_EQ(app->prefs().get_string(偏好键::DIY卡牌), 存前);
     EXPECT_EQ(背景::DIY卡牌, (std::vector<std::string>{"已有"}));
 }
@@ -219,6 +223,27 @@ TEST_F(DiyEditor, AFileDroppedOntoTheWindowIsPicked) {
     帧(2);
     ASSERT_NE(背景::获取DIY手牌图片("甲"), nullptr);
     EXPECT_EQ(背景::获取DIY手牌图片("甲")->width(), 5);
+}
+
+// Past 8192 pixels on a side the picture is refused before it is decoded; a large one that is kept is kept
+// at the size the card draws it at (450 × 625 for the hand, 420 × 560 for the unit), its shape kept.
+TEST_F(DiyEditor, AnOversizedPictureIsRefusedAndALargeOneIsKeptAtTheCardsSize) {
+    启动();
+    打开列表();
+    const std::string 过宽 = 存图("过宽.png", 8193, 1), 大 = 存图("大.png", 900, 1000),
+                      小 = 存图("小.png", 5, 6);
+    新建(卡块("甲"), {大, 过宽});
+    EXPECT_EQ(最后提示(), "图片无法读取：过宽.png");
+    EXPECT_EQ(背景::获取DIY单位图片("甲"), nullptr);
+    const auto 手牌 = 背景::获取DIY手牌图片("甲");
+    ASSERT_NE(手牌, nullptr);
+    EXPECT_EQ(std::pair(手牌->width(), 手牌->height()), std::pair(450, 500));
+    EXPECT_EQ(手牌->pixels()[0], 0xFF3366CCu) << "the colour survives the scaling";
+    新建(卡块("乙"), {小, 大});
+    const auto 单位 = 背景::获取DIY单位图片("乙");
+    ASSERT_NE(单位, nullptr);
+    EXPECT_EQ(std::pair(单位->width(), 单位->height()), std::pair(420, 466));
+    EXPECT_EQ(背景::获取DIY手牌图片("乙")->width(), 5) << "a picture that fits is kept as it is";
 }
 
 TEST_F(DiyEditor, DeletingTheSecondOfThreeKeepsTheOthersPicturesAndBlocksAfterARestart) {

@@ -1,5 +1,6 @@
 // Whole-file reads and writes against what a data folder may really hold: folders, FIFOs and devices
 // where a file should be, files above the size limit, and backups that must never replace each other.
+#include "engine/handles.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -73,6 +74,49 @@ TEST(FileRead, ReadFileWarnsOfEverythingButAMissingFile) {
     EXPECT_NE(warnings[0].find(d.file("folder")), std::string::npos) << warnings[0];
 }
 
+// The log and the session recording are opened this way: a link would write wherever it points (outside the
+// data folder too), a FIFO would hang the start.
+TEST(FileWrite, OnlyRegularFilesAreOpenedToWriteNeverThroughALinkAndNothingWaits) {
+    TempDir d;
+    ASSERT_TRUE(write_file_atomic(d.file("plain"), "abc"));
+    ASSERT_TRUE(write_file_atomic(d.file("elsewhere"), "keep"));
+    fs::create_symlink(d.file("elsewhere"), d.file("link"));
+    fs::create_directory(d.file("folder"));
+    测试::建管道(d.file("fifo"));
+    struct Case {
+        std::string path;
+        bool append;
+        std::optional<std::string> after; // the file's bytes after writing "x"; none: refused
+        const char* problem;
+    };
+    const Case cases[] = {
+        {d.file("plain"), true, "abcx", nullptr},
+        {d.file("plain"), false, "x", nullptr},
+        {d.file("new"), false, "x", nullptr},
+        {d.file("link"), false, std::nullopt, "是符号链接"},
+        {d.file("link"), true, std::nullopt, "是符号链接"},
+        {d.file("fifo"), false, std::nullopt, "是管道"},
+        {d.file("folder"), true, std::nullopt, "是文件夹"},
+        {"/dev/null", true, std::nullopt, "是设备"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.append ? " appended" : " emptied"));
+        std::string problem;
+        FilePtr f(测试::限时(c.path, [&] { return open_regular_for_writing(c.path, c.append, problem); }));
+        EXPECT_EQ(bool(f), c.after.has_value());
+        if (f) {
+            std::fputs("x", f.get());
+            f.reset();
+            EXPECT_EQ(read_file(c.path), c.after);
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_NE(problem.find(c.path), std::string::npos) << problem;
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
+    }
+    EXPECT_EQ(read_file(d.file("elsewhere")), "keep") << "what the link points to is never written";
+}
+
 TEST(FileWrite, AnAtomicWriteReplacesWhateverSitsAtItsTemporaryName) {
     TempDir d;
     测试::建管道(d.file("f.tmp"));
@@ -126,13 +170,20 @@ TEST(DataDir, OnlyAFolderWeCanWriteIsUsable) {
     fs::permissions(d.file("read-only"), fs::perms::owner_all);
 }
 
-TEST(LogFile, AFifoInPlaceOfTheLogIsNotWaitedFor) {
+TEST(LogFile, AFifoOrALinkInPlaceOfTheLogIsNotWrittenThrough) {
     TempDir d;
     测试::建管道(d.file("log.txt"));
     测试::限时(d.file("log.txt"), [&] { set_log_file(d.file("log.txt")); });
     log_error("只写到标准错误");
     set_log_file("");
     EXPECT_TRUE(fs::is_fifo(d.file("log.txt")));
+
+    ASSERT_TRUE(write_file_atomic(d.file("elsewhere"), ""));
+    fs::create_symlink(d.file("elsewhere"), d.file("linked.txt"));
+    set_log_file(d.file("linked.txt"));
+    log_error("不写进链接指向的文件");
+    set_log_file("");
+    EXPECT_EQ(read_file(d.file("elsewhere")), "");
 
     set_log_file(d.file("real.txt"));
     log_error("写进文件");

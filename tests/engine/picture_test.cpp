@@ -1,11 +1,33 @@
 #include "engine/picture.h"
+#include "engine/platform.h"
 #include "engine/render.h"
 #include "engine/resources.h"
+#include "tests/support/temp_dir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace eng;
+
+// The header is read before anything is decoded: a few megabytes of PNG can claim gigabytes of pixels.
+TEST(Picture, APictureBeyond8192PixelsOnASideIsRefusedBeforeDecoding) {
+    TempDir d;
+    struct Case {
+        int w, h;
+        bool decoded;
+    };
+    for (const Case c : {Case{8192, 1, true}, Case{8193, 1, false}, Case{1, 8193, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ASSERT_TRUE(save_png(d.file("p.png"), c.w, c.h, std::vector<uint32_t>(size_t(c.w) * size_t(c.h))));
+        const auto bytes = read_file(d.file("p.png"));
+        ASSERT_TRUE(bytes);
+        const PicturePtr p = decode_picture("p", bytes->data(), bytes->size());
+        EXPECT_EQ(p != nullptr, c.decoded);
+        if (p) {
+            EXPECT_EQ(p->width(), c.w);
+        }
+    }
+}
 
 TEST(Picture, ShrunkDrawsUseHalvedCopiesThatAverageFinePatterns) {
     // One-pixel black and white stripes: drawn four times smaller they must read as grey, not as noise.

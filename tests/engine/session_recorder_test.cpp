@@ -1,12 +1,15 @@
 // A session's recording read back by the script player: every event arrives at the frame that first took it
 // in, with the same coordinates and text, and the start options come back as command-line words.
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/script.h"
 #include "engine/session_recorder.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -53,7 +56,8 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
     {
         SessionRecorder r({{"--seed", "9"}, {"--deck", "普通僵尸*2,\"引号\""}, {"--host", ""}});
         ASSERT_TRUE(r.add_file(d.file("r.txt"), size_t(1) << 20));
-        r.record(InputEvent::move({640, 360}), 1, {0.1f, -4.2f});
+        // 0.123456724 comes back only from all nine significant digits.
+        r.record(InputEvent::move({640, 360}), 1, {0.123456724f, -4.2f});
         r.record(InputEvent::press(0), 1, {});
         r.record(InputEvent::typed(难字), 4, {});
         r.record(InputEvent::key_press(Key::F12), 9, {});
@@ -77,7 +81,7 @@ TEST(SessionRecorder, ARecordingPlaysEveryEventBackAtItsFrame) {
         EXPECT_EQ(到[i].帧, 期望[i].first) << i;
         EXPECT_EQ(到[i].事件.kind, 期望[i].second) << i;
     }
-    EXPECT_EQ(到[0].事件.pointer, (Vec2{0.1f, -4.2f})) << "coordinates come back to the last bit";
+    EXPECT_EQ(到[0].事件.pointer, (Vec2{0.123456724f, -4.2f})) << "coordinates come back to the last bit";
     EXPECT_EQ(到[2].事件.text, 难字);
     EXPECT_EQ(到[3].事件.key, Key::F12);
     EXPECT_EQ(到[4].事件.button, 1);
@@ -102,6 +106,27 @@ TEST(SessionRecorder, AFullFileStopsWithANoteAndStillPlays) {
     const auto 到 = 重放(读脚本(d.file("r.txt")), 停在);
     ASSERT_FALSE(到.empty());
     EXPECT_EQ(到.back().帧, long(到.size())) << "what was written still lands on its frames";
+}
+
+// 上次对局.txt is written at every start: a FIFO there must not hang it, nor a link send it elsewhere.
+TEST(SessionRecorder, AFifoOrALinkInPlaceOfTheRecordingIsRefusedWithALogLine) {
+    TempDir d;
+    测试::建管道(d.file("fifo.txt"));
+    ASSERT_TRUE(write_file_atomic(d.file("elsewhere"), "keep"));
+    std::filesystem::create_symlink(d.file("elsewhere"), d.file("link.txt"));
+    std::vector<std::string> 日志;
+    const int sink = add_log_sink([&](LogLevel, std::string_view m) { 日志.emplace_back(m); });
+    for (const char* 名 : {"fifo.txt", "link.txt"}) {
+        SCOPED_TRACE(名);
+        SessionRecorder r({});
+        EXPECT_FALSE(测试::限时(d.file(名), [&] { return r.add_file(d.file(名), 300); }));
+        ASSERT_FALSE(日志.empty());
+        EXPECT_TRUE(日志.back().starts_with("无法写出对局记录：" + d.file(名))) << 日志.back();
+        r.record(InputEvent::move({1, 1}), 1, {1, 1});
+        r.finish(2);
+    }
+    remove_log_sink(sink);
+    EXPECT_EQ(read_file(d.file("elsewhere")), "keep");
 }
 
 TEST(SessionRecorder, OptionsComeFirstInAScript) {

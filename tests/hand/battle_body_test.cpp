@@ -208,6 +208,9 @@ TEST_F(牌本体测试, PlayingACardOnlineTellsTheOpponentAndAddsFiveSeconds) {
 // Debug and test builds check the queue once a frame: a token whose owner is gone is logged once with the
 // token; tokens of owners still there, and tokens that name no owner, are not.
 TEST_F(牌本体测试, AQueueTokenWhoseOwnerIsGoneIsLoggedOnce) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the queue's audit is compiled into debug builds only";
+#endif
     开战();
     放置单位("普通僵尸", 16).ID = 7;
     const 指向* 标 = 打开指向(世界(), "大嘴花");

@@ -301,22 +301,60 @@ TEST_F(作弊窗口测试, TheWindowsMoveByTheirTopsAndTheBoardUnderThemTakesNoC
     EXPECT_FALSE(牌本体::鼠标在作弊窗口内) << "a hidden window blocks nothing";
 }
 
-TEST_F(作弊窗口测试, OnlineTheWindowOpensButItsCheatsRefuse) {
+// Online every button that changes the game, on every page, only says why nothing happens; the pages still
+// open, to look.
+TEST_F(作弊窗口测试, OnlineEveryActionButtonOfEveryPageRefuses) {
     开战({.卡组 = std::vector<std::string>(3, "普通僵尸"), .联机模式 = 1});
+    放置单位("普通僵尸", 12, 1);
+    ASSERT_TRUE(等动画());
+    std::vector<std::string> 打开的;
+    战斗接口::打开随机事件 = [&](eng::World&, const std::string& 名) { 打开的.push_back(名); };
     打开();
-    const int 手牌数 = 牌本体::手牌数;
-    const int 敌血 = 牌本体::敌方本体血量;
-    点作弊(1);
-    EXPECT_EQ(牌本体::敌方本体血量, 敌血);
-    EXPECT_EQ(提示().back(), 作弊工具::联机禁用提示);
-    const size_t 起 = 提示().size();
-    点列表首行(294);
-    EXPECT_EQ(牌本体::手牌数, 手牌数);
-    EXPECT_EQ(提示自(起), std::vector<std::string>{作弊工具::联机禁用提示});
-    点作弊(4);
-    EXPECT_EQ(窗口().确认删档至, 0) << "nor is the delete armed";
-    点页(1);
-    EXPECT_EQ(窗口().当前页, 2) << "the pages still open, to look";
+    const auto 局面 = [&] {
+        std::vector<std::string> 表 = {
+            std::to_string(牌本体::回合数),       std::to_string(牌本体::敌方本体血量),
+            std::to_string(牌本体::我方费用),     std::to_string(背景::我方本体血量),
+            std::to_string(牌本体::手牌数),       std::to_string(背景::玩家卡组.size()),
+            std::to_string(窗口().确认删档至 > 0)};
+        for (const 单位* u : 世界().find_all<单位>()) {
+            表.push_back(u->名字 + std::to_string(u->阵营) + "@" + std::to_string(u->位置));
+        }
+        return 表;
+    };
+    const auto 原 = 局面();
+    const float 宽 = 窗口().窗口矩形.w;
+    struct 钮 {
+        int 页;
+        const char* 名;
+        float dx, dy, w, h;
+    };
+    const 钮 表[] = {
+        {1, "增加10回合", 10, 70, 宽 - 20, 28},
+        {1, "一键胜利", 10, 102, 宽 - 20, 28},
+        {1, "无限费用 + 无限血量", 10, 134, 宽 - 20, 28},
+        {1, "99张普通僵尸", 10, 166, 宽 - 20, 28},
+        {1, "删除所有本地存档数据", 10, 202, 宽 - 20, 28},
+        {1, "the spawn list's first card", 10, 294, 宽 - 70, 22},
+        {2, "消灭", 160, 70, 45, 20},
+        {2, "魅惑", 210, 70, 45, 20},
+        {2, "离场", 260, 70, 45, 20},
+        {2, "阵营", 310, 70, 100, 20},
+        {3, "the first event", 10, 70, 宽 - 70, 24},
+        {3, "the second event", 10, 98, 宽 - 70, 24},
+    };
+    for (const 钮& e : 表) {
+        SCOPED_TRACE(e.名);
+        if (窗口().当前页 != e.页) {
+            点页(e.页 - 1);
+            ASSERT_EQ(窗口().当前页, e.页);
+        }
+        const size_t 起 = 提示().size();
+        点窗口(e.dx, e.dy, e.w, e.h);
+        ASSERT_TRUE(等动画());
+        EXPECT_EQ(提示自(起), std::vector<std::string>{作弊工具::联机禁用提示});
+        EXPECT_EQ(局面(), 原);
+    }
+    EXPECT_TRUE(打开的.empty()) << 打开的.front();
 }
 
 TEST_F(作弊窗口测试, EachPageDrawnOverARealBattle) {

@@ -237,6 +237,45 @@ TEST_F(快照测试, 畸形快照记一行日志且丝毫不改棋盘) {
     }
 }
 
+// Each list of a snapshot is bounded: at its cap a line is read, one past it is refused by that cap's own
+// reason (the unit count's 21st unit would otherwise only be refused for its cell).
+TEST_F(快照测试, 每个上限处可读多一项即以该上限拒绝) {
+    联机开战();
+    const auto 重复 = [](const std::string& 项, int 次, const std::string& 隔) {
+        std::string s;
+        for (int i = 0; i < 次; ++i) {
+            s += (i ? 隔 : "") + 项;
+        }
+        return s;
+    };
+    const auto 单位们 = [](int 个) {
+        std::string s;
+        for (int i = 0; i < 个; ++i) {
+            s += "|" + std::to_string(50 + i) + ":普通僵尸:2:" + std::to_string(i % 20) + ":1:2:2:";
+        }
+        return s;
+    };
+    const std::string 头 = "N|25|30|3|5|20|2|";
+    const auto 词条行 = [&](int 个) { return 头 + "1|50:路障僵尸:2:8:2:2:4:" + 重复("闪击", 个, "、"); };
+    const auto 离场行 = [&](int 个) { return 头 + "0|L|" + 重复("50:7", 个, ","); };
+    struct 例 {
+        std::string 在上限, 过上限, 理由;
+    };
+    const 例 表[] = {
+        {词条行(64), 词条行(65), "词条过多"},
+        {离场行(100), 离场行(101), "离场条目过多"},
+        {"N|25|30|3|100|20|2|0", "N|25|30|3|101|20|2|0", "手牌数无效：101"},
+        {头 + "20" + 单位们(20), 头 + "21" + 单位们(21), "单位数无效：21"},
+    };
+    for (const 例& e : 表) {
+        SCOPED_TRACE(e.理由);
+        EXPECT_TRUE(联机快照::解析(e.在上限).成功());
+        const auto 过 = 联机快照::解析(e.过上限);
+        ASSERT_FALSE(过.成功());
+        EXPECT_EQ(过.错误().消息, e.理由);
+    }
+}
+
 TEST_F(快照测试, 离场的本方单位三秒内随快照发出) {
     联机开战();
     单位& 己 = 放置("普通僵尸", 17, 1, 3);

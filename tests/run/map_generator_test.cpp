@@ -14,7 +14,12 @@ namespace {
 
 using namespace 地图规格;
 
-// "列,行,房间类型,道路" per node in creation order, then the boss.
+std::string 格(eng::Vec2 点) {
+    return std::to_string(int(点.x)) + "," + std::to_string(int(点.y));
+}
+
+// "列,行,房间类型,道路" per node in creation order, the boss, then the drawn roads ("列,行>列,行"), one line
+// a starting row.
 std::string 写成文字(const 地图蓝图& 图) {
     std::string s;
     for (const 地图节点& 点 : 图.节点) {
@@ -25,11 +30,19 @@ std::string 写成文字(const 地图蓝图& 图) {
         s += 点.第一层 ? "*" : "";
         s += "\n";
     }
-    return s + "boss " + 图.boss名;
+    s += "boss " + 图.boss名;
+    float 行 = 0;
+    for (const 地图道路& 路 : 图.道路) {
+        s += 路.起.y != 行 ? "\n" : " ";
+        行 = 路.起.y;
+        s += 格(路.起) + ">" + 格(路.止);
+    }
+    return s;
 }
 
 TEST(MapGenerator, OneSeedsWholeMapStaysAsItWas) {
-    // Seed 424242 of a new run: column, row, room, roads (L up-left, U up, R up-right), * first row.
+    // Seed 424242 of a new run: column, row, room, roads (L up-left, U up, R up-right), * first row; then the
+    // roads drawn, each "from>to", a line for each starting row (the last one leads to the boss).
     const char* 金样 = R"(2,1,商店,U*
 -2,1,战斗,RL*
 2,2,新增卡牌,RU
@@ -79,7 +92,23 @@ TEST(MapGenerator, OneSeedsWholeMapStaysAsItWas) {
 -1,16,战斗,U
 -3,16,商店,UR
 0,17,战斗,
-boss 沉默乐团)";
+boss 沉默乐团
+2,1>2,2 -2,1>-1,2 -2,1>-3,2
+2,2>3,3 2,2>2,3 -1,2>-2,3 -3,2>-2,3
+3,3>3,4 3,3>2,4 2,3>2,4 -2,3>-1,4
+3,4>3,5 2,4>2,5 2,4>3,5 -1,4>0,5
+3,5>3,6 2,5>1,6 2,5>3,6 2,5>2,6 0,5>1,6
+3,6>3,7 1,6>1,7 2,6>1,7
+3,7>3,8 3,7>2,8 1,7>0,8 1,7>1,8
+3,8>2,9 3,8>3,9 2,8>1,9 0,8>1,9 1,8>1,9
+2,9>2,10 3,9>3,10 3,9>2,10 1,9>0,10
+2,10>2,11 3,10>2,11 0,10>1,11
+2,11>2,12 2,11>1,12 1,11>0,12
+2,12>1,13 2,12>2,13 1,12>1,13 0,12>-1,13 0,12>1,13 0,12>0,13
+1,13>2,14 2,13>2,14 -1,13>-2,14 0,13>1,14
+2,14>1,15 -2,14>-2,15 1,14>0,15
+1,15>1,16 -2,15>-2,16 -2,15>-1,16 -2,15>-3,16 0,15>-1,16
+1,16>0,17 -2,16>0,17 -1,16>0,17 -3,16>0,17)";
     EXPECT_EQ(写成文字(生成地图蓝图(424242, true)), 金样);
 }
 
@@ -129,6 +158,14 @@ TEST(MapGenerator, OverManySeedsRowsKeepTheirShapeAndNoRoadsCrossOrLeaveTheBoard
     EXPECT_LT(boss次数["沉默乐团"], boss次数["变身茄子"]);
     EXPECT_LT(boss次数["沉默乐团"], boss次数["黑森林"]);
     EXPECT_GT(boss次数["沉默乐团"], 0);
+}
+
+TEST(MapGenerator, EachDrawOfOneToNineNamesItsBossByTheWeightsFourOneFour) {
+    const char* 应得[] = {"变身茄子", "变身茄子", "变身茄子", "变身茄子", "沉默乐团",
+                          "黑森林",   "黑森林",   "黑森林",   "黑森林"};
+    for (int 签 = 1; 签 <= 9; ++签) {
+        EXPECT_STREQ(抽到的boss(签), 应得[签 - 1]) << 签;
+    }
 }
 
 TEST(MapGenerator, TheSameSeedGivesTheSameMapAndANewRunOnlyMarksTheFirstRow) {

@@ -1,4 +1,4 @@
-// 房间夹具: the game fixture for the run's screens and rooms, with a real-time clock the test moves.
+// 房间夹具: the game fixture for the run's screens and rooms.
 #pragma once
 
 #include "core/background.h"
@@ -18,15 +18,8 @@ namespace 测试 {
 class 房间夹具 : public 游戏夹具 {
   protected:
     static constexpr const char* 地图 = "地图";
-    double 真实时间 = 0;
-
-    void 布置(eng::World& 世界) override {
-        世界.set_real_time_source([this] { return 真实时间; });
-    }
-    // Each frame takes a sixtieth of a second of real time too.
     void 帧(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            真实时间 += 1.0 / 60;
             app->frame();
         }
     }

@@ -21,7 +21,7 @@ class Shop : public 测试::房间夹具 {
 
 TEST_F(Shop, EightOffersOfThePoolPricedOneToNine) {
     std::set<int> 价格;
-    for (uint64_t 种子 : {1, 2, 3}) {
+    for (uint64_t 种子 = 1; 种子 <= 10; ++种子) {
         开店();
         世界().random().seed(种子);
         打开("商店", 30);
@@ -30,12 +30,10 @@ TEST_F(Shop, EightOffersOfThePoolPricedOneToNine) {
         ASSERT_EQ(牌.size(), size_t(店员::商品数));
         for (const 牌克隆体* c : 牌) {
             EXPECT_NE(std::ranges::find(背景::小卡池, c->名字), 背景::小卡池.end()) << c->名字;
-            EXPECT_GE(c->我是第几张牌, 1);
-            EXPECT_LE(c->我是第几张牌, 9);
             价格.insert(c->我是第几张牌);
         }
     }
-    EXPECT_GT(价格.size(), 3u) << "prices are drawn";
+    EXPECT_EQ(价格, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "both ends come up, nothing beyond them";
 }
 
 TEST_F(Shop, AnOfferPricedAtExactlyTheScrapsLeftIsBoughtAndLeavesNone) {

@@ -103,6 +103,38 @@ class 截图 {
     eng::PicturePtr 图_;
 };
 
+// Whether the screen shows a sprite's own picture where the sprite stands: over a grid on its inner four
+// fifths, the share of the picture's opaque points whose colour the shot has there (each channel within
+// 容差). Another picture in the same place, or the right one elsewhere, reads low.
+inline double 图相符比例(const 截图& 图, const eng::Camera& 相机, const eng::SpriteRenderer& 精灵,
+                         int 容差 = 24) {
+    const eng::Picture* p = 精灵.picture.get();
+    if (!p || 图.宽() == 0) {
+        return 0;
+    }
+    const eng::Vec2 尺 = 精灵.world_size();
+    const auto& m = 精灵.object().transform.world_matrix();
+    int 点 = 0, 符 = 0;
+    for (int i = 1; i < 20; ++i) {
+        for (int j = 1; j < 20; ++j) {
+            const float u = 0.1f + 0.8f * float(i) / 20, v = 0.1f + 0.8f * float(j) / 20;
+            const int px = std::min(p->width() - 1, int((精灵.flip_x ? 1 - u : u) * float(p->width())));
+            const int py = std::min(p->height() - 1, int((精灵.flip_y ? v : 1 - v) * float(p->height())));
+            const uint32_t 原 = p->pixels()[size_t(py) * size_t(p->width()) + size_t(px)];
+            const eng::Vec2 屏 =
+                相机.world_to_screen(m.apply({(u - 0.5f) * 尺.x, (v - 0.5f) * 尺.y, 0}).xy());
+            if ((原 >> 24) != 0xFF || 屏.x < 0 || 屏.y < 0 || int(屏.x) >= 图.宽() || int(屏.y) >= 图.高()) {
+                continue;
+            }
+            const 颜色 见 = 图.at(int(屏.x), int(屏.y));
+            ++点;
+            符 += std::abs(见.r - int(原 & 0xFF)) <= 容差 && std::abs(见.g - int((原 >> 8) & 0xFF)) <= 容差 &&
+                  std::abs(见.b - int((原 >> 16) & 0xFF)) <= 容差;
+        }
+    }
+    return 点 > 0 ? double(符) / 点 : 0;
+}
+
 // The app's frame saved in the build folder as 文件, to be looked at, and read back. A picture of an earlier
 // run is removed first, so a failed save never passes for a new one.
 inline 截图 拍进构建目录(eng::App& 应用, const std::string& 文件) {

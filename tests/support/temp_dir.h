@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -11,9 +12,11 @@ struct TempDir {
     std::string path;
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = (std::filesystem::temp_directory_path() /
-                ("pd_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name()))
-                   .string();
+        std::string name =
+            "pd_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        // A parameterised test's names hold "/": kept, they would make a folder inside one nobody removes.
+        std::ranges::replace(name, '/', '_');
+        path = (std::filesystem::temp_directory_path() / name).string();
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
