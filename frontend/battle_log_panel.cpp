@@ -21,10 +21,10 @@
 namespace {
 
 // Between the top edge and the cost sun, left of the board.
-constexpr eng::Vec2 k便签中心{-6.68f, 3.62f};
-constexpr eng::Vec2 k便签尺寸{4.3f, 2.56f};
-constexpr eng::Vec2 k文字框{3.95f, 1.95f};
-constexpr float k字号 = 1.85f;
+constexpr eng::Vec2 k便签中心{-6.68f, 3.6f};
+constexpr eng::Vec2 k便签尺寸{4.3f, 2.7f};
+constexpr eng::Vec2 k文字框{3.95f, 2.1f};
+constexpr float k字号 = 2.f;
 constexpr eng::Vec2 k按钮位置{-6.15f, -0.62f};
 constexpr eng::Vec2 k按钮尺寸{0.92f, 0.5f};
 constexpr eng::Color k标题色{0.45f, 0.42f, 0.38f, 1};
@@ -150,7 +150,7 @@ void 战报按钮::on_pointer_down() {
     题.align = eng::TextAlign::Left;
     题.text = 战报面板::便签标题;
     题.color = k标题色;
-    auto& 文 = 加字(签, "文字", {0, -0.14f}, k字号);
+    auto& 文 = 加字(签, "文字", {0, -0.17f}, k字号);
     文.rect = k文字框;
     文.align = eng::TextAlign::BottomLeft;
     面板.便签 = &签;
