@@ -22,6 +22,10 @@ int 另一方(int 阵营) {
     return 阵营 == 单位::玩家方 ? 单位::电脑方 : 单位::玩家方;
 }
 
+std::string 伤害文字(std::optional<int> 伤害) {
+    return 伤害 ? "，造成" + std::to_string(*伤害) + "点伤害" : std::string();
+}
+
 // Back to the start of the character the cut would split.
 std::string 截断(std::string 行) {
     if (行.size() <= 战报::每行上限字节) {
@@ -53,14 +57,12 @@ void 战报::出牌(int 阵营, std::string_view 牌名) {
     记(方名(阵营) + "打出" + std::string(牌名));
 }
 
-void 战报::攻击(const 单位& 攻方, const 单位& 目标, int 伤害) {
-    记(方名(攻方.阵营) + 攻方.名字 + "攻击" + 方名(目标.阵营) + 目标.名字 + "，造成" + std::to_string(伤害) +
-      "点伤害");
+void 战报::攻击(const 单位& 攻方, const 单位& 目标, std::optional<int> 伤害) {
+    记(方名(攻方.阵营) + 攻方.名字 + "攻击" + 方名(目标.阵营) + 目标.名字 + 伤害文字(伤害));
 }
 
-void 战报::攻击本体(const 单位& 攻方, int 伤害) {
-    记(方名(攻方.阵营) + 攻方.名字 + "攻击" + 方名(另一方(攻方.阵营)) + "本体，造成" + std::to_string(伤害) +
-      "点伤害");
+void 战报::攻击本体(const 单位& 攻方, std::optional<int> 伤害) {
+    记(方名(攻方.阵营) + 攻方.名字 + "攻击" + 方名(另一方(攻方.阵营)) + "本体" + 伤害文字(伤害));
 }
 
 void 战报::阵亡(const 单位& 单) {
@@ -69,7 +71,7 @@ void 战报::阵亡(const 单位& 单) {
 
 void 战报::本体血量(bool 玩家本体, int 原, int 新) {
     记(方名(玩家本体 ? 单位::玩家方 : 单位::电脑方) + "本体血量：" + std::to_string(原) + " → " +
-      std::to_string(新));
+       std::to_string(新));
 }
 
 void 战报::发现(std::string_view 牌名) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@ void 记(std::string 行);
 
 // The events, each worded by one entry of the table in battle_log.cpp.
 void 出牌(int 阵营, std::string_view 牌名);
-void 攻击(const 单位& 攻方, const 单位& 目标, int 伤害);
-void 攻击本体(const 单位& 攻方, int 伤害);
+// Without the damage: the online opponent's blow, whose damage the snapshot brings.
+void 攻击(const 单位& 攻方, const 单位& 目标, std::optional<int> 伤害 = std::nullopt);
+void 攻击本体(const 单位& 攻方, std::optional<int> 伤害 = std::nullopt);
 void 阵亡(const 单位& 单);
 void 本体血量(bool 玩家本体, int 原, int 新);
 void 发现(std::string_view 牌名);

@@ -18,8 +18,8 @@ struct 战斗结果 {
     int 关卡 = 0; // 进度 when the battle was fought
     int 纸片获得 = 0;
     int 纸片现有 = 0;
-    int 本体血量 = 0;                 // the player's health as the run carries it on
+    int 本体血量 = 0;                  // the player's health as the run carries it on
     std::vector<std::string> 获得卡牌; // cards that joined the deck
-    bool 存档已清除 = false;          // a stored run was wiped
+    bool 存档已清除 = false;           // a stored run was wiped
     bool operator==(const 战斗结果&) const = default;
 };

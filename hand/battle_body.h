@@ -59,7 +59,8 @@ class 牌本体 final : public eng::Component {
         bool 弹窗打开中 = false;
         bool 消息窗口 = false;
         std::vector<飘字项> 飘字列表;
-        std::vector<std::string> 战报行; // battle/battle_log.h
+        // The battle log (battle/battle_log.h), newest last.
+        std::vector<std::string> 战报行;
         float 手牌滚动X = 0; // 牌克隆体::手牌滚动X
         bool operator==(const 每场状态&) const = default;
     };

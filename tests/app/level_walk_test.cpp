@@ -147,8 +147,10 @@ TEST(LevelWalk, OneOneTalkedThroughBuiltWonAndOneTwoWaitsWithItsTalkAlsoAfterARe
         MessageCenter::Broadcast(消息::本体血量变化, false);
         const auto 战果 = 走.点掉战果();
         EXPECT_EQ(战果["标题"], "胜利！");
-        EXPECT_EQ(战果["行"], nlohmann::json({"通过关卡：1-1", "解锁关卡：1-2",
-                                              "解锁卡牌：旗帜僵尸、橄榄球僵尸、双重射手、高坚果、咖啡豆、会记豆、逃脱树根"}));
+        EXPECT_EQ(
+            战果["行"],
+            nlohmann::json({"通过关卡：1-1", "解锁关卡：1-2",
+                            "解锁卡牌：旗帜僵尸、橄榄球僵尸、双重射手、高坚果、咖啡豆、会记豆、逃脱树根"}));
         走.帧(200);
         ASSERT_EQ(走.场景(), "自选卡");
         EXPECT_EQ(背景::进度, 102);

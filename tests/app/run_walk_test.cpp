@@ -113,7 +113,7 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
         局.点击(k试炼);
         ASSERT_TRUE(局.等到场景("初始卡组"));
         局.等幕布散去();
-        局.帧(60); // the icons grow in
+        局.帧(60);        // the icons grow in
         局.点击({-2, 1}); // starter deck 1
         ASSERT_TRUE(局.等到场景("后续卡组"));
         EXPECT_EQ(背景::构筑.size(), 30u);
@@ -134,9 +134,9 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
         局.帧(30);
         const auto 战果 = 局.导出()["战果"];
         EXPECT_EQ(战果["标题"], "胜利！");
-        EXPECT_EQ(战果["行"], nlohmann::json({"获得纸片：3片", "现有纸片：8片",
-                                              "本体血量：" + std::to_string(背景::我方本体血量) +
-                                                  "（带入之后的战斗）"}));
+        EXPECT_EQ(战果["行"],
+                  nlohmann::json({"获得纸片：3片", "现有纸片：8片",
+                                  "本体血量：" + std::to_string(背景::我方本体血量) + "（带入之后的战斗）"}));
         EXPECT_EQ(局.世界().active_scene(), "战斗") << "the banner holds the board";
         局.点击({0, 0});
         ASSERT_TRUE(局.等到场景("新增卡牌"));

@@ -26,7 +26,8 @@ std::string 教程脚本(const TempDir& d) {
            d.file("settings.png") + "\nclick 0 4.05\nwait 900\n" + 出牌 + 拖("0 -3.75", "0 -1.25") +
            "wait 1500\n" + 铃铛 + "wait 600\n" + 出牌 + 拖("0 -3.75", "0 -1.25") + 拖("0 -1.25", "0 1.25") +
            "wait 180\nshot " + d.file("battle.png") + "\n" + 铃铛 + "wait 700\n" + 拖("0 -1.25", "0 1.25") +
-           "until /战果/标题 胜利！ 300\nwait 30\ndump " + d.file("banner.json") + "\nclick 0 0\nwait 200\nquit\n";
+           "until /战果/标题 胜利！ 300\nwait 30\ndump " + d.file("banner.json") +
+           "\nclick 0 0\nwait 200\nquit\n";
 }
 } // namespace
 

@@ -87,9 +87,13 @@ TEST_F(战报测试, OnlineTheOtherSideIsTheOpponent) {
     战报::攻击本体(彼, 2);
     战报::本体血量(false, 30, 27);
     战报::攻击(我, 彼, 1);
-    const std::vector<std::string> 期望 = {"对方路障僵尸阵亡", "对方路障僵尸攻击我方本体，造成2点伤害",
-                                           "对方本体血量：30 → 27", "我方普通僵尸攻击对方路障僵尸，造成1点伤害"};
-    EXPECT_EQ(std::vector<std::string>(战报::全部().end() - 4, 战报::全部().end()), 期望);
+    彼.幽灵 = true;
+    彼.幽灵攻击视觉(12, false);
+    const std::vector<std::string> 期望 = {
+        "对方路障僵尸阵亡", "对方路障僵尸攻击我方本体，造成2点伤害", "对方本体血量：30 → 27",
+        "我方普通僵尸攻击对方路障僵尸，造成1点伤害", "对方路障僵尸攻击我方普通僵尸"};
+    EXPECT_EQ(std::vector<std::string>(战报::全部().end() - 5, 战报::全部().end()), 期望)
+        << "the opponent's blow online brings no damage: the snapshot does";
     战斗接口::联机模式 = 0;
 }
 

@@ -32,89 +32,61 @@ class 战果 : public 测试::战斗夹具 {
 TEST_F(战果, TheBannerSaysWhatEachKindOfBattleChanged) {
     struct 例 {
         const char* 情形;
-        测试::开战选项 选项;
-        int 进度;
-        bool 玩家倒下;
-        int 倒下血量;
-        bool 有存档;
-        bool 全卡解锁;
-        const char* 标题;
+        测试::开战选项 选项 = {};
+        int 进度 = 101;
+        bool 玩家倒下 = false;
+        int 倒下血量 = 0;
+        bool 有存档 = false;
+        bool 全卡解锁 = false;
+        const char* 标题 = "胜利！";
         std::vector<std::string> 行;
-        const char* 场景;
+        const char* 场景 = "开始界面";
     };
     const 例 表[] = {
-        {"level won",
-         {},
-         101,
-         false,
-         0,
-         false,
-         false,
-         "胜利！",
-         {"通过关卡：1-1", "解锁关卡：1-2", "解锁卡牌：旗帜僵尸、橄榄球僵尸、双重射手、高坚果、咖啡豆、会记豆、逃脱树根"},
-         "自选卡"},
-        {"level won with every card unlocked already",
-         {},
-         103,
-         false,
-         -2,
-         false,
-         true,
-         "胜利！",
-         {"通过关卡：1-3", "解锁关卡：1-4"},
-         "自选卡"},
-        {"the last level won", {}, 111, false, 0, false, false, "胜利！", {"通过关卡：1-11"}, "自选卡"},
-        {"run battle won with overkill",
-         {.我方本体血量 = 23, .关卡模式 = false},
-         101,
-         false,
-         -4,
-         true,
-         false,
-         "胜利！",
-         {"获得纸片：4片", "现有纸片：14片", "本体血量：23（带入之后的战斗）"},
-         "新增卡牌"},
-        {"the marksman beaten",
-         {.boss名 = "魔弹射手", .关卡模式 = false},
-         101,
-         false,
-         0,
-         true,
-         false,
-         "胜利！",
-         {"获得纸片：0片", "现有纸片：10片", "获得卡牌：魔弹射手", "本体血量：30（带入之后的战斗）"},
-         "新增卡牌"},
-        {"the last boss beaten",
-         {.boss名 = "变身茄子", .关卡模式 = false},
-         101,
-         false,
-         0,
-         true,
-         false,
-         "胜利！",
-         {"试炼通关！这次试炼到此结束"},
-         "开始界面"},
-        {"the tutorial won", {.boss名 = "新手教程"}, 101, false, 0, false, false, "胜利！", {"新手教程完成"}, "开始界面"},
-        {"run battle lost",
-         {.关卡模式 = false},
-         101,
-         true,
-         -3,
-         true,
-         false,
-         "失败……",
-         {"这次试炼到此结束", "试炼存档已清除"},
-         "开始界面"},
-        {"level lost with no stored run",
-         {},
-         102,
-         true,
-         0,
-         false,
-         false,
-         "失败……",
-         {"关卡1-2未通过，再试一次吧"},
-         "开始界面"},
+        {.情形 = "level won",
+         .行 = {"通过关卡：1-1", "解锁关卡：1-2",
+                "解锁卡牌：旗帜僵尸、橄榄球僵尸、双重射手、高坚果、咖啡豆、会记豆、逃脱树根"},
+         .场景 = "自选卡"},
+        {.情形 = "level won with every card unlocked already",
+         .进度 = 103,
+         .倒下血量 = -2,
+         .全卡解锁 = true,
+         .行 = {"通过关卡：1-3", "解锁关卡：1-4"},
+         .场景 = "自选卡"},
+        {.情形 = "the last level won", .进度 = 111, .行 = {"通过关卡：1-11"}, .场景 = "自选卡"},
+        {.情形 = "run battle won with overkill",
+         .选项 = {.我方本体血量 = 23, .关卡模式 = false},
+         .倒下血量 = -4,
+         .有存档 = true,
+         .行 = {"获得纸片：4片", "现有纸片：14片", "本体血量：23（带入之后的战斗）"},
+         .场景 = "新增卡牌"},
+        {.情形 = "the marksman beaten",
+         .选项 = {.boss名 = "魔弹射手", .关卡模式 = false},
+         .有存档 = true,
+         .行 = {"获得纸片：0片", "现有纸片：10片", "获得卡牌：魔弹射手", "本体血量：30（带入之后的战斗）"},
+         .场景 = "新增卡牌"},
+        {.情形 = "the last boss beaten",
+         .选项 = {.boss名 = "变身茄子", .关卡模式 = false},
+         .有存档 = true,
+         .行 = {"试炼通关！这次试炼到此结束"}},
+        {.情形 = "the tutorial won", .选项 = {.boss名 = "新手教程"}, .行 = {"新手教程完成"}},
+        {.情形 = "run battle lost",
+         .选项 = {.关卡模式 = false},
+         .玩家倒下 = true,
+         .倒下血量 = -3,
+         .有存档 = true,
+         .标题 = "失败……",
+         .行 = {"这次试炼到此结束", "试炼存档已清除"}},
+        {.情形 = "level lost with no stored run",
+         .进度 = 102,
+         .玩家倒下 = true,
+         .标题 = "失败……",
+         .行 = {"关卡1-2未通过，再试一次吧"}},
+        {.情形 = "the tutorial lost",
+         .选项 = {.boss名 = "新手教程"},
+         .玩家倒下 = true,
+         .标题 = "失败……",
+         .行 = {"新手教程未完成，再试一次吧"}},
     };
     for (const 例& e : 表) {
         SCOPED_TRACE(e.情形);
@@ -177,7 +149,8 @@ TEST_F(战果, ScreenshotOfTheRunWinBanner) {
     ASSERT_EQ(屏.宽(), 1280);
     // The sheet is light paper across the middle of the board; its title is red ink.
     EXPECT_GT(屏.比例({400, 330, 480, 200}, [](测试::颜色 c) { return c.亮度() > 200; }), 0.6);
-    EXPECT_GT(屏.比例({540, 260, 200, 70}, [](测试::颜色 c) { return c.r > 140 && c.g < 90 && c.b < 80; }), 0.02);
+    EXPECT_GT(屏.比例({540, 260, 200, 70}, [](测试::颜色 c) { return c.r > 140 && c.g < 90 && c.b < 80; }),
+              0.02);
     EXPECT_GT(屏.比例({400, 370, 480, 120}, [](测试::颜色 c) { return c.亮度() < 90; }), 0.01) << "the lines";
 }
 
