@@ -2,6 +2,7 @@
 #include "frontend/battle_log_panel.h"
 
 #include "battle/battle_log.h"
+#include "battle/outside_links.h"
 #include "core/pref_keys.h"
 #include "engine/app.h"
 #include "engine/collider.h"
@@ -134,7 +135,7 @@ void 战报面板::刷新文字() {
 }
 
 void 战报按钮::on_pointer_down() {
-    if (面板 && !牌本体::弹窗打开中) {
+    if (面板 && !牌本体::弹窗打开中 && !战斗接口::对话进行中) {
         面板->切换();
     }
 }
