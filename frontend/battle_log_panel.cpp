@@ -78,7 +78,7 @@ void 战报面板::update() {
 
 void 战报面板::处理输入() {
     const auto& 输入 = world().input();
-    if (输入.key_down(eng::Key::L) && !正在打字()) {
+    if ((输入.key_down(eng::Key::L) && !正在打字()) || 按下按钮()) {
         切换();
     }
     const float 滚 = 输入.wheel();
@@ -101,6 +101,12 @@ void 战报面板::切换() {
     }
 }
 
+// The battle's own pop-ups and a story conversation keep the press for themselves.
+bool 战报面板::按下按钮() const {
+    return 按钮 && world().input().button_down(0) && !牌本体::弹窗打开中 && !战斗接口::对话进行中 &&
+           world().collider_at(world().pointer_world()) == 按钮;
+}
+
 bool 战报面板::指针在便签上() const {
     const eng::Vec2 p = world().pointer_world();
     return std::abs(p.x - k便签中心.x) <= k便签尺寸.x / 2 && std::abs(p.y - k便签中心.y) <= k便签尺寸.y / 2;
@@ -109,10 +115,11 @@ bool 战报面板::指针在便签上() const {
 // The newest lines (before the paged-back ones) that fit the note once wrapped, oldest first.
 void 战报面板::刷新文字() {
     const auto& 行们 = 战报::全部();
-    if (!文字 || (行们.size() == 已示条数_ && 翻回_ == 已示翻回_)) {
+    // Compared whole: a full log keeps its size while its lines move on.
+    if (!文字 || (行们 == 已示行_ && 翻回_ == 已示翻回_)) {
         return;
     }
-    已示条数_ = 行们.size();
+    已示行_ = 行们;
     已示翻回_ = 翻回_ = std::min(翻回_, 行们.empty() ? 0 : 行们.size() - 1);
     if (行们.empty()) {
         文字->text = 空白文字;
@@ -131,12 +138,6 @@ void 战报面板::刷新文字() {
         if (n == 1 || 文字->preferred_height() <= k文字框.y) {
             return;
         }
-    }
-}
-
-void 战报按钮::on_pointer_down() {
-    if (面板 && !牌本体::弹窗打开中 && !战斗接口::对话进行中) {
-        面板->切换();
     }
 }
 
@@ -160,10 +161,11 @@ void 战报按钮::on_pointer_down() {
     eng::GameObject& 钮 = 世界.create("战报按钮", &根);
     钮.transform.local_position = {k按钮位置.x, k按钮位置.y, 0};
     加纸(钮, k按钮尺寸, 10);
-    钮.add<eng::BoxCollider>().size = k按钮尺寸;
+    auto& 碰撞 = 钮.add<eng::BoxCollider>();
+    碰撞.size = k按钮尺寸;
+    面板.按钮 = &碰撞;
     auto& 钮字 = 加字(钮, "文字", {0, 0.01f}, 2.3f);
     钮字.align = eng::TextAlign::Center;
     钮字.text = 战报面板::标题;
-    钮.add<战报按钮>().面板 = &面板;
     return 面板;
 }

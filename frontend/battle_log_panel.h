@@ -7,9 +7,12 @@
 #include "engine/object.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
+class BoxCollider;
 class GameObject;
 class TextLabel;
 class World;
@@ -24,6 +27,7 @@ class 战报面板 final : public eng::Component {
 
     eng::GameObject* 便签 = nullptr; // shown while open
     eng::TextLabel* 文字 = nullptr;
+    eng::BoxCollider* 按钮 = nullptr; // the button beside the bell
     bool 展开 = false;
 
     void start() override;
@@ -36,15 +40,10 @@ class 战报面板 final : public eng::Component {
     void 处理输入();
     void 刷新文字();
     bool 指针在便签上() const;
+    bool 按下按钮() const;
     size_t 翻回_ = 0;
-    size_t 已示条数_ = size_t(-1);
+    std::optional<std::vector<std::string>> 已示行_;
     size_t 已示翻回_ = 0;
-};
-
-class 战报按钮 final : public eng::Component {
-  public:
-    战报面板* 面板 = nullptr;
-    void on_pointer_down() override;
 };
 
 // The note and its button in the battle scene being built.

@@ -44,21 +44,25 @@ TEST_F(战报便签, ItShowsTheNewestLinesAndTheWheelPagesBack) {
     按键(eng::Key::L);
     帧();
     EXPECT_EQ(面板().文字->text, 战报面板::空白文字);
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= 55; ++i) {
         战报::记("第" + std::to_string(i) + "行");
     }
     帧();
+    for (int i = 56; i <= 60; ++i) {
+        战报::记("第" + std::to_string(i) + "行"); // the log is full from here on: its size stays 50
+    }
+    帧();
     std::string 最新八行;
-    for (int i = 23; i <= 30; ++i) {
-        最新八行 += "第" + std::to_string(i) + "行" + (i < 30 ? "\n" : "");
+    for (int i = 53; i <= 60; ++i) {
+        最新八行 += "第" + std::to_string(i) + "行" + (i < 60 ? "\n" : "");
     }
     EXPECT_EQ(面板().文字->text, 最新八行) << "as many of the newest as the note holds";
     移到(便签上);
     滚轮(1);
     滚轮(1);
-    EXPECT_TRUE(面板().文字->text.ends_with("第27行\n第28行")) << 面板().文字->text;
+    EXPECT_TRUE(面板().文字->text.ends_with("第57行\n第58行")) << 面板().文字->text;
     滚轮(-1);
-    EXPECT_TRUE(面板().文字->text.ends_with("第28行\n第29行")) << 面板().文字->text;
+    EXPECT_TRUE(面板().文字->text.ends_with("第58行\n第59行")) << 面板().文字->text;
     战报::记("<color=red>坏名字</color>");
     滚轮(-5);
     EXPECT_TRUE(面板().文字->text.ends_with("\n" + eng::escape_rich_text("<color=red>坏名字</color>")))
