@@ -20,8 +20,8 @@ namespace {
 
 // Above the turn banner, below the toasts: the toast of the result stays readable above the sheet.
 constexpr int k战果画布层序 = 950;
-constexpr eng::Vec2 k纸尺寸{7.2f, 3.6f};
-constexpr float k纸中心高 = -0.6f;
+constexpr eng::Vec2 k纸尺寸{7.6f, 3.9f};
+constexpr float k纸中心高 = -0.75f;
 constexpr eng::Color k胜利色{0.7f, 0.16f, 0.1f, 1};
 constexpr eng::Color k提示色{0.45f, 0.42f, 0.38f, 1};
 
@@ -208,14 +208,14 @@ void 放置战果横幅(eng::World& 世界, const 战斗结果& 结果, const st
     横.标题 = 战果文字::标题(结果);
     横.行 = 战果文字::行(结果, 配置.bytes ? std::string_view(*配置.bytes) : std::string_view{});
     横.下一场景 = 场景;
-    横.标题文字 = &加字(o, "标题", 1.05f, 9, eng::FontFace::Title);
-    auto& 正文 = 加字(o, "正文", -0.2f, 背景::正文字号(3.4f), eng::FontFace::Body);
-    正文.rect = {k纸尺寸.x - 0.9f, 1.7f};
+    横.标题文字 = &加字(o, "标题", 1.2f, 9, eng::FontFace::Title);
+    auto& 正文 = 加字(o, "正文", -0.3f, 背景::正文字号(3.3f), eng::FontFace::Body);
+    正文.rect = {k纸尺寸.x - 0.8f, 1.8f};
     正文.auto_size = true;
     正文.min_size = 2;
     正文.max_size = 正文.font_size;
     横.正文文字 = &正文;
-    auto& 提示 = 加字(o, "继续", -1.45f, 2.4f, eng::FontFace::Body);
+    auto& 提示 = 加字(o, "继续", -1.6f, 2.4f, eng::FontFace::Body);
     提示.text = 战果文字::继续提示;
     提示.color = k提示色;
 }

@@ -149,7 +149,7 @@ TEST_F(战果, ScreenshotOfTheRunWinBanner) {
     ASSERT_EQ(屏.宽(), 1280);
     // The sheet is light paper across the middle of the board; its title is red ink.
     EXPECT_GT(屏.比例({400, 330, 480, 200}, [](测试::颜色 c) { return c.亮度() > 200; }), 0.6);
-    EXPECT_GT(屏.比例({540, 260, 200, 70}, [](测试::颜色 c) { return c.r > 140 && c.g < 90 && c.b < 80; }),
+    EXPECT_GT(屏.比例({540, 290, 200, 70}, [](测试::颜色 c) { return c.r > 140 && c.g < 90 && c.b < 80; }),
               0.02);
     EXPECT_GT(屏.比例({400, 370, 480, 120}, [](测试::颜色 c) { return c.亮度() < 90; }), 0.01) << "the lines";
 }
