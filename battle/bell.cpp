@@ -3,6 +3,7 @@
 #include "battle/bell.h"
 
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/hero.h"
 #include "battle/magic_bullet.h"
 #include "battle/outside_links.h"
@@ -191,6 +192,7 @@ eng::Sequence 铃铛::入场() {
     co_await 棋盘静止();
     const bool 后手 = 战斗接口::联机模式 == 2;
     牌本体::回合阶段 = 后手 ? 2 : 1;
+    战报::回合开始(!后手);
     MessageCenter::Broadcast(消息::费用变化);
     MessageCenter::Broadcast(消息::回合开始);
     MessageCenter::Broadcast(消息::抽牌, 后手 ? 开局手牌 - 1 : 开局手牌);
@@ -263,6 +265,7 @@ void 铃铛::结束回合() {
         return;
     }
     牌本体::回合阶段 = 2;
+    战报::回合开始(false);
     战斗接口::联机回合节点(world(), 联机时机::回合结束);
     if (!战斗接口::联机中()) {
         MessageCenter::Broadcast(消息::敌人行动);
@@ -383,6 +386,7 @@ void 铃铛::我方回合开始() {
     }
     B::回合剩余时间 = 60;
     B::已报秒数 = 99;
+    战报::回合开始(true);
     战斗接口::联机回合节点(world(), 联机时机::回合开始);
     MessageCenter::Broadcast(消息::回合开始);
     MessageCenter::Broadcast(消息::费用变化);

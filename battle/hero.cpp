@@ -2,6 +2,7 @@
 #include "battle/hero.h"
 
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/motion.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
@@ -117,6 +118,7 @@ void 本体::本体受伤(const 消息数据& 数据) {
     if (转布尔(数据) != 玩家本体 || !血量文字 || 血量文字->text == std::to_string(当前血量())) {
         return;
     }
+    战报::本体血量(玩家本体, std::atoi(血量文字->text.c_str()), 当前血量());
     stop_sequence(动画_);
     动画_ = start_sequence(受伤动画());
     判定胜负();
@@ -159,17 +161,63 @@ int 本体::当前血量() const {
     return 玩家本体 ? 背景::我方本体血量 : 牌本体::敌方本体血量;
 }
 
+namespace {
+
+bool 已决出胜负() {
+    return 队列令牌::在队首(牌本体::动画队列, 队列令牌::冻结);
+}
+
+战斗结果::种类 本场情形(const std::string& boss) {
+    using 种 = 战斗结果::种类;
+    if (boss == "新手教程") {
+        return 种::教程;
+    }
+    if (背景::关卡模式) {
+        return 种::关卡;
+    }
+    if (boss.empty() || boss == "魔弹射手") {
+        return 种::试炼;
+    }
+    return boss == "变身茄子" || boss == "沉默乐团" || boss == "黑森林" ? 种::通关 : 种::其他;
+}
+
+战斗结果 开始记录(bool 胜) {
+    const std::string boss = 背景::boss名.value_or("");
+    战斗结果 结果;
+    结果.胜利 = 胜;
+    结果.情形 = 本场情形(boss);
+    结果.关卡 = 背景::进度;
+    结果.本体血量 = 背景::我方本体血量;
+    return 结果;
+}
+
+bool 有存档() {
+    return eng::App::exists() && !eng::App::current().prefs().get_string(偏好键::存档).empty();
+}
+
+void 结束整局(战斗结果& 结果) {
+    结果.存档已清除 = 有存档();
+    背景::重置整局();
+    背景::清除存档();
+}
+
+} // namespace
+
+// A battle is decided once: a hero struck again while the banner holds the board changes nothing more.
 void 战败(eng::World& 世界) {
     if (战斗接口::联机中()) {
         战斗接口::报告联机胜负(false);
         return;
     }
+    if (已决出胜负()) {
+        return;
+    }
+    战斗结果 结果 = 开始记录(false);
     背景::boss名.reset();
     冻结棋盘();
-    背景::重置整局();
-    背景::清除存档();
+    结束整局(结果);
     提示("游戏终于结束了……");
-    战斗接口::转场到(世界, "开始界面");
+    战斗接口::结束战斗(世界, 结果, "开始界面");
 }
 
 void 胜利(eng::World& 世界) {
@@ -177,35 +225,40 @@ void 胜利(eng::World& 世界) {
         战斗接口::报告联机胜负(true);
         return;
     }
+    if (已决出胜负()) {
+        return;
+    }
     冻结棋盘();
+    战斗结果 结果 = 开始记录(true);
     const std::string boss = 背景::boss名.value_or("");
-    if (boss == "新手教程") {
+    std::string 场景 = "开始界面";
+    using 种 = 战斗结果::种类;
+    if (结果.情形 == 种::教程) {
         // The tutorial is practice, not a level: the level the player stands at stays theirs to play.
         提示("教程完成！");
-        战斗接口::转场到(世界, "开始界面");
-    } else if (背景::关卡模式) {
+    } else if (结果.情形 == 种::关卡) {
         背景::进度 += 1;
         auto& 偏好 = eng::App::current().prefs();
         偏好.set_int(偏好键::进度, 背景::进度);
         偏好.save();
         背景::重置整局();
-        战斗接口::转场到(世界, "自选卡");
-    } else if (boss.empty() || boss == "魔弹射手") {
+        场景 = "自选卡";
+    } else if (结果.情形 == 种::试炼) {
         if (boss == "魔弹射手") {
             背景::构筑.push_back("魔弹射手");
+            结果.获得卡牌.push_back("魔弹射手");
         }
         const int 超杀 = std::max(0, -牌本体::敌方本体血量);
         背景::纸片 += 超杀;
+        结果.纸片获得 = 超杀;
+        结果.纸片现有 = 背景::纸片;
         提示("你获得了" + std::to_string(超杀) + "片<sprite name=\"纸片\">，你现在共有" +
              std::to_string(背景::纸片) + "片……");
-        战斗接口::转场到(世界, "新增卡牌");
-    } else {
-        if (boss == "变身茄子" || boss == "沉默乐团" || boss == "黑森林") {
-            提示("你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……");
-            背景::重置整局();
-            背景::清除存档();
-        }
-        战斗接口::转场到(世界, "开始界面");
+        场景 = "新增卡牌";
+    } else if (结果.情形 == 种::通关) {
+        提示("你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……");
+        结束整局(结果);
     }
     背景::boss名.reset();
+    战斗接口::结束战斗(世界, 结果, 场景);
 }

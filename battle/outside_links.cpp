@@ -47,6 +47,14 @@ void 战斗接口::转场到(eng::World& 世界, const std::string& 场景) {
     }
 }
 
+void 战斗接口::结束战斗(eng::World& 世界, const 战斗结果& 结果, const std::string& 场景) {
+    if (宣告战果) {
+        宣告战果(世界, 结果, 场景);
+    } else {
+        转场到(世界, 场景);
+    }
+}
+
 void 战斗接口::放置新手教程(eng::World& 世界) {
     if (新手教程脚本) {
         新手教程脚本(世界);

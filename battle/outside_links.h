@@ -4,6 +4,8 @@
 // and the hooks are empty.
 #pragma once
 
+#include "battle/battle_result.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,8 @@ struct 战斗接口 {
         std::function<void(eng::World&, const std::string& 原介绍, eng::GameObject* 旁边)> 打开悬浮提示;
         // The front end's curtain, which replaces every open scene with 场景.
         std::function<void(eng::World&, const std::string& 场景)> 幕布转场;
+        // The front end's result banner: it tells what the battle changed and then leaves for 场景.
+        std::function<void(eng::World&, const 战斗结果&, const std::string& 场景)> 宣告战果;
         // The front end's tutorial script, placed by the battle setup of the tutorial battle.
         std::function<void(eng::World&)> 新手教程脚本;
         // The run's random event scene, opened on the named event (the debug window's events page): the run
@@ -91,6 +95,10 @@ struct 战斗接口 {
 
     static inline std::function<void(eng::World&, const std::string&)>& 幕布转场 = 状态.幕布转场;
     static void 转场到(eng::World& 世界, const std::string& 场景);
+    static inline std::function<void(eng::World&, const 战斗结果&, const std::string&)>& 宣告战果 =
+        状态.宣告战果;
+    // The banner with the result, then the curtain to 场景; the curtain alone without a banner.
+    static void 结束战斗(eng::World& 世界, const 战斗结果& 结果, const std::string& 场景);
     static inline std::function<void(eng::World&)>& 新手教程脚本 = 状态.新手教程脚本;
     static void 放置新手教程(eng::World& 世界);
     static inline std::function<void(eng::World&, const std::string&)>& 打开随机事件 = 状态.打开随机事件;

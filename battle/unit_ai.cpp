@@ -4,6 +4,7 @@
 #include "battle/unit_effects.h"
 
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/board.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
@@ -66,11 +67,13 @@ void 单位::电脑单步() {
             return;
         }
     }
+    const int 原血量 = 背景::我方本体血量;
     if (含有(牌本体::永久效果, "疾毒薄荷")) {
         背景::我方本体血量 = 0;
     } else {
         背景::我方本体血量 -= 攻击力;
     }
+    战报::攻击本体(*this, 原血量 - 背景::我方本体血量);
     start_sequence(攻击(本体目标, "1"));
 }
 

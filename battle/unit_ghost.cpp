@@ -2,6 +2,7 @@
 // only shows where its units went and whom they struck.
 #include "battle/unit.h"
 
+#include "battle/battle_log.h"
 #include "battle/board.h"
 #include "battle/motion.h"
 #include "battle/scene_sound.h"
@@ -42,11 +43,17 @@ void 单位::幽灵攻击视觉(int 本地目标, bool 远程) {
         return;
     }
     const bool 打本体 = 本地目标 == 本体目标;
-    const bool 有目标 = 打本体 || std::ranges::any_of(world().find_all<单位>(), [&](const 单位* u) {
-                            return u->位置 == 本地目标 && u->活着();
-                        });
-    if (!有目标) {
+    const auto 全部 = world().find_all<单位>();
+    const auto 目标 =
+        std::ranges::find_if(全部, [&](const 单位* u) { return u->位置 == 本地目标 && u->活着(); });
+    if (!打本体 && 目标 == 全部.end()) {
         return;
+    }
+    // The damage comes with the snapshot: the log names the blow only.
+    if (打本体) {
+        战报::攻击本体(*this);
+    } else {
+        战报::攻击(*this, **目标);
     }
     幽灵攻击中 = true;
     start_sequence(幽灵攻击(棋盘::格子中心(打本体 ? 棋盘::前方格子(位置, 阵营) : 本地目标), 远程));

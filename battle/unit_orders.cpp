@@ -5,6 +5,7 @@
 #include "battle/unit_rules.h"
 
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/board.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
@@ -171,11 +172,13 @@ void 单位::本体攻击() {
         }
     }
     剩余行动次数 -= 1;
+    const int 原血量 = 牌本体::敌方本体血量;
     if (含有(牌本体::永久效果, "疾毒薄荷")) {
         牌本体::敌方本体血量 = 0;
     } else {
         牌本体::敌方本体血量 -= 攻击力;
     }
+    战报::攻击本体(*this, 原血量 - 牌本体::敌方本体血量);
     start_sequence(攻击(本体目标, "1"));
 }
 
@@ -183,6 +186,7 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     if (!目标 || 目标->血量 <= 0) {
         return;
     }
+    const int 原血量 = 目标->血量;
     if (const 单位规则::条目* 行 = 单位规则::查(k出手表, 名字)) {
         行->做(*目标);
     }
@@ -199,6 +203,7 @@ void 单位::攻击时(单位* 目标, bool 是否休息) {
     }
     const int 目标格 = 目标->位置;
     const std::string 目标名 = 目标->名字;
+    战报::攻击(*this, *目标, std::max(0, 原血量 - 目标->血量));
     MessageCenter::Broadcast(消息::单位受击, 目标格);
     if (是否休息) {
         const bool 狂热击杀 = 含有(词条, "狂热") && 目标->血量 <= 0;
@@ -261,6 +266,7 @@ void 单位::受击效果(const 消息数据& 数据) {
 }
 
 void 单位::死亡结算() {
+    战报::阵亡(*this);
     操作 = false;
     离开棋盘();
     亡语();

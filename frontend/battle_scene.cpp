@@ -18,8 +18,10 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art.h"
+#include "frontend/battle_log_panel.h"
 #include "frontend/bell_look.h"
 #include "frontend/camera.h"
+#include "frontend/result_banner.h"
 #include "frontend/scene_basics.h"
 #include "frontend/sound.h"
 #include "frontend/tooltip.h"
@@ -196,6 +198,7 @@ void 建造战斗场景(eng::World& 世界) {
     世界.instantiate(模板名::费用);
     放置查看按钮(世界);
     放置回合横幅(世界);
+    放置战报面板(世界);
     摄像机::播放背景音乐(世界, 音名::战斗音乐);
 }
 
@@ -203,6 +206,7 @@ void 建造战斗场景(eng::World& 世界) {
 
 void 注册战斗场景(eng::World& 世界) {
     战斗接口::幕布转场 = 转场到;
+    战斗接口::宣告战果 = 放置战果横幅;
     战斗接口::新手教程脚本 = 放置新手教程;
     接上悬浮提示();
     世界.register_template(模板名::单位, 单位模板);

@@ -59,6 +59,8 @@ class 牌本体 final : public eng::Component {
         bool 弹窗打开中 = false;
         bool 消息窗口 = false;
         std::vector<飘字项> 飘字列表;
+        // The battle log (battle/battle_log.h), newest last.
+        std::vector<std::string> 战报行;
         float 手牌滚动X = 0; // 牌克隆体::手牌滚动X
         bool operator==(const 每场状态&) const = default;
     };
@@ -116,6 +118,7 @@ class 牌本体 final : public eng::Component {
     static inline bool& 弹窗打开中 = 每场.弹窗打开中;
     static inline bool& 消息窗口 = 每场.消息窗口;
     static inline std::vector<飘字项>& 飘字列表 = 每场.飘字列表;
+    static inline std::vector<std::string>& 战报行 = 每场.战报行;
 
     static inline const std::array<std::string, 7> 随机事件名列表 = {
         "强欲之壶", "白夜", "巨型坚果", "科技研发", "宝石商石榴", "魔弹射手", "天童爱丽丝"};

@@ -1,5 +1,5 @@
 // 战斗导出: battle state, the hand in index order, every unit object, the discover options on offer and the
-// open tooltip's text.
+// open tooltip's text, and the battle log.
 #include "hand/battle_dump.h"
 
 #include "battle/tooltip_text.h"
@@ -60,6 +60,7 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
         d["发现选项"].push_back(牌->名字);
     }
     d["悬浮提示"] = 悬浮提示导出(世界);
+    d["战报"] = 牌本体::战报行;
     d["飘字"] = nlohmann::json::array();
     for (const 飘字项& 项 : 牌本体::飘字列表) {
         d["飘字"].push_back({{"文本", 项.文本}, {"对方", 项.对方}});

@@ -1,5 +1,6 @@
 // 牌克隆体: the roles of the online opponent's cards: a unit arriving by snapshot, which places itself
 // silently, and a played card shown face up for a moment.
+#include "battle/battle_log.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
@@ -28,6 +29,7 @@ void 牌克隆体::联机放置() {
 }
 
 void 牌克隆体::联机展示设置() {
+    战报::出牌(单位::电脑方, 名字);
     操作 = false;
     设排序(联机渲染基数 + 1, 联机渲染基数 + 2);
     if (碰撞_) {

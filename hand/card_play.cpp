@@ -1,6 +1,7 @@
 // 牌克隆体 being played: the release checks in their order, paying, the unit and the spell, the play,
 // fly-off and return animations, and the cards that place themselves on the board.
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/board.h"
 #include "battle/motion.h"
 #include "battle/outside_links.h"
@@ -119,6 +120,7 @@ void 牌克隆体::支付(bool 法术牌) {
 }
 
 void 牌克隆体::离开手牌() {
+    战报::出牌(单位::玩家方, 名字);
     MessageCenter::Broadcast(消息::手牌离开, 我是第几张牌);
     战斗接口::发联机消息("C|" + 名字 + "|" + std::to_string(我是第几张牌));
     牌本体::回合剩余时间 += 5;
@@ -216,6 +218,7 @@ void 牌克隆体::人机放置() {
         object().destroy();
         return;
     }
+    战报::出牌(单位::电脑方, 名字);
     自行放置(空格[size_t(world().random().range(0, int(空格.size())))], 单位::电脑方);
 }
 

@@ -2,6 +2,7 @@
 // pointer; the one taken grows into the hand as a new card while the others shrink away. During a card
 // exchange a taken option only reports its name and place to the exchange.
 #include "battle/animation_queue.h"
+#include "battle/battle_log.h"
 #include "battle/motion.h"
 #include "battle/scene_sound.h"
 #include "core/message_ids.h"
@@ -55,6 +56,7 @@ void 牌克隆体::选取发现() {
     }
     // It must not close with the others: from here on it is a hand card.
     MessageCenter::Unsubscribe(消息::发现选项已选, 消息处理(*this, &牌克隆体::发现落选));
+    战报::发现(名字);
     抽取();
     ID = 队列令牌::新编号();
     MessageCenter::Broadcast(消息::发现选项已选);

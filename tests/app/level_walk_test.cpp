@@ -1,7 +1,8 @@
 // Level mode from the title as a player goes through it, frame by frame on the real game: 1-1 with its
-// opening conversation clicked through, a deck built, the battle won, and 1-2 waiting in the deck builder
-// with its own conversation, also after a restart; level 1-10 solved with its story cards; and the
-// screenshots of a conversation over the deck builder and of the room choice panel.
+// opening conversation clicked through, a deck built, the battle won and its result banner read and clicked
+// away, and 1-2 waiting in the deck builder with its own conversation, also after a restart; level 1-10
+// solved with its story cards; and the screenshots of a conversation over the deck builder and of the room
+// choice panel.
 #include "app/game_registry.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
@@ -12,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "frontend/dialogue_system.h"
+#include "frontend/result_banner.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "tests/support/battle_statics.h"
@@ -97,6 +99,17 @@ struct 关卡走查 {
         return false;
     }
     std::string 场景() { return 世界().active_scene(); }
+    // Waits for the result banner, reads it as a player would for half a second and clicks it away; its
+    // dump section as it stood.
+    nlohmann::json 点掉战果() {
+        for (int i = 0; i < 600 && 世界().find_all<战果横幅>().empty(); ++i) {
+            帧(1);
+        }
+        帧(30);
+        const auto 战果 = app->dump()["战果"];
+        点击({0, 0});
+        return 战果;
+    }
 };
 
 // The first two rows of the pool: ten cards, four clicks each.
@@ -132,6 +145,12 @@ TEST(LevelWalk, OneOneTalkedThroughBuiltWonAndOneTwoWaitsWithItsTalkAlsoAfterARe
         // The enemy hero falls as a finishing card leaves it, and the rules take it from there.
         牌本体::敌方本体血量 = 0;
         MessageCenter::Broadcast(消息::本体血量变化, false);
+        const auto 战果 = 走.点掉战果();
+        EXPECT_EQ(战果["标题"], "胜利！");
+        EXPECT_EQ(
+            战果["行"],
+            nlohmann::json({"通过关卡：1-1", "解锁关卡：1-2",
+                            "解锁卡牌：旗帜僵尸、橄榄球僵尸、双重射手、高坚果、咖啡豆、会记豆、逃脱树根"}));
         走.帧(200);
         ASSERT_EQ(走.场景(), "自选卡");
         EXPECT_EQ(背景::进度, 102);
@@ -172,7 +191,8 @@ TEST(LevelWalk, TheLevelWithoutADeckIsSolvedWithItsStoryCards) {
         走.点完对话();
     }
     ASSERT_TRUE(走.打出("谣言烛"));
-    走.帧(300);
+    EXPECT_EQ(走.点掉战果()["行"].front(), "通过关卡：1-10");
+    走.帧(200);
     ASSERT_EQ(走.场景(), "自选卡");
     EXPECT_EQ(背景::进度, 111);
     ASSERT_NE(走.对话(), nullptr);

@@ -1,6 +1,7 @@
 // A run from the title as a player clicks it: 试炼, the second starter deck, one follow-up set, 开始, then
-// on the map a battle (won by the hero's own rule once the enemy hero is brought to nothing), the card
-// reward left, a shop, an event, and quitting. The next start on the same data folder goes back to the map
+// on the map a battle (won by the hero's own rule once the enemy hero is brought below nothing, its result
+// banner with the paper scraps read and clicked away), the card reward left, a shop, an event, and
+// quitting. The next start on the same data folder goes back to the map
 // at the same node with the same deck and shows the same map. Seed 7 has a battle, a shop and an event in
 // a row from the first row: (-3, 1), (-2, 2), (-2, 3).
 #include "app/game_registry.h"
@@ -43,6 +44,7 @@ class 爬塔一局 {
         测试::重置战斗静态();
     }
     eng::World& 世界() { return app_->world(); }
+    nlohmann::json 导出() const { return app_->dump(); }
     void 帧(int n = 1) {
         for (int i = 0; i < n; ++i) {
             app_->frame();
@@ -111,7 +113,7 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
         局.点击(k试炼);
         ASSERT_TRUE(局.等到场景("初始卡组"));
         局.等幕布散去();
-        局.帧(60); // the icons grow in
+        局.帧(60);        // the icons grow in
         局.点击({-2, 1}); // starter deck 1
         ASSERT_TRUE(局.等到场景("后续卡组"));
         EXPECT_EQ(背景::构筑.size(), 30u);
@@ -126,8 +128,17 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
         局.进入节点(-3, 1);
         ASSERT_TRUE(局.等到场景("战斗"));
         局.帧(120);
-        牌本体::敌方本体血量 = 0;
+        牌本体::敌方本体血量 = -3;
+        背景::纸片 = 5;
         MessageCenter::Broadcast(消息::本体血量变化, false);
+        局.帧(30);
+        const auto 战果 = 局.导出()["战果"];
+        EXPECT_EQ(战果["标题"], "胜利！");
+        EXPECT_EQ(战果["行"],
+                  nlohmann::json({"获得纸片：3片", "现有纸片：8片",
+                                  "本体血量：" + std::to_string(背景::我方本体血量) + "（带入之后的战斗）"}));
+        EXPECT_EQ(局.世界().active_scene(), "战斗") << "the banner holds the board";
+        局.点击({0, 0});
         ASSERT_TRUE(局.等到场景("新增卡牌"));
         局.等幕布散去();
         局.点击(k离开);

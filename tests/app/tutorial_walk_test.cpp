@@ -1,6 +1,6 @@
 // A newcomer's first walk, scripted as a player would click it: title → settings → 新手教程 → the tutorial
-// battle played to victory → back at the title with level 1-1 still to play. The seed fixes where the
-// tutorial's enemy stands.
+// battle played to victory, its result banner read (with the computer's turn in the battle log) and clicked
+// away → back at the title with level 1-1 still to play. The seed fixes where the tutorial's enemy stands.
 #include "app/game_registry.h"
 #include "engine/app.h"
 #include "engine/platform.h"
@@ -26,7 +26,8 @@ std::string 教程脚本(const TempDir& d) {
            d.file("settings.png") + "\nclick 0 4.05\nwait 900\n" + 出牌 + 拖("0 -3.75", "0 -1.25") +
            "wait 1500\n" + 铃铛 + "wait 600\n" + 出牌 + 拖("0 -3.75", "0 -1.25") + 拖("0 -1.25", "0 1.25") +
            "wait 180\nshot " + d.file("battle.png") + "\n" + 铃铛 + "wait 700\n" + 拖("0 -1.25", "0 1.25") +
-           "wait 300\nquit\n";
+           "until /战果/标题 胜利！ 300\nwait 30\ndump " + d.file("banner.json") +
+           "\nclick 0 0\nwait 200\nquit\n";
 }
 } // namespace
 
@@ -45,6 +46,13 @@ TEST(TutorialWalk, SettingsToTheTutorialAndOnToVictoryAndBackToTheTitle) {
         start_game(app);
         ASSERT_EQ(app.run(), 0);
     }
+    const auto 横幅时 = nlohmann::json::parse(*eng::read_file(d.file("banner.json")));
+    EXPECT_EQ(横幅时["战果"]["标题"], "胜利！");
+    EXPECT_EQ(横幅时["战果"]["行"], nlohmann::json({"新手教程完成"}));
+    EXPECT_EQ(横幅时["scene"], "战斗") << "the banner holds the board until the click";
+    const auto& 战报 = 横幅时["战斗"]["战报"];
+    EXPECT_NE(std::ranges::find(战报, "—— 对方回合 ——"), 战报.end()) << 战报.dump();
+    EXPECT_NE(std::ranges::find(战报, "敌方本体血量：1 → -1"), 战报.end()) << 战报.dump();
     const auto end = nlohmann::json::parse(*eng::read_file(o.dump));
     const auto& 战斗 = end["战斗"];
     EXPECT_EQ(战斗["回合阶段"], 0) << "the battle is over";

@@ -4,6 +4,7 @@
 #include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "core/pref_keys.h"
+#include "frontend/result_banner.h"
 #include "frontend/transition.h"
 
 namespace {
@@ -148,6 +149,9 @@ TEST_F(英雄, TheTutorialVictoryKeepsTheLevelAndReturnsToTheTitle) {
     EXPECT_EQ(背景::构筑, (std::vector<std::string>{"坚果", "豌豆射手"})) << "the deck being built stays";
     EXPECT_EQ(背景::boss名, std::nullopt);
     EXPECT_EQ(提示().back(), "教程完成！");
+    EXPECT_TRUE(世界().find_all<转场>().empty()) << "the result banner holds the board first";
+    帧(int(战果横幅::最短秒数 * 60));
+    点击({0, 0});
     const auto 幕 = 世界().find_all<转场>();
     ASSERT_EQ(幕.size(), 1u);
     EXPECT_EQ(幕.front()->场景, "开始界面");
@@ -198,7 +202,8 @@ TEST_F(英雄, AnUnchangedValueDecidesNothing) {
     EXPECT_EQ(牌本体::回合阶段, 1) << "the label already shows 0";
 }
 
-// The battle reaches the front end's curtain only through 战斗接口: each offline result ends on its scene.
+// The battle reaches the front end's banner and curtain only through 战斗接口: each offline result ends on
+// its scene once the banner has stood its three seconds.
 TEST_F(英雄, EachOfflineResultLeavesThroughTheCurtain) {
     struct 例 {
         const char* 情形;
