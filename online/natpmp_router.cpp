@@ -40,8 +40,12 @@ class NATPMP网关 final : public 路由方式 {
                                               : "NAT-PMP网关拒绝转发（错误 " + std::to_string(结果) + "）";
             return 答;
         }
-        return {true, 本地地址(), 公网, 回应.pnu.newportmapping.mappedpublicport,
-                int(回应.pnu.newportmapping.lifetime), {}};
+        return {true,
+                本地地址(),
+                公网,
+                回应.pnu.newportmapping.mappedpublicport,
+                int(回应.pnu.newportmapping.lifetime),
+                {}};
     }
 
     // A lifetime of 0 with no outside port asks for the removal.

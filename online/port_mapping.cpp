@@ -14,12 +14,10 @@
 #include <thread>
 #include <vector>
 
-using 阶段 = 映射情况::阶段;
-
 struct 端口映射::会话 {
     会话(const 映射设置& 设, uint16_t 口, std::shared_ptr<会话> 前)
         : 设置(设), 端口(口), 开始毫秒(eng::ticks_ms()), 前一个(std::move(前)) {
-        情况.阶 = 设置.询问路由器 ? 阶段::请求中 : 阶段::不询问;
+        情况.阶 = 设置.询问路由器 ? 映射情况::阶段::请求中 : 映射情况::阶段::不询问;
         情况.端口 = 口;
     }
     const 映射设置 设置;
@@ -33,9 +31,9 @@ struct 端口映射::会话 {
     bool 要结束 = false;
     bool 已完结 = false;
 
-    void 改(const std::function<void(映射情况&)>& 改法) {
+    void 记局域网地址(const std::string& 地址) {
         std::lock_guard l(锁);
-        改法(情况);
+        情况.局域网地址 = 地址;
     }
     bool 该结束() const {
         std::lock_guard l(锁);
@@ -49,6 +47,18 @@ struct 端口映射::会话 {
     bool 等完结(uint64_t 毫秒) {
         std::unique_lock l(锁);
         return 变化.wait_for(l, std::chrono::milliseconds(毫秒), [&] { return 已完结; });
+    }
+    // What the router answered; an address it saw replaces 本机's.
+    void 记下(const 映射答复& 答, const char* 方式, const std::string& 本机) {
+        std::lock_guard l(锁);
+        情况.阶 = 答.成功 ? 映射情况::阶段::已映射 : 映射情况::阶段::失败;
+        情况.原因 = 答.原因;
+        if (答.成功) {
+            情况.方式 = 方式;
+            情况.局域网地址 = 答.局域网地址.empty() ? 本机 : 答.局域网地址;
+            情况.公网地址 = 答.公网地址;
+            情况.公网端口 = 答.公网端口;
+        }
     }
     void 请结束() {
         std::lock_guard l(锁);
@@ -92,53 +102,42 @@ std::unique_ptr<路由方式> 求映射(const std::vector<找法>& 找法们, ui
 } // namespace
 
 void 端口映射::映射线程(std::shared_ptr<会话> s) {
+    // The old mapping is done at most its time limit and its removal's wait after it was ended.
     if (s->前一个) {
-        s->前一个->等完结(uint64_t(s->设置.收尾毫秒));
+        s->前一个->等完结(uint64_t(s->前一个->设置.限时毫秒 + s->前一个->设置.收尾毫秒));
         s->前一个.reset();
     }
     const std::string 本机 = 本机IP();
-    s->改([&](映射情况& q) { q.局域网地址 = 本机; });
+    s->记局域网地址(本机);
     if (!s->设置.询问路由器) {
         s->完结();
         return;
     }
     const auto& 设 = s->设置;
-    const std::vector<找法> 找法们 = {
-        [&](std::string& 为何) { return 找UPnP路由(设.位置, 为何); },
-        [&](std::string& 为何) { return 找NATPMP网关(设.位置, 为何); }};
-    const auto 该结束 = [&] { return s->该结束(); };
+    const std::vector<找法> 找法们 = {[&](std::string& 为何) { return 找UPnP路由(设.位置, 为何); },
+                                      [&](std::string& 为何) { return 找NATPMP网关(设.位置, 为何); }};
     映射答复 答;
-    const auto 方式 =
-        求映射(找法们, s->端口, 设.租期秒, s->开始毫秒 + uint64_t(设.限时毫秒), 该结束, 答);
-    const auto 记下 = [&](const 映射答复& a) {
-        s->改([&](映射情况& q) {
-            q.阶 = a.成功 ? 阶段::已映射 : 阶段::失败;
-            q.原因 = a.原因;
-            if (a.成功) {
-                q.方式 = 方式->名字();
-                q.局域网地址 = a.局域网地址.empty() ? 本机 : a.局域网地址;
-                q.公网地址 = a.公网地址;
-                q.公网端口 = a.公网端口;
-            }
-        });
-    };
-    记下(答);
-    if (!方式) {
-        s->完结();
-        return;
+    const auto 方式 = 求映射(
+        找法们, s->端口, 设.租期秒, s->开始毫秒 + uint64_t(设.限时毫秒), [&] { return s->该结束(); }, 答);
+    s->记下(答, 方式 ? 方式->名字() : "", 本机);
+    if (方式) {
+        续租到结束(*s, *方式, 答.租期秒 > 0 ? 答.租期秒 : 设.租期秒, 本机);
+        方式->删除(s->端口, eng::ticks_ms() + uint64_t(设.收尾毫秒));
     }
-    // Renewed at half the lease the router granted, so it never runs out while the room is open.
-    int 租期 = 答.租期秒 > 0 ? 答.租期秒 : 设.租期秒;
-    while (!s->等结束(uint64_t(租期) * 500)) {
-        答 = 方式->映射(s->端口, 设.租期秒, eng::ticks_ms() + uint64_t(设.限时毫秒));
+    s->完结();
+}
+
+// Renewed at half the lease the router granted last, so it never runs out while the room is open.
+void 端口映射::续租到结束(会话& s, 路由方式& 方式, int 租期秒, const std::string& 本机) {
+    while (!s.等结束(uint64_t(租期秒) * 500)) {
+        映射答复 答 = 方式.映射(s.端口, s.设置.租期秒, eng::ticks_ms() + uint64_t(s.设置.限时毫秒));
         if (!答.成功) {
             答.原因 = "续租失败：" + 答.原因;
+        } else if (答.租期秒 > 0) {
+            租期秒 = 答.租期秒;
         }
-        记下(答);
-        租期 = 答.成功 && 答.租期秒 > 0 ? 答.租期秒 : 设.租期秒;
+        s.记下(答, 方式.名字(), 本机);
     }
-    方式->删除(s->端口, eng::ticks_ms() + uint64_t(设.收尾毫秒));
-    s->完结();
 }
 
 端口映射::~端口映射() {
@@ -161,10 +160,10 @@ void 端口映射::跟随房间(uint16_t 端口) {
         return;
     }
     已记录_ = q.阶;
-    if (q.阶 == 阶段::已映射) {
-        eng::log_info("端口映射：" + q.方式 + " 把公网 " + 地址文字(q.公网地址, q.公网端口) + " 转发到本机端口 " +
-                      std::to_string(q.端口));
-    } else if (q.阶 == 阶段::失败) {
+    if (q.阶 == 映射情况::阶段::已映射) {
+        eng::log_info("端口映射：" + q.方式 + " 把公网 " + 地址文字(q.公网地址, q.公网端口) +
+                      " 转发到本机端口 " + std::to_string(q.端口));
+    } else if (q.阶 == 映射情况::阶段::失败) {
         eng::log_warning("端口映射：路由器没有转发端口 " + std::to_string(q.端口) + "（" + q.原因 + "）");
     }
 }
@@ -182,8 +181,9 @@ void 端口映射::结束() {
     }
     std::lock_guard l(当前_->锁);
     映射情况 q = 当前_->情况;
-    if (q.阶 == 阶段::请求中 && eng::ticks_ms() - 当前_->开始毫秒 >= uint64_t(当前_->设置.限时毫秒)) {
-        q.阶 = 阶段::失败;
+    if (q.阶 == 映射情况::阶段::请求中 &&
+        eng::ticks_ms() - 当前_->开始毫秒 >= uint64_t(当前_->设置.限时毫秒)) {
+        q.阶 = 映射情况::阶段::失败;
         q.原因 = "路由器" + std::to_string(当前_->设置.限时毫秒) + "毫秒内没有答复";
     }
     return q;
@@ -198,18 +198,8 @@ void 端口映射::写入导出(nlohmann::json& 表) const {
     表["映射原因"] = q.原因;
 }
 
-const char* 阶段名(阶段 阶) {
-    switch (阶) {
-    case 阶段::无:
-        return "无";
-    case 阶段::不询问:
-        return "不询问";
-    case 阶段::请求中:
-        return "请求中";
-    case 阶段::已映射:
-        return "已映射";
-    case 阶段::失败:
-        return "失败";
-    }
-    return "";
+const char* 阶段名(映射情况::阶段 阶) {
+    // In the order of the enumeration.
+    constexpr const char* 名[] = {"无", "不询问", "请求中", "已映射", "失败"};
+    return 名[size_t(阶)];
 }

@@ -29,7 +29,7 @@ struct 映射情况 {
     enum class 阶段 { 无, 不询问, 请求中, 已映射, 失败 };
     阶段 阶 = 阶段::无;
     uint16_t 端口 = 0;
-    std::string 方式; // "UPnP" or "NAT-PMP" once mapped
+    std::string 方式;       // "UPnP" or "NAT-PMP" once mapped
     std::string 局域网地址; // empty until known
     std::string 公网地址;
     uint16_t 公网端口 = 0;
@@ -59,6 +59,7 @@ class 端口映射 {
   private:
     struct 会话;
     static void 映射线程(std::shared_ptr<会话> s);
+    static void 续租到结束(会话& s, 路由方式& 方式, int 租期秒, const std::string& 本机);
 
     std::shared_ptr<会话> 当前_;
     // The last ended mapping, until its removal is done: the next one waits for it, so that a removal

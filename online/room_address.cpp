@@ -22,7 +22,8 @@ std::optional<房间地址> 解析房间地址(std::string_view 文字, uint16_t
     房间地址 地址{std::string(文字.substr(0, 冒号)), 默认端口};
     if (冒号 != std::string_view::npos) {
         const std::string_view 数字 = 文字.substr(冒号 + 1);
-        const bool 全是数字 = std::all_of(数字.begin(), 数字.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool 全是数字 =
+            std::all_of(数字.begin(), 数字.end(), [](char c) { return c >= '0' && c <= '9'; });
         const auto 端口 = 全是数字 && 数字.size() <= 5 ? 解析整数(数字) : std::nullopt;
         if (!端口 || *端口 < 1 || *端口 > 65535) {
             return std::nullopt;

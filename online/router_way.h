@@ -24,8 +24,8 @@ struct 映射答复 {
     std::string 局域网地址; // this machine's address as the router sees it
     std::string 公网地址;
     uint16_t 公网端口 = 0;
-    int 租期秒 = 0;      // the lease the router granted
-    std::string 原因;   // why it failed
+    int 租期秒 = 0;   // the lease the router granted
+    std::string 原因; // why it failed
 };
 
 class 路由方式 {

@@ -25,14 +25,16 @@ class UPnP路由 final : public 路由方式 {
     映射答复 映射(uint16_t 端口, int 租期秒, uint64_t) override {
         映射答复 答;
         char 公网[40] = {};
-        if (UPNP_GetExternalIPAddress(地址表_.controlURL, 描述_.first.servicetype, 公网) != UPNPCOMMAND_SUCCESS ||
+        if (UPNP_GetExternalIPAddress(地址表_.controlURL, 描述_.first.servicetype, 公网) !=
+                UPNPCOMMAND_SUCCESS ||
             公网[0] == '\0') {
             答.原因 = "UPnP路由器没有给出公网地址";
             return 答;
         }
         const std::string 口 = std::to_string(端口), 期 = std::to_string(租期秒);
-        const int 结果 = UPNP_AddPortMapping(地址表_.controlURL, 描述_.first.servicetype, 口.c_str(), 口.c_str(),
-                                             局域网地址_.c_str(), k映射说明, "TCP", nullptr, 期.c_str());
+        const int 结果 =
+            UPNP_AddPortMapping(地址表_.controlURL, 描述_.first.servicetype, 口.c_str(), 口.c_str(),
+                                局域网地址_.c_str(), k映射说明, "TCP", nullptr, 期.c_str());
         if (结果 != UPNPCOMMAND_SUCCESS) {
             答.原因 = "UPnP路由器拒绝转发（错误 " + std::to_string(结果) + "）";
             return 答;
@@ -53,10 +55,12 @@ class UPnP路由 final : public 路由方式 {
 
 // Every kind of gateway answers to one of these, and they are all asked at once, so discovery takes one
 // wait however many kinds stay silent: a second, the shortest the library waits.
-constexpr const char* k设备类型[] = {
-    "urn:schemas-upnp-org:device:InternetGatewayDevice:1", "urn:schemas-upnp-org:device:InternetGatewayDevice:2",
-    "urn:schemas-upnp-org:service:WANIPConnection:1",      "urn:schemas-upnp-org:service:WANIPConnection:2",
-    "urn:schemas-upnp-org:service:WANPPPConnection:1",     nullptr};
+constexpr const char* k设备类型[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                     "urn:schemas-upnp-org:device:InternetGatewayDevice:2",
+                                     "urn:schemas-upnp-org:service:WANIPConnection:1",
+                                     "urn:schemas-upnp-org:service:WANIPConnection:2",
+                                     "urn:schemas-upnp-org:service:WANPPPConnection:1",
+                                     nullptr};
 
 } // namespace
 
@@ -65,9 +69,9 @@ std::unique_ptr<路由方式> 找UPnP路由(const 路由器位置& 位置, std::
     IGDdatas 描述{};
     char 局域网地址[64] = {};
     int 错误 = 0;
-    UPNPDev* 设备 = upnpDiscoverDevices(k设备类型, k发现毫秒,
-                                        位置.组播接口.empty() ? nullptr : 位置.组播接口.c_str(), nullptr,
-                                        位置.组播源端口, 0, (unsigned char)位置.组播TTL, &错误, 1);
+    UPNPDev* 设备 =
+        upnpDiscoverDevices(k设备类型, k发现毫秒, 位置.组播接口.empty() ? nullptr : 位置.组播接口.c_str(),
+                            nullptr, 位置.组播源端口, 0, (unsigned char)位置.组播TTL, &错误, 1);
     if (!设备) {
         原因 = "没有找到UPnP路由器";
         return nullptr;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -95,8 +97,9 @@ TEST_F(端口映射测试, UPnPFirstThenNATPMPEachAskedForTheRoomPortAndRemovedW
         const auto 映射请求 = natpmp->请求("映射");
         if (std::string(e.方式) == "NAT-PMP") {
             ASSERT_EQ(映射请求.size(), 1u);
-            EXPECT_EQ(映射请求[0].参数, (std::map<std::string, std::string>{
-                                            {"协议", "TCP"}, {"内部端口", "7777"}, {"外部端口", "7777"}, {"租期", "3600"}}));
+            EXPECT_EQ(映射请求[0].参数,
+                      (std::map<std::string, std::string>{
+                          {"协议", "TCP"}, {"内部端口", "7777"}, {"外部端口", "7777"}, {"租期", "3600"}}));
         } else {
             EXPECT_TRUE(映射请求.empty()) << "NAT-PMP is not asked once UPnP mapped the port";
         }
@@ -110,8 +113,9 @@ TEST_F(端口映射测试, UPnPFirstThenNATPMPEachAskedForTheRoomPortAndRemovedW
                           {"NewRemoteHost", ""}, {"NewExternalPort", "7777"}, {"NewProtocol", "TCP"}}));
         } else {
             ASSERT_TRUE(natpmp->等请求("映射", 2));
-            EXPECT_EQ(natpmp->请求("映射")[1].参数, (std::map<std::string, std::string>{
-                                                        {"协议", "TCP"}, {"内部端口", "7777"}, {"外部端口", "0"}, {"租期", "0"}}));
+            EXPECT_EQ(natpmp->请求("映射")[1].参数,
+                      (std::map<std::string, std::string>{
+                          {"协议", "TCP"}, {"内部端口", "7777"}, {"外部端口", "0"}, {"租期", "0"}}));
             if (igd) {
                 EXPECT_TRUE(igd->请求("DeletePortMapping").empty()) << "a refused mapping is not removed";
             }
@@ -172,17 +176,22 @@ TEST_F(端口映射测试, TheLeaseTheRouterGrantsIsRenewedAtItsHalf) {
 }
 
 TEST_F(端口映射测试, ANewRoomOnThePortWaitsForTheOldRoomsRemoval) {
-    有NATPMP();
+    // The old room's request is still with a slow router when the new room on the same port asks.
+    有IGD(IGD替身::脾气::压住映射);
     开始();
-    ASSERT_TRUE(等阶段(阶段::已映射));
+    ASSERT_TRUE(igd->等请求("AddPortMapping"));
     映射.跟随房间(0);
     映射.跟随房间(k房间端口);
-    ASSERT_TRUE(等阶段(阶段::已映射));
-    std::vector<std::string> 租期;
-    for (const auto& r : natpmp->请求("映射")) {
-        租期.push_back(r.参数.at("租期"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300)); // past the new room's discovery
+    igd->放行();
+    ASSERT_TRUE(等阶段(阶段::已映射, 5000));
+    std::vector<std::string> 动作;
+    for (const auto& r : igd->请求()) {
+        if (r.动作 == "AddPortMapping" || r.动作 == "DeletePortMapping") {
+            动作.push_back(r.动作);
+        }
     }
-    EXPECT_EQ(租期, (std::vector<std::string>{"3600", "0", "3600"}))
+    EXPECT_EQ(动作, (std::vector<std::string>{"AddPortMapping", "DeletePortMapping", "AddPortMapping"}))
         << "a late removal of the old room would undo the new room's mapping";
 }
 

@@ -123,7 +123,8 @@ inline uint16_t 空闲UDP端口() {
 // AddPortMapping and DeletePortMapping as a connected gateway does.
 class IGD替身 final : public 替身服务 {
   public:
-    enum class 脾气 { 照办, 拒绝映射, 不答 };
+    // 压住映射: AddPortMapping waits for 放行(), as a slow router would keep it waiting.
+    enum class 脾气 { 照办, 拒绝映射, 不答, 压住映射 };
     static constexpr const char* 公网地址 = "93.184.216.34";
 
     explicit IGD替身(脾气 性子 = 脾气::照办) : 性子_(性子) {
@@ -139,6 +140,16 @@ class IGD替身 final : public 替身服务 {
         for (int c : 挂着_) {
             ::close(c);
         }
+    }
+    // The held AddPortMappings are answered, and the ones after them at once.
+    void 放行() {
+        std::lock_guard l(挂锁_);
+        性子_ = 脾气::照办;
+        for (int c : 挂着_) {
+            应答(c, "AddPortMapping");
+            ::close(c);
+        }
+        挂着_.clear();
     }
     std::string 描述地址() const { return "http://127.0.0.1:" + std::to_string(端口_) + "/rootDesc.xml"; }
 
@@ -159,7 +170,8 @@ class IGD替身 final : public 替身服务 {
                 r.参数[(*i)[1]] = (*i)[2];
             }
             记(r);
-            if (性子_ == 脾气::不答) {
+            std::lock_guard l(挂锁_);
+            if (性子_ == 脾气::不答 || (性子_ == 脾气::压住映射 && 动作 == "AddPortMapping")) {
                 挂着_.push_back(c); // the connection stays open and silent
                 return;
             }
@@ -172,7 +184,8 @@ class IGD替身 final : public 替身服务 {
             回(c, "500 Internal Server Error",
                信封("<s:Fault><faultcode>s:Client</faultcode><faultstring>UPnPError</faultstring><detail>"
                     "<UPnPError xmlns=\"urn:schemas-upnp-org:control-1-0\"><errorCode>718</errorCode>"
-                    "<errorDescription>ConflictInMappingEntry</errorDescription></UPnPError></detail></s:Fault>"));
+                    "<errorDescription>ConflictInMappingEntry</errorDescription></UPnPError></detail></"
+                    "s:Fault>"));
             return;
         }
         std::string 值;
@@ -183,8 +196,8 @@ class IGD替身 final : public 替身服务 {
             值 = std::string("<NewExternalIPAddress>") + 公网地址 + "</NewExternalIPAddress>";
         }
         回(c, "200 OK",
-           信封("<u:" + 动作 + "Response xmlns:u=\"urn:schemas-upnp-org:service:WANIPConnection:1\">" + 值 + "</u:" +
-                动作 + "Response>"));
+           信封("<u:" + 动作 + "Response xmlns:u=\"urn:schemas-upnp-org:service:WANIPConnection:1\">" + 值 +
+                "</u:" + 动作 + "Response>"));
     }
     static std::string 信封(const std::string& 体) {
         return "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
@@ -221,25 +234,31 @@ class IGD替身 final : public 替身服务 {
         return 收;
     }
     static void 回(int c, const std::string& 状态, const std::string& 体) {
-        const std::string 全 = "HTTP/1.1 " + 状态 + "\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nContent-Length: " +
-                               std::to_string(体.size()) + "\r\nConnection: close\r\n\r\n" + 体;
+        const std::string 全 =
+            "HTTP/1.1 " + 状态 +
+            "\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nContent-Length: " + std::to_string(体.size()) +
+            "\r\nConnection: close\r\n\r\n" + 体;
         (void)!::send(c, 全.data(), 全.size(), MSG_NOSIGNAL);
     }
 
     static constexpr const char* k描述 =
         "<?xml version=\"1.0\"?><root xmlns=\"urn:schemas-upnp-org:device-1-0\"><specVersion><major>1</major>"
-        "<minor>0</minor></specVersion><device><deviceType>urn:schemas-upnp-org:device:InternetGatewayDevice:1"
+        "<minor>0</minor></"
+        "specVersion><device><deviceType>urn:schemas-upnp-org:device:InternetGatewayDevice:1"
         "</deviceType><friendlyName>stand-in router</friendlyName><deviceList><device><deviceType>"
         "urn:schemas-upnp-org:device:WANDevice:1</deviceType><serviceList><service><serviceType>"
         "urn:schemas-upnp-org:service:WANCommonInterfaceConfig:1</serviceType><serviceId>"
         "urn:upnp-org:serviceId:WANCommonIFC1</serviceId><controlURL>/ctl/CmnIfCfg</controlURL><eventSubURL>"
-        "/evt/CmnIfCfg</eventSubURL><SCPDURL>/WANCfg.xml</SCPDURL></service></serviceList><deviceList><device>"
+        "/evt/CmnIfCfg</eventSubURL><SCPDURL>/WANCfg.xml</SCPDURL></service></"
+        "serviceList><deviceList><device>"
         "<deviceType>urn:schemas-upnp-org:device:WANConnectionDevice:1</deviceType><serviceList><service>"
         "<serviceType>urn:schemas-upnp-org:service:WANIPConnection:1</serviceType><serviceId>"
         "urn:upnp-org:serviceId:WANIPConn1</serviceId><controlURL>/ctl/IPConn</controlURL><eventSubURL>"
-        "/evt/IPConn</eventSubURL><SCPDURL>/WANIPCn.xml</SCPDURL></service></serviceList></device></deviceList>"
+        "/evt/IPConn</eventSubURL><SCPDURL>/WANIPCn.xml</SCPDURL></service></serviceList></device></"
+        "deviceList>"
         "</device></deviceList></device></root>";
 
+    std::mutex 挂锁_;
     脾气 性子_;
     uint16_t 端口_ = 0;
     std::vector<int> 挂着_;
@@ -275,14 +294,15 @@ class SSDP替身 final : public 替身服务 {
         }
         const std::string 包(缓冲, size_t(n));
         std::smatch m;
-        if (!包.starts_with("M-SEARCH") || !std::regex_search(包, m, std::regex("\r\nST: *([^\r]*)", std::regex::icase))) {
+        if (!包.starts_with("M-SEARCH") ||
+            !std::regex_search(包, m, std::regex("\r\nST: *([^\r]*)", std::regex::icase))) {
             return;
         }
         const std::string st = m[1];
         记({"M-SEARCH", {{"ST", st}}});
         const std::string 答 = "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: " + st +
-                               "\r\nUSN: uuid:00000000-0000-0000-0000-000000000001::" + st + "\r\nLOCATION: " +
-                               描述地址_ + "\r\n\r\n";
+                               "\r\nUSN: uuid:00000000-0000-0000-0000-000000000001::" + st +
+                               "\r\nLOCATION: " + 描述地址_ + "\r\n\r\n";
         (void)!::sendto(fd_, 答.data(), 答.size(), 0, reinterpret_cast<sockaddr*>(&来自), 长);
     }
 
@@ -339,16 +359,17 @@ class NATPMP替身 final : public 替身服务 {
             const auto* b = reinterpret_cast<const unsigned char*>(&公网);
             答.insert(答.end(), b, b + 4);
         } else if ((操作 == 1 || 操作 == 2) && n == 12) {
-            const uint32_t 租期 = uint32_t(包[8]) << 24 | uint32_t(包[9]) << 16 | uint32_t(包[10]) << 8 | 包[11];
+            const uint32_t 租期 =
+                uint32_t(包[8]) << 24 | uint32_t(包[9]) << 16 | uint32_t(包[10]) << 8 | 包[11];
             记({"映射",
-               {{"协议", 操作 == 2 ? "TCP" : "UDP"},
-                {"内部端口", std::to_string(包[4] << 8 | 包[5])},
-                {"外部端口", std::to_string(包[6] << 8 | 包[7])},
-                {"租期", std::to_string(租期)}}});
+                {{"协议", 操作 == 2 ? "TCP" : "UDP"},
+                 {"内部端口", std::to_string(包[4] << 8 | 包[5])},
+                 {"外部端口", std::to_string(包[6] << 8 | 包[7])},
+                 {"租期", std::to_string(租期)}}});
             const uint32_t 给 = std::min(租期, 性子_.最长租期);
             const uint16_t 口 = 性子_.给端口;
-            答.insert(答.end(), {包[4], 包[5], uint8_t(口 >> 8), uint8_t(口), uint8_t(给 >> 24), uint8_t(给 >> 16),
-                               uint8_t(给 >> 8), uint8_t(给)});
+            答.insert(答.end(), {包[4], 包[5], uint8_t(口 >> 8), uint8_t(口), uint8_t(给 >> 24),
+                                 uint8_t(给 >> 16), uint8_t(给 >> 8), uint8_t(给)});
         } else {
             return;
         }
