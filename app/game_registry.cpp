@@ -132,7 +132,11 @@ void register_game(eng::App& app) {
     注册前台场景(app.world());
     注册战斗场景(app.world());
     app.add_dump_section("列表卡牌", [w = &app.world()] { return 列表视图::导出(*w); });
-    app.add_dump_section("联机", [] { return 联机::导出(); });
+    app.add_dump_section("联机", [] {
+        auto 表 = 联机::导出();
+        联机::映射.写入导出(表);
+        return 表;
+    });
     const auto& scene = app.options().scene;
     const auto 种子 = 局种子(app.options());
     std::string 首个场景 = "开始界面";
@@ -163,4 +167,7 @@ void start_game(eng::App& app) {
     摄像机::启动(app.world());
     敌方手牌管理::启动(app.world());
     联机对象::启动(app.world());
+    // Only a player at a window can be the host a friend outside the home network joins; tests and tools
+    // run headless and never touch the router.
+    联机::映射.设置.询问路由器 = !app.options().headless;
 }

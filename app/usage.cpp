@@ -31,8 +31,8 @@ constexpr 用法行 k选项[] = {
     {"--row N", "with --scene 战斗: a run battle at map row N"},
     {"--hp N", "with --scene 战斗: the player's hero health"},
     {"--host", "open the online deck builder and create a room"},
-    {"--join ADDRESS", "open the online deck builder and join the room at this IPv4 address"},
-    {"--port N", "with --host or --join: the port instead of 7777"},
+    {"--join ADDRESS[:PORT]", "open the online deck builder and join the room at this IPv4 address or host name"},
+    {"--port N", "with --host or --join ADDRESS: the port instead of 7777"},
     {"--run-seed N", "the map seed of the next new run (not 0); with --scene 地图 that run's map"},
 };
 

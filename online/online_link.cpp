@@ -6,6 +6,7 @@
 #include "core/background.h"
 #include "engine/log.h"
 #include "hand/battle_body.h"
+#include "online/room_address.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ void 联机::加入房间(const std::string& ip) {
     断开连接();
     ++状态.线程代;
     状态.状态文字 = "正在连接 " + ip + " ……";
-    传输.加入房间(ip, 状态.端口);
+    // An address that cannot be one fails the join like a host nobody answers at.
+    const auto 目标 = 解析房间地址(ip, 状态.端口).value_or(房间地址{"", 状态.端口});
+    传输.加入房间(目标.主机, 目标.端口);
 }
 
 void 联机::发消息(const std::string& 行) {

@@ -5,6 +5,7 @@
 #include "core/text_tools.h"
 #include "hand/battle_options.h"
 #include "online/online_state.h"
+#include "online/room_address.h"
 
 namespace {
 using 选项表 = std::map<std::string, std::string>;
@@ -51,6 +52,14 @@ std::optional<std::string> 应用联机选项(const 选项表& 选项) {
             return "--port 要求 1 到 65535 的端口号：“" + *值 + "”";
         }
         端口 = uint16_t(*n);
+    }
+    if (const std::string* 值 = 取选项(选项, "--join")) {
+        if (!解析房间地址(*值, 联机::默认端口)) {
+            return "--join 要求 地址 或 地址:端口（地址可以是主机名）：“" + *值 + "”";
+        }
+        if (端口 && 值->find(':') != std::string::npos) {
+            return "--join 的地址已带端口，不能再加 --port";
+        }
     }
     if (const std::string* 值 = 取选项(选项, "--deck")) {
         std::string 原因;

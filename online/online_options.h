@@ -1,5 +1,6 @@
 // 联机选项: the developer options that open the online deck builder straight from the command line: host a
-// room (--host) or join one (--join ADDRESS), on another port than 7777 (--port N), with a deck (--deck).
+// room (--host) or join one (--join ADDRESS[:PORT], the address or a host name), on another port than 7777
+// (--port N), with a deck (--deck).
 #pragma once
 
 #include <map>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "online/port_mapping.h"
 #include "online/transport.h"
 
 #include <nlohmann/json.hpp>
@@ -102,8 +103,12 @@ class 联机 {
     };
     static 状态表 状态;
     static 联机传输 传输;
+    // The router's forwarding of this side's room port.
+    static 端口映射 映射;
     static void 恢复初值() {
         传输.关闭();
+        映射.结束();
+        映射.设置 = {};
         状态 = {};
     }
 
@@ -151,3 +156,4 @@ class 联机 {
 
 inline 联机::状态表 联机::状态{};
 inline 联机传输 联机::传输{};
+inline 端口映射 联机::映射{};

@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/imgui_layer.h"
 #include "engine/world.h"
+#include "online/lobby_addresses.h"
 #include "online/online_object.h"
 #include "online/online_state.h"
 
@@ -127,6 +128,9 @@ void 联机对象::绘制联机窗口() {
             ImGui::PushTextWrapPos(0);
             ImGui::TextUnformatted(联机::状态.状态文字.c_str());
             ImGui::PopTextWrapPos();
+            if (联机::状态.模式 == 1) {
+                绘制大厅地址(联机::映射.情况());
+            }
             if (ImGui::Button("取消", {-1, 25})) {
                 回到开始界面();
             }

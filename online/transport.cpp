@@ -97,7 +97,8 @@ void 联机传输::加入线程(std::shared_ptr<会话> s, std::string ip, uint1
     线程收尾 收尾{活线程_};
     s->告知(网络事件::种类::状态, "正在连接 " + ip + " ……");
     eng::TcpSocket 套接字;
-    if (!套接字.connect(ip, 端口, 连接超时毫秒)) {
+    // A host name is looked up here, off the main thread: a slow name server holds up no frame.
+    if (!套接字.connect(eng::resolve_ipv4(ip).value_or(ip), 端口, 连接超时毫秒)) {
         s->失败("连接失败！请检查IP是否正确、对方是否已建房");
         return;
     }

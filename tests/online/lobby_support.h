@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/background.h"
+#include "engine/input.h"
 #include "online/online_object.h"
 #include "online/online_state.h"
 #include "tests/decks/decks_support.h"
@@ -23,6 +24,15 @@ class 大厅夹具 : public 卡组夹具 {
         客.断开();
         联机::传输.心跳间隔 = 联机传输::心跳间隔毫秒;
         卡组夹具::TearDown();
+    }
+    // A click at a screen pixel, as the immediate-mode windows take it.
+    void 点(eng::Vec2 像素) {
+        世界().input().push(eng::InputEvent::move(像素));
+        帧();
+        世界().input().push(eng::InputEvent::press(0));
+        帧();
+        世界().input().push(eng::InputEvent::release(0));
+        帧();
     }
     // Frames until 条件 holds (false when it never did within a few seconds).
     bool 帧直到(const std::function<bool()>& 条件) {

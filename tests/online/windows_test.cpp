@@ -29,14 +29,6 @@ class 联机窗口 : public 测试::大厅夹具 {
         打开自选卡();
         帧(2);
     }
-    void 点(eng::Vec2 像素) {
-        世界().input().push(eng::InputEvent::move(像素));
-        帧();
-        世界().input().push(eng::InputEvent::press(0));
-        帧();
-        世界().input().push(eng::InputEvent::release(0));
-        帧();
-    }
 };
 
 constexpr 像素区 k大厅{10, 70, 340, 235};
@@ -80,7 +72,7 @@ TEST_F(联机窗口, TheLobbyIdleWaitingAndCancelledAndItsAddressKeepsToASCII) {
     EXPECT_FALSE(牌本体::鼠标在作弊窗口内);
 
     const uint16_t 端口 = 联机::传输.监听端口();
-    点({180, 201}); // "取消"
+    点({180, 229}); // "取消", under the room's LAN address
     EXPECT_TRUE(帧直到([&] { return 世界().active_scene() == "开始界面"; }));
     EXPECT_FALSE(联机::联机中());
     eng::TcpListener 再听;
