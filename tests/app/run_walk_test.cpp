@@ -98,7 +98,7 @@ class 爬塔一局 {
     std::unique_ptr<eng::App> app_;
 };
 
-constexpr eng::Vec2 k试炼{0, -0.8f}, k离开{-7.7f, 4.1f};
+constexpr eng::Vec2 k试炼{0, -0.8f}, k离开{-7.7f, 4.1f}, k继续{0, 0.6f};
 
 TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere) {
     TempDir d;
@@ -152,6 +152,10 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
     ASSERT_TRUE(局.等到场景("开始界面"));
     局.帧(60);
     局.点击(k试炼);
+    ASSERT_TRUE(局.等到场景("初始卡组"));
+    局.等幕布散去();
+    局.帧(30);
+    局.点击(k继续);
     ASSERT_TRUE(局.等到地图());
     EXPECT_EQ(背景::玩家位置, (eng::Vec3{-2, 3, -200}));
     EXPECT_EQ(背景::构筑, 离开前的构筑);
