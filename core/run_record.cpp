@@ -81,7 +81,7 @@ std::optional<局记录> 读记录JSON(const nlohmann::json& j, bool 要结果) 
 
 bool 追加局记录(const std::string& 数据目录, const 局记录& 记录) {
     const std::string 路径 = 记录路径(数据目录);
-    const int fd = ::open(路径.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(路径.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     struct stat 信息 {};
     if (fd < 0 || ::fstat(fd, &信息) != 0 || !S_ISREG(信息.st_mode)) {
         eng::log_error("局记录无法写入（不是普通文件或无法打开）：" + 路径);
