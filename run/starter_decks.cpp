@@ -73,6 +73,11 @@ void 初始卡组::新的一局() {
     背景::本局 = {};
     背景::第一次生成 = true;
     背景::我方本体血量 = 30;
+    // As in a fresh process: a run started after another in the same session carries nothing of it over, so
+    // the same seed gives the same run.
+    背景::纸片 = 0;
+    背景::小卡池.clear();
+    背景::整局效果.clear();
     for (int i = 0; i < 槽数; ++i) {
         新建初始卡组图标(world(), i);
     }
