@@ -221,7 +221,9 @@ TEST(RunWalk, ATypedSeedRunAbandonedIsInTheRecordAndTheSameSeedMeetsTheSameRooms
     局.点击(k试炼);
     ASSERT_TRUE(局.来到("初始卡组"));
     局.点击(k放弃);
+    局.帧(90);
     EXPECT_EQ(局.世界().active_scene(), "初始卡组") << "one click only asks again";
+    EXPECT_NE(eng::App::current().prefs().get_string("存档"), "");
     局.点击(k放弃);
     ASSERT_TRUE(局.来到("局终"));
     const nlohmann::json 总结 = 局.导出()["局终"];
