@@ -166,7 +166,8 @@ void 战败(eng::World& 世界) {
     }
     冻结棋盘();
     提示("游戏终于结束了……");
-    const std::string 终结 = 背景::boss名.value_or("第 " + std::to_string(int(背景::玩家位置.y)) + " 层的战斗");
+    const std::string 终结 =
+        背景::boss名.value_or("第 " + std::to_string(int(背景::玩家位置.y)) + " 层的战斗");
     背景::boss名.reset();
     if (背景::关卡模式) {
         // A stored run waits untouched while a level is played.

@@ -54,11 +54,11 @@ nlohmann::json 记录JSON(const 局记录& r) {
     for (const auto& 点 : r.路径) {
         路径.push_back({点[0], 点[1]});
     }
-    return {{"类型", r.类型}, {"种子", r.种子},       {"每日", r.每日},       {"重玩", r.重玩},
-            {"日期", r.日期}, {"开始", r.开始},       {"结束", r.结束},       {"结果", r.结果},
-            {"层数", r.层数}, {"初始卡组", r.初始卡组}, {"终结", r.终结},     {"卡组", r.卡组},
-            {"路径", 路径},   {"胜场", r.胜场},       {"纸片获得", r.纸片获得}, {"纸片花费", r.纸片花费},
-            {"加入", r.加入}, {"移除", r.移除},       {"用时", r.用时},       {"关卡号", r.关卡号}};
+    return {{"类型", r.类型}, {"种子", r.种子},         {"每日", r.每日},         {"重玩", r.重玩},
+            {"日期", r.日期}, {"开始", r.开始},         {"结束", r.结束},         {"结果", r.结果},
+            {"层数", r.层数}, {"初始卡组", r.初始卡组}, {"终结", r.终结},         {"卡组", r.卡组},
+            {"路径", 路径},   {"胜场", r.胜场},         {"纸片获得", r.纸片获得}, {"纸片花费", r.纸片花费},
+            {"加入", r.加入}, {"移除", r.移除},         {"用时", r.用时},         {"关卡号", r.关卡号}};
 }
 
 std::optional<局记录> 读记录JSON(const nlohmann::json& j, bool 要结果) {
@@ -81,7 +81,8 @@ std::optional<局记录> 读记录JSON(const nlohmann::json& j, bool 要结果) 
 
 bool 追加局记录(const std::string& 数据目录, const 局记录& 记录) {
     const std::string 路径 = 记录路径(数据目录);
-    const int fd = ::open(路径.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(路径.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     struct stat 信息 {};
     if (fd < 0 || ::fstat(fd, &信息) != 0 || !S_ISREG(信息.st_mode)) {
         eng::log_error("局记录无法写入（不是普通文件或无法打开）：" + 路径);

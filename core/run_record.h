@@ -21,14 +21,14 @@ struct 局记录 {
     std::string 类型 = 爬塔;
     uint32_t 种子 = 0;
     bool 每日 = false;
-    bool 重玩 = false;  // a daily challenge played again on its day
-    std::string 日期;   // the daily challenge's UTC day, "2027-01-04"
-    int64_t 开始 = 0;   // Unix seconds
+    bool 重玩 = false; // a daily challenge played again on its day
+    std::string 日期;  // the daily challenge's UTC day, "2027-01-04"
+    int64_t 开始 = 0;  // Unix seconds
     int64_t 结束 = 0;
-    std::string 结果;   // empty while the run goes on
+    std::string 结果; // empty while the run goes on
     int 层数 = 0;
     int 初始卡组 = -1;
-    std::string 终结;   // the boss or battle that ended it, or 放弃
+    std::string 终结; // the boss or battle that ended it, or 放弃
     std::vector<std::string> 卡组;
     std::vector<std::array<int, 2>> 路径; // (row, column) of every node entered, in order
     int 胜场 = 0;

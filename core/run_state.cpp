@@ -27,7 +27,8 @@ bool 是已知卡牌(const std::string& 名) {
 std::vector<std::string> 修正存档(存档记录& 记录) {
     std::vector<std::string> 修正;
     for (auto* 列表 : {&记录.构筑, &记录.小卡池}) {
-        const auto 去掉 = std::erase_if(*列表, [](const std::string& 名) { return !名.empty() && !是已知卡牌(名); });
+        const auto 去掉 =
+            std::erase_if(*列表, [](const std::string& 名) { return !名.empty() && !是已知卡牌(名); });
         if (去掉 > 0) {
             修正.push_back("去掉了 " + std::to_string(去掉) + " 张未知卡牌");
         }

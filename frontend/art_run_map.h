@@ -1,5 +1,6 @@
-// The run map's own pictures: the treasure map on notebook paper under the nodes, and the pencil cross
-// over a visited node, and the plain notebook page. The nodes and the bosses are drawn with the other screens and story pictures.
+// The run map's own pictures: the treasure map on notebook paper under the nodes, the pencil cross over a
+// visited node, and the plain notebook page of the summary and record screens. The nodes and the bosses are
+// drawn with the other screens and story pictures.
 #pragma once
 
 namespace 图名 {

@@ -22,8 +22,8 @@ void 纸条按钮::on_pointer_up() {
     按下(*this);
 }
 
-纸条按钮& 放置纸条按钮(eng::World& 世界, const std::string& 文字, eng::Vec3 位置, std::function<void(纸条按钮&)> 按下,
-                       float 大小) {
+纸条按钮& 放置纸条按钮(eng::World& 世界, const std::string& 文字, eng::Vec3 位置,
+                       std::function<void(纸条按钮&)> 按下, float 大小) {
     auto& o = 世界.create("纸条按钮");
     o.transform.local_position = 位置;
     o.transform.local_scale = {大小, 大小, 1};

@@ -23,5 +23,5 @@ class 纸条按钮 final : public eng::Component {
     void on_pointer_up() override;
 };
 
-纸条按钮& 放置纸条按钮(eng::World& 世界, const std::string& 文字, eng::Vec3 位置, std::function<void(纸条按钮&)> 按下,
-                       float 大小 = 4);
+纸条按钮& 放置纸条按钮(eng::World& 世界, const std::string& 文字, eng::Vec3 位置,
+                       std::function<void(纸条按钮&)> 按下, float 大小 = 4);

@@ -36,8 +36,8 @@ std::string 日子(int64_t 秒) {
 }
 
 std::string 行文字(const 局记录& r) {
-    return 日子(r.结束) + "  种子 " + 局种子::文字(int(r.种子)) + "  " + r.结果 + "  第 " + std::to_string(r.层数) +
-           " 层" + (r.每日 ? (r.重玩 ? "  每日（重玩）" : "  每日") : "");
+    return 日子(r.结束) + "  种子 " + 局种子::文字(int(r.种子)) + "  " + r.结果 + "  第 " +
+           std::to_string(r.层数) + " 层" + (r.每日 ? (r.重玩 ? "  每日（重玩）" : "  每日") : "");
 }
 
 std::string 百分比(int 胜, int 局) {
@@ -169,7 +169,8 @@ void 记录行::on_pointer_up() {
 void 记录列表::update() {
     auto& p = object().transform.local_position;
     const int 行数 = int(object().children().size());
-    p.y = std::clamp(p.y - world().input().wheel() * 3 * k行距, 0.f, std::max(0.f, float(行数) * k行距 - (顶 - 底)));
+    p.y = std::clamp(p.y - world().input().wheel() * 3 * k行距, 0.f,
+                     std::max(0.f, float(行数) * k行距 - (顶 - 底)));
     for (eng::GameObject* 子 : object().children()) {
         const float y = 子->transform.local_position.y + p.y;
         子->set_active(y <= 顶 + 0.01f && y >= 底);

@@ -103,7 +103,8 @@ void 画费用曲线(eng::World& 世界, const 局记录& r, eng::Vec2 左下) {
         const float 高 = 1.4f * float(曲线[size_t(i)]) / float(最高);
         if (曲线[size_t(i)] > 0) {
             画线(世界, {x, 左下.y}, {x, 左下.y + 高}, 0.3f, {0.36f, 0.52f, 0.78f, 0.85f});
-            写字(世界, std::to_string(曲线[size_t(i)]), {x, 左下.y + 高 + 0.05f, 0}, 2, eng::TextAlign::Bottom);
+            写字(世界, std::to_string(曲线[size_t(i)]), {x, 左下.y + 高 + 0.05f, 0}, 2,
+                 eng::TextAlign::Bottom);
         }
         写字(世界, i + 1 == 局终::曲线格数 ? "7+" : std::to_string(i), {x, 左下.y - 0.05f, 0}, 2,
              eng::TextAlign::Top);
@@ -132,10 +133,13 @@ void 搭建局终(eng::World& 世界) {
     for (size_t i = 0; i < 行.size(); ++i) {
         写字(世界, 行[i], {-6.2f, 3.3f - 0.5f * float(i), 0}, 3, eng::TextAlign::TopLeft, {0, 0});
     }
-    放置纸条按钮(世界, "复制种子", {-0.2f, 3.1f, 0}, [种子文字](纸条按钮&) {
-        eng::set_clipboard_text(种子文字);
-        MessageCenter::Broadcast(消息::提示文字, "已复制种子 " + 种子文字);
-    }, 3);
+    放置纸条按钮(
+        世界, "复制种子", {-0.2f, 3.1f, 0},
+        [种子文字](纸条按钮&) {
+            eng::set_clipboard_text(种子文字);
+            MessageCenter::Broadcast(消息::提示文字, "已复制种子 " + 种子文字);
+        },
+        3);
     // The box is centred on the label: its top-left corner stands under the lines above.
     写字(世界, "最终卡组（" + std::to_string(r.卡组.size()) + " 张）" + 牌名单(r.卡组, 12),
          {-6.2f + 4.3f, -0.75f - 0.6f, 0}, 2.4f, eng::TextAlign::TopLeft, {8.6f, 1.2f});

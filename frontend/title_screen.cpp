@@ -23,7 +23,7 @@ struct 按钮去向 {
 // Types 101 and 201 act on press and never leave the screen.
 constexpr 按钮去向 k去向[] = {
     {0, nullptr, "自选卡"}, {-1, "试炼", "初始卡组"}, {-2, "图鉴", "图鉴"},   {-3, "联机", "自选卡"},
-    {-4, "设置", "设置"},   {-5, "记录", "记录"},     {101, "开始", nullptr},   {201, "新建", nullptr},
+    {-4, "设置", "设置"},   {-5, "记录", "记录"},     {101, "开始", nullptr}, {201, "新建", nullptr},
 };
 
 const 按钮去向* 去向(int 类型) {

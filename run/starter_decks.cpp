@@ -1,12 +1,12 @@
 // 初始卡组.
 #include "run/starter_decks.h"
 
+#include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
-#include "engine/world.h"
-#include "battle/outside_links.h"
 #include "engine/app.h"
+#include "engine/world.h"
 #include "run/run_seed.h"
 #include "run/starter_deck_icon.h"
 

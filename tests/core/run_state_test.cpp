@@ -88,12 +88,22 @@ TEST(RunSave, AStoredRunOutOfRangeIsMendedWithALogLineAndAToast) {
     };
     const 例 例们[] = {
         {"unknown cards, health below 1, scraps beyond any run",
-         "5,0,3,-200,2147483647,-5,普通僵尸&不存在的牌&普通僵尸,不存在的牌&小鸟,", {"普通僵尸", "普通僵尸"},
-         {"小鸟"}, 0, 30, true},
+         "5,0,3,-200,2147483647,-5,普通僵尸&不存在的牌&普通僵尸,不存在的牌&小鸟,",
+         {"普通僵尸", "普通僵尸"},
+         {"小鸟"},
+         0,
+         30,
+         true},
         {"health above the most", "5,0,3,-200,3,1000,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 3, 30, true},
         {"negative scraps", "5,0,3,-200,-1,20,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 0, 20, true},
         {"the lowest values", "5,0,3,-200,0,1,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 0, 1, false},
-        {"the highest values", "5,0,3,-200,99999,999,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 99999, 999, false},
+        {"the highest values",
+         "5,0,3,-200,99999,999,普通僵尸,小鸟,",
+         {"普通僵尸"},
+         {"小鸟"},
+         99999,
+         999,
+         false},
     };
     TempDir 数据;
     测试::无头游戏 游戏(数据.path);
@@ -132,7 +142,8 @@ TEST(RunSave, AnOlderSaveWithoutTheRunsOwnRecordLoadsAndStartsOneFromItsSeed) {
     ASSERT_EQ(背景::读取存档(), 存档状态::已恢复);
     EXPECT_EQ(背景::本局.胜场, 3) << "kept beside the save";
     EXPECT_EQ(背景::本局.路径, (std::vector<std::array<int, 2>>{{1, 0}, {2, 1}}));
-    EXPECT_EQ(游戏.偏好().get_string(偏好键::存档), "-5,1,4,-200,6,21,普通僵尸,小鸟,") << "the save text as it was";
+    EXPECT_EQ(游戏.偏好().get_string(偏好键::存档), "-5,1,4,-200,6,21,普通僵尸,小鸟,")
+        << "the save text as it was";
 }
 
 TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {

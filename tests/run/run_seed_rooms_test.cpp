@@ -5,8 +5,8 @@
 #include "frontend/scene_basics.h"
 #include "hand/battle_body.h"
 #include "hand/card_list.h"
-#include "run/map_generator.h"
 #include "run/map_entry.h"
+#include "run/map_generator.h"
 #include "run/run_seed.h"
 #include "tests/run/map_support.h"
 
@@ -134,9 +134,9 @@ TEST(RunSeed, StreamsTellNodesRoomsAndSeedsApart) {
     EXPECT_EQ(基, 局种子::房间流(5, 3, -1, "商店"));
     EXPECT_EQ(局种子::房间流(5, 3, -1, "商店"), 局种子::房间流(5 - (1ll << 32), 3, -1, "商店"))
         << "the seed's 32 bits, as the map reads them";
-    for (const uint64_t 别 : {局种子::房间流(6, 3, -1, "商店"), 局种子::房间流(5, 4, -1, "商店"),
-                               局种子::房间流(5, 3, 0, "商店"), 局种子::房间流(5, 3, -1, "战斗"),
-                               局种子::房间流(5, -1, 3, "商店")}) {
+    for (const uint64_t 别 :
+         {局种子::房间流(6, 3, -1, "商店"), 局种子::房间流(5, 4, -1, "商店"), 局种子::房间流(5, 3, 0, "商店"),
+          局种子::房间流(5, 3, -1, "战斗"), 局种子::房间流(5, -1, 3, "商店")}) {
         EXPECT_NE(基, 别);
     }
 }

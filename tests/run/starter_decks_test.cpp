@@ -1,8 +1,8 @@
 // The first screen of a run on the real scene: a stored run resumes on the map at once, otherwise the ten
 // icons show, the real decks preview their cards and a press takes one on to the follow-up sets.
-#include "run/starter_deck_icon.h"
 #include "frontend/paper_button.h"
 #include "frontend/run_start_panel.h"
+#include "run/starter_deck_icon.h"
 #include "run/starter_decks.h"
 #include "tests/run/rooms_support.h"
 
