@@ -132,11 +132,9 @@ TEST_F(RunSeedRooms, AnotherSeedChangesEachKindOfRoomOnTheSameNode) {
 TEST(RunSeed, StreamsTellNodesRoomsAndSeedsApart) {
     const uint64_t 基 = 局种子::房间流(5, 3, -1, "商店");
     EXPECT_EQ(基, 局种子::房间流(5, 3, -1, "商店"));
-    EXPECT_EQ(局种子::房间流(5, 3, -1, "商店"), 局种子::房间流(5 - (1ll << 32), 3, -1, "商店"))
-        << "the seed's 32 bits, as the map reads them";
-    for (const uint64_t 别 :
-         {局种子::房间流(6, 3, -1, "商店"), 局种子::房间流(5, 4, -1, "商店"), 局种子::房间流(5, 3, 0, "商店"),
-          局种子::房间流(5, 3, -1, "战斗"), 局种子::房间流(5, -1, 3, "商店")}) {
+    for (const uint64_t 别 : {局种子::房间流(6, 3, -1, "商店"), 局种子::房间流(5, 4, -1, "商店"),
+                              局种子::房间流(5, 3, 0, "商店"), 局种子::房间流(5, 3, -1, "战斗"),
+                              局种子::房间流(5, -1, 3, "商店"), 局种子::房间流(-5, 3, -1, "商店")}) {
         EXPECT_NE(基, 别);
     }
 }
