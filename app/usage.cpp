@@ -33,7 +33,8 @@ constexpr 用法行 k选项[] = {
     {"--host", "open the online deck builder and create a room"},
     {"--join ADDRESS[:PORT]", "open the online deck builder and join the room at this IPv4 address or host name"},
     {"--port N", "with --host or --join ADDRESS: the port instead of 7777"},
-    {"--run-seed N", "the map seed of the next new run (not 0); with --scene 地图 that run's map"},
+    {"--run-seed N", "the seed of the next new run, for its map and every room (not 0; up to 4294967295 as "
+                     "the map shows it); with --scene 地图 that run's map"},
 };
 
 constexpr 用法行 k脚本命令[] = {

@@ -195,12 +195,6 @@ bool 有存档() {
     return eng::App::exists() && !eng::App::current().prefs().get_string(偏好键::存档).empty();
 }
 
-void 结束整局(战斗结果& 结果) {
-    结果.存档已清除 = 有存档();
-    背景::重置整局();
-    背景::清除存档();
-}
-
 } // namespace
 
 // A battle is decided once: a hero struck again while the banner holds the board changes nothing more.
@@ -213,11 +207,24 @@ void 战败(eng::World& 世界) {
         return;
     }
     战斗结果 结果 = 开始记录(false);
+    const std::string 终结 =
+        背景::boss名.value_or("第 " + std::to_string(int(背景::玩家位置.y)) + " 层的战斗");
     背景::boss名.reset();
     冻结棋盘();
-    结束整局(结果);
     提示("游戏终于结束了……");
-    战斗接口::结束战斗(世界, 结果, "开始界面");
+    using 种 = 战斗结果::种类;
+    std::string 场景 = "开始界面";
+    if (结果.情形 == 种::关卡 || 结果.情形 == 种::教程) {
+        // A stored run waits untouched while a level or the tutorial is played.
+        if (结果.情形 == 种::关卡) {
+            背景::记录关卡结果(背景::进度, false);
+        }
+        背景::重置整局();
+    } else {
+        结果.存档已清除 = 有存档();
+        场景 = 背景::结束整局(局记录::战败, 终结, 世界.time().time);
+    }
+    战斗接口::结束战斗(世界, 结果, 场景);
 }
 
 void 胜利(eng::World& 世界) {
@@ -237,6 +244,7 @@ void 胜利(eng::World& 世界) {
         // The tutorial is practice, not a level: the level the player stands at stays theirs to play.
         提示("教程完成！");
     } else if (结果.情形 == 种::关卡) {
+        背景::记录关卡结果(背景::进度, true);
         背景::进度 += 1;
         auto& 偏好 = eng::App::current().prefs();
         偏好.set_int(偏好键::进度, 背景::进度);
@@ -252,12 +260,15 @@ void 胜利(eng::World& 世界) {
         背景::纸片 += 超杀;
         结果.纸片获得 = 超杀;
         结果.纸片现有 = 背景::纸片;
+        背景::本局.胜场 += 1;
         提示("你获得了" + std::to_string(超杀) + "片<sprite name=\"纸片\">，你现在共有" +
              std::to_string(背景::纸片) + "片……");
         场景 = "新增卡牌";
     } else if (结果.情形 == 种::通关) {
         提示("你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……");
-        结束整局(结果);
+        背景::本局.胜场 += 1;
+        结果.存档已清除 = 有存档();
+        场景 = 背景::结束整局(局记录::胜利, boss, 世界.time().time);
     }
     背景::boss名.reset();
     战斗接口::结束战斗(世界, 结果, 场景);

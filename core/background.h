@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/diy_blocks.h"
+#include "core/run_record.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/picture.h"
@@ -66,6 +67,14 @@ class 背景 final : public eng::Component {
         int 种子 = 0;
         eng::Vec3 玩家位置{};
         bool 第一次生成 = false;
+        // The run in flight as its record will keep it, and the last run that ended (for its summary).
+        局记录 本局;
+        std::optional<局记录> 上局;
+        // What the run held when it was last checked: the next check books the difference.
+        int 对账纸片 = 0;
+        std::vector<std::string> 对账构筑;
+        // World time of the last play-time mark; negative while no run is being played.
+        double 记时起点 = -1;
         int ID数 = 0;
         // The magic bullet's loaded curve shape 0…9; −1 none.
         int 魔弹曲线类型 = -1;
@@ -123,6 +132,8 @@ class 背景 final : public eng::Component {
     static inline int& 种子 = 状态.种子;
     static inline eng::Vec3& 玩家位置 = 状态.玩家位置;
     static inline bool& 第一次生成 = 状态.第一次生成;
+    static inline 局记录& 本局 = 状态.本局;
+    static inline std::optional<局记录>& 上局 = 状态.上局;
     static inline int& ID数 = 状态.ID数;
     static inline int& 魔弹曲线类型 = 状态.魔弹曲线类型;
     static inline int& 进度 = 状态.进度;
@@ -158,6 +169,10 @@ class 背景 final : public eng::Component {
     static constexpr std::string_view DIY禁用字符 = ",";
     static constexpr const char* 存档损坏提示 = "存档已损坏，已备份并重新开始。";
     static constexpr const char* 设置无法读取提示 = "设置文件无法读取，本次不会保存。";
+    static constexpr const char* 存档修正提示 = "存档中有超出范围的内容，已修正。";
+    static constexpr const char* 局终场景 = "局终";
+    // What a stored run may hold: more is an edited or damaged save.
+    static constexpr int 最高血量 = 999, 最多纸片 = 99999;
 
     // ---- the instance: the asset it reads the card data from and the scene the start-up opens
     std::string 卡牌数据文件 = "卡牌数据文件";
@@ -199,6 +214,18 @@ class 背景 final : public eng::Component {
     // the store saved; the caller then starts a new run and shows 存档损坏提示.
     static 存档状态 读取存档();
     static void 清除存档();
+    // ---- the run's own record (run_ledger.cpp)
+    // A new run's first map: its record begins with the seed, the start time and the deck it holds.
+    static void 开始记录本局(double 世界时间);
+    // Books the scraps and cards gained or lost since the last check, and the play time since the last mark.
+    static void 整局对账(double 世界时间);
+    // The run ends: its record is appended to the run record and kept as 上局, the run is reset and its save
+    // cleared. The scene that shows the summary.
+    static std::string 结束整局(const char* 结果, const std::string& 终结, double 世界时间);
+    // The player leaves the run on the map: the play so far is booked and saved, the clock stops.
+    static void 离开整局(double 世界时间);
+    // A level battle ended: one entry in the run record.
+    static void 记录关卡结果(int 关卡, bool 胜);
 
     // ---- settings and player-made data
     static void 读取设置();

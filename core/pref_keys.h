@@ -5,6 +5,7 @@ namespace 偏好键 {
 inline constexpr const char* 进度 = "进度";               // int, default 101
 inline constexpr const char* 全卡解锁 = "全卡解锁";       // int, 1 = all cards unlocked
 inline constexpr const char* 存档 = "存档";               // string, the run save record; empty = no run
+inline constexpr const char* 本局 = "本局";               // string, JSON: the run's own record beside 存档
 inline constexpr const char* 图鉴 = "图鉴";               // string, names joined by "&", newest first
 inline constexpr const char* 已保存卡组 = "已保存卡组";   // string, JSON
 inline constexpr const char* DIY卡牌 = "DIY卡牌";         // string, blocks joined by ",", lines by LF

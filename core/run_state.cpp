@@ -1,11 +1,14 @@
 // 背景: the run state services (卡组插入, 卡组移除, 独一无二去重, the run save "存档"), text filters, the
 // input-method switch and drag scrolling.
 #include "core/background.h"
+#include "core/deferred_toast.h"
 #include "core/pile_batch.h"
 #include "core/pref_keys.h"
 #include "core/run_save.h"
+#include "core/text_tools.h"
 #include "engine/app.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/random.h"
 
 #include <algorithm>
@@ -15,7 +18,56 @@ bool 独一无二(const std::string& 牌名) {
     return 背景::查技能(牌名).find("独一无二") != std::string::npos;
 }
 
+bool 是已知卡牌(const std::string& 名) {
+    return 背景::卡牌索引(名) >= 0;
+}
+
+// A stored run holds only what a run can reach: unknown cards leave the lists, health and scraps are
+// brought into range. Each mend is named in the log; the player is told once.
+std::vector<std::string> 修正存档(存档记录& 记录) {
+    std::vector<std::string> 修正;
+    for (auto* 列表 : {&记录.构筑, &记录.小卡池}) {
+        const auto 去掉 =
+            std::erase_if(*列表, [](const std::string& 名) { return !名.empty() && !是已知卡牌(名); });
+        if (去掉 > 0) {
+            修正.push_back("去掉了 " + std::to_string(去掉) + " 张未知卡牌");
+        }
+    }
+    if (记录.我方本体血量 < 1 || 记录.我方本体血量 > 背景::最高血量) {
+        修正.push_back("血量 " + std::to_string(记录.我方本体血量) + " 改为 30");
+        记录.我方本体血量 = 30;
+    }
+    if (记录.纸片 < 0 || 记录.纸片 > 背景::最多纸片) {
+        修正.push_back("纸片 " + std::to_string(记录.纸片) + " 改为 0");
+        记录.纸片 = 0;
+    }
+    return 修正;
+}
+
+void 报告修正(const std::vector<std::string>& 修正) {
+    if (修正.empty()) {
+        return;
+    }
+    eng::log_warning("存档已修正：" + 连接(修正, "；"));
+    if (eng::App::exists()) {
+        延后提示(eng::App::current().world(), 背景::存档修正提示);
+    }
+}
+
+// The run's record beside the save; an older save without it starts one from the save's seed.
+局记录 读本局(const eng::Preferences& 偏好, int 种子) {
+    const auto j = nlohmann::json::parse(偏好.get_string(偏好键::本局), nullptr, false);
+    auto 记录 = 读记录JSON(j, false);
+    if (!记录) {
+        记录.emplace();
+        记录->种子 = uint32_t(种子);
+    }
+    记录->结果.clear();
+    return *记录;
+}
+
 void 恢复整局(存档记录 记录) {
+    报告修正(修正存档(记录));
     背景::种子 = 记录.种子;
     背景::玩家位置 = 记录.玩家位置;
     背景::纸片 = 记录.纸片;
@@ -26,6 +78,8 @@ void 恢复整局(存档记录 记录) {
     if (背景::玩家位置.y == 0) {
         背景::第一次生成 = true;
     }
+    背景::状态.对账纸片 = 背景::纸片;
+    背景::状态.对账构筑 = 背景::构筑;
 }
 
 // Keeps the damaged text (in a file, or at worst in the log) before the key is cleared.
@@ -90,6 +144,7 @@ void 背景::重置整局() {
 void 背景::写入存档() {
     auto& 偏好 = eng::App::current().prefs();
     偏好.set_string(偏好键::存档, 写存档记录({种子, 玩家位置, 纸片, 我方本体血量, 构筑, 小卡池, 整局效果}));
+    偏好.set_string(偏好键::本局, 记录JSON(本局).dump());
     偏好.save();
 }
 
@@ -104,13 +159,16 @@ void 背景::写入存档() {
         收起损坏存档(偏好, 文字);
         return 存档状态::已损坏;
     }
+    const int 种子值 = 记录->种子;
     恢复整局(std::move(*记录));
+    本局 = 读本局(偏好, 种子值);
     return 存档状态::已恢复;
 }
 
 void 背景::清除存档() {
     auto& 偏好 = eng::App::current().prefs();
     偏好.set_string(偏好键::存档, "");
+    偏好.set_string(偏好键::本局, "");
     偏好.save();
 }
 

@@ -41,7 +41,7 @@ void 小树(画笔& 笔, 点 心, float 尺) {
 
 // The notebook page, and on it the treasure map: a tea-stained sheet with torn edges down the middle,
 // where the nodes stand, with a compass, waves and trees doodled around it.
-void 地图纸(画笔& 笔, 字库& 字, std::string_view) {
+void 本子页(画笔& 笔) {
     const float w = 宽(笔), h = 高(笔), u = 全屏比(笔);
     笔.比例 = 2 * u;
     纸样 本子;
@@ -49,6 +49,16 @@ void 地图纸(画笔& 笔, 字库& 字, std::string_view) {
     本子.页边 = 150 * u;
     本子.线宽 = 2.4f * u * 2;
     笔.纸(矩形(0, 0, w, h), 本子);
+}
+
+// A plain page of the notebook, for the screens written on it (a run's summary, the run record).
+void 笔记纸(画笔& 笔, 字库&, std::string_view) {
+    本子页(笔);
+}
+
+void 地图纸(画笔& 笔, 字库& 字, std::string_view) {
+    const float w = 宽(笔), h = 高(笔), u = 全屏比(笔);
+    本子页(笔);
 
     const float 半宽 = 470 * u;
     const 路径 图形 = 撕边(矩形(w / 2 - 半宽, 24 * u, w / 2 + 半宽, h - 24 * u), 10 * u, 笔.随, 14 * u);
@@ -62,17 +72,22 @@ void 地图纸(画笔& 笔, 字库& 字, std::string_view) {
     笔.描(图形, 3, 色(0x8A6A3A), true, 1, true);
 
     罗盘(笔, 字, {w * 0.86f, h * 0.26f}, 70 * u);
-    手写(笔, 字, "藏宝图", {w * 0.14f, h * 0.12f}, 64 * u, 色(0x8E2B2B), -0.06f);
+    手写(笔, 字, "藏宝图", {w * 0.14f, h * 0.23f}, 64 * u, 色(0x8E2B2B), -0.06f);
     for (int i = 0; i < 4; ++i) {
         波浪(笔, {w * 0.05f + float(i % 2) * 30 * u, h * (0.45f + 0.11f * float(i))}, 170 * u);
     }
     for (int i = 0; i < 5; ++i) {
         小树(笔, {w * (0.8f + 0.04f * float(i % 3)), h * (0.55f + 0.08f * float(i))}, 34 * u);
     }
-    // The old pirate's cross where the treasure lies, in red crayon.
+    // The old pirate's cross where the treasure lies, small and in red crayon at the end of a dotted trail
+    // through the trees, so it reads as part of the doodle and not as a button.
     const 点 宝{w * 0.9f, h * 0.88f};
-    笔.描({宝 + 点{-22 * u, -22 * u}, 宝 + 点{22 * u, 22 * u}}, 5, 色(0xC0392B));
-    笔.描({宝 + 点{22 * u, -22 * u}, 宝 + 点{-22 * u, 22 * u}}, 5, 色(0xC0392B));
+    for (int i = 0; i < 5; ++i) {
+        const 点 p{w * (0.84f + 0.012f * float(i)), h * (0.6f + 0.055f * float(i))};
+        笔.描({p, p + 点{6 * u, 9 * u}}, 2, 色(0xC0392B, 0.6f));
+    }
+    笔.描({宝 + 点{-11 * u, -11 * u}, 宝 + 点{11 * u, 11 * u}}, 3, 色(0xC0392B, 0.8f));
+    笔.描({宝 + 点{11 * u, -11 * u}, 宝 + 点{-11 * u, 11 * u}}, 3, 色(0xC0392B, 0.8f));
 }
 
 // Two pencil strokes across a visited node, gone over a little unevenly.
@@ -88,6 +103,7 @@ void 划掉(画笔& 笔, 字库&, std::string_view) {
 std::vector<图条目> 地图图条目() {
     return {
         {图名::地图纸, 17.78f, 10, 1, 地图纸, 0.5f},
+        {图名::笔记纸, 17.78f, 10, 1, 笔记纸, 0.5f},
         {图名::地图划掉, 1.1f, 1.1f, 1, 划掉},
     };
 }

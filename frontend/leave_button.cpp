@@ -1,6 +1,7 @@
 // 离开按钮.
 #include "frontend/leave_button.h"
 
+#include "core/background.h"
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 
 bool 离开按钮::回到标题(const std::string& 当前场景) {
-    static constexpr const char* k回标题[] = {"图鉴", "自选卡", "设置", "初始卡组", "DIY卡牌"};
+    static constexpr const char* k回标题[] = {"图鉴", "自选卡", "设置", "初始卡组", "DIY卡牌", "记录"};
     return std::find(std::begin(k回标题), std::end(k回标题), 当前场景) != std::end(k回标题);
 }
 
@@ -29,14 +30,17 @@ void 离开按钮::on_pointer_up() {
     }
     已点击 = true;
     播放音效(world(), 音效);
-    if (回到标题(world().active_scene())) {
+    if (离开整局) {
+        背景::离开整局(world().time().time);
+        转场到(world(), "开始界面");
+    } else if (回到标题(world().active_scene())) {
         转场到(world(), "开始界面");
     } else {
         world().load_scene("地图", eng::LoadMode::Additive);
     }
 }
 
-void 放置离开按钮(eng::World& 世界) {
+离开按钮& 放置离开按钮(eng::World& 世界) {
     auto& o = 世界.create("离开按钮");
     o.transform.local_position = {-7.7f, 4.1f, 0};
     o.transform.local_scale = {10, 10, 1};
@@ -45,5 +49,5 @@ void 放置离开按钮(eng::World& 世界) {
     图.sorting_layer = "UI";
     const eng::Vec2 尺寸 = 图.world_size();
     o.add<eng::BoxCollider>().size = 尺寸.x > 0 ? 尺寸 : eng::Vec2{0.1f, 0.1f};
-    o.add<离开按钮>();
+    return o.add<离开按钮>();
 }

@@ -13,6 +13,8 @@ class World;
 class 离开按钮 final : public eng::Component {
   public:
     bool 已点击 = false;
+    // On the run map: the run is booked and stays stored, and the player goes back to the title.
+    bool 离开整局 = false;
     std::string 音效 = 音名::点击;
 
     void update() override;
@@ -23,4 +25,4 @@ class 离开按钮 final : public eng::Component {
 };
 
 // Puts a leave button in the top-left corner of the scene being built.
-void 放置离开按钮(eng::World& 世界);
+离开按钮& 放置离开按钮(eng::World& 世界);

@@ -8,6 +8,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/art_run_map.h"
+#include "frontend/leave_button.h"
 #include "frontend/scene_basics.h"
 #include "run/map_drawer.h"
 #include "run/map_node.h"
@@ -86,6 +87,7 @@ void 搭建地图(eng::World& 世界) {
     绘.端点音效 = 音名::点击;
     父.add<地图父对象>().滚轮灵敏度 = 每格滚动;
     绘.种子文字 = &放置种子角标(世界);
+    放置离开按钮(世界).离开整局 = true;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "frontend/camera.h"
 #include "frontend/deck_scenes.h"
 #include "frontend/leave_button.h"
+#include "frontend/run_start_panel.h"
 #include "frontend/scene_basics.h"
 #include "frontend/title_screen.h"
 #include "run/boss_entrance.h"
@@ -46,7 +47,10 @@ eng::TextLabel& 房间文字(eng::World& 世界, eng::GameObject& 父, const cha
 
 void 搭建初始卡组(eng::World& 世界) {
     房间底子(世界);
-    世界.create("初始卡组").add<初始卡组>().离开按钮 = 放置离开按钮;
+    auto& 屏 = 世界.create("初始卡组").add<初始卡组>();
+    屏.离开按钮 = 放置离开按钮;
+    屏.存档选项 = 放置存档选项;
+    屏.开局选项 = 放置开局选项;
 }
 
 void 放置开始按钮(eng::World& 世界, eng::GameObject& 父) {

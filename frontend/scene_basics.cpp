@@ -10,6 +10,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/toast.h"
+#include "run/run_seed.h"
 
 namespace {
 void 画布层(eng::World& 世界, const char* 名字, int 层次) {
@@ -31,6 +32,7 @@ void 放置场景基础(eng::World& 世界) {
 
 void 前往场景(eng::World& 世界, const std::string& 场景) {
     if (世界.has_scene(场景)) {
+        局种子::进入场景(世界, 场景);
         世界.load_scene(场景);
         return;
     }

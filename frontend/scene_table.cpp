@@ -7,7 +7,9 @@
 #include "frontend/diy_scene.h"
 #include "frontend/room_choice.h"
 #include "frontend/run_map_scene.h"
+#include "frontend/run_record_scene.h"
 #include "frontend/run_rooms_scenes.h"
+#include "frontend/run_summary_scene.h"
 #include "frontend/settings.h"
 #include "frontend/title_screen.h"
 
@@ -19,6 +21,8 @@ void 注册前台场景(eng::World& 世界) {
     注册卡组场景(世界);
     注册地图场景(世界);
     注册房间场景(世界);
+    注册局终场景(世界);
+    注册记录场景(世界);
     注册对话场景(世界);
     注册选关场景(世界);
     注册DIY场景(世界);

@@ -23,7 +23,7 @@ struct 按钮去向 {
 // Types 101 and 201 act on press and never leave the screen.
 constexpr 按钮去向 k去向[] = {
     {0, nullptr, "自选卡"}, {-1, "试炼", "初始卡组"}, {-2, "图鉴", "图鉴"},   {-3, "联机", "自选卡"},
-    {-4, "设置", "设置"},   {101, "开始", nullptr},   {201, "新建", nullptr},
+    {-4, "设置", "设置"},   {-5, "记录", "记录"},     {101, "开始", nullptr}, {201, "新建", nullptr},
 };
 
 const 按钮去向* 去向(int 类型) {
@@ -45,7 +45,15 @@ std::string 标题按钮::标签(float 类型, int 进度) {
     return g && g->标签 ? g->标签 : "";
 }
 
+// The run record sits apart in the lower right, under the main column's last button.
+float 标题按钮::横坐标(float 类型) {
+    return 类型 == -5 ? 6.2f : 0;
+}
+
 float 标题按钮::纵坐标(float 类型) {
+    if (类型 == -5) {
+        return -4.1f;
+    }
     if (类型 == 101) {
         return 3.5f;
     }
@@ -58,7 +66,7 @@ float 标题按钮::纵坐标(float 类型) {
 void 标题按钮::设类型(float 类型) {
     按钮类型 = 类型;
     auto& o = object();
-    o.transform.local_position = {0, 纵坐标(类型), 0};
+    o.transform.local_position = {横坐标(类型), 纵坐标(类型), 0};
     o.transform.local_scale = {5, 5, 1};
     if (!文字) {
         文字 = o.get_in_children<eng::TextLabel>();
@@ -138,7 +146,7 @@ eng::Sequence 标题按钮::出场(int 类型) {
 
 void 标题界面::awake() {
     MessageCenter::Subscribe(消息::标题按钮松开, 消息处理(*this, &标题界面::出场动画));
-    for (int 类型 : {0, -1, -2, -3, -4}) {
+    for (int 类型 : {0, -1, -2, -3, -4, -5}) {
         if (auto* 按钮 = world().instantiate("标题按钮")) {
             按钮->get<标题按钮>()->设类型(float(类型));
         }

@@ -32,6 +32,7 @@ class 标题按钮 final : public eng::Component {
 
     // The label of a type; the level button reads the progress (101 shows "1-1").
     static std::string 标签(float 类型, int 进度);
+    static float 横坐标(float 类型);
     static float 纵坐标(float 类型);
 
   private:

@@ -10,6 +10,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "run/map_node.h"
+#include "run/run_seed.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,7 +44,14 @@ void 地图绘制器::start() {
     }
     背景::关卡模式 = false;
     if (种子文字) {
-        种子文字->text = "种子 " + std::to_string(背景::种子);
+        种子文字->text = (背景::本局.每日 ? "每日挑战 " + 背景::本局.日期 + " · " : std::string()) + "种子 " +
+                         局种子::文字(背景::种子);
+    }
+    const double 现在 = world().time().time;
+    if (背景::第一次生成) {
+        背景::开始记录本局(现在);
+    } else {
+        背景::整局对账(现在);
     }
     const 地图蓝图 图 = 画出蓝图();
     for (const 地图节点& 点 : 图.节点) {

@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/log.h"
 #include "run/follow_up_sets.h"
+#include "run/run_seed.h"
 #include "run/starter_decks.h"
 
 namespace {
@@ -33,7 +34,11 @@ void 开直开新局(std::optional<int> 种子) {
 } // namespace
 
 局种子解析 解析局种子(const std::string& 值) {
-    const auto n = 解析整数(值);
+    // The seed as the map shows it (up to 4294967295) is the same run as its signed 32-bit reading.
+    auto n = 解析整数(值);
+    if (!n) {
+        n = 局种子::解析(值);
+    }
     if (!n) {
         return {std::nullopt, std::string(局种子选项) + " 不是 32 位整数：“" + 值 + "”"};
     }

@@ -128,6 +128,7 @@ void 地图端点::on_pointer_down() {
     可到达 = false;
     标记已到达();
     背景::玩家位置 = 理论位置;
+    背景::本局.路径.push_back({int(理论位置.y), int(理论位置.x)});
     if (auto* 音 = world().find("音响"); 音 && !音效.empty()) {
         if (auto* 源 = 音->get<eng::AudioSource>()) {
             源->play_one_shot(音效);

@@ -96,6 +96,7 @@ void 初始卡组图标::on_pointer_down() {
     }
     音响播放(音源, 音效);
     背景::构筑 = 卡组;
+    背景::本局.初始卡组 = 位置;
     MessageCenter::Broadcast(消息::初始卡组已选);
     MessageCenter::Broadcast(消息::隐藏初始卡组预览);
     战斗接口::转场到(world(), 下一场景);

@@ -14,6 +14,7 @@
 #include "hand/battle_body.h"
 #include "run/map_drawer.h"
 #include "run/map_node.h"
+#include "run/run_seed.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/temp_dir.h"
 
@@ -95,12 +96,34 @@ class 爬塔一局 {
             帧();
         }
     }
+    // The screen a transition leads to, once its curtain has lifted and its objects have settled.
+    bool 来到(const std::string& 名) {
+        const bool 到 = 等到场景(名);
+        等幕布散去();
+        帧(30);
+        return 到;
+    }
+    // Into a run battle at the node, won with 超杀 left over, through the card reward back to the map.
+    nlohmann::json 打赢(int 列, int 行, int 超杀) {
+        进入节点(列, 行);
+        EXPECT_TRUE(等到场景("战斗"));
+        帧(120);
+        const nlohmann::json 电脑卡组 = 牌本体::敌方卡组;
+        牌本体::敌方本体血量 = -超杀;
+        MessageCenter::Broadcast(消息::本体血量变化, false);
+        EXPECT_TRUE(来到("新增卡牌"));
+        点击({-7.7f, 4.1f});
+        EXPECT_TRUE(等到地图());
+        return 电脑卡组;
+    }
 
   private:
     std::unique_ptr<eng::App> app_;
 };
 
-constexpr eng::Vec2 k试炼{0, -0.8f}, k离开{-7.7f, 4.1f};
+constexpr eng::Vec2 k试炼{0, -0.8f}, k离开{-7.7f, 4.1f}, k继续{0, 0.6f}, k放弃{0, -1.4f}, k种子框{-3.4f, -3.9f},
+                    k每日{3.4f, -3.9f}, k记录{6.2f, -4.1f}, k同种子{-4.6f, -4.3f}, k标题{4.6f, -4.3f},
+                    k新局{0, -4.3f};
 
 TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere) {
     TempDir d;
@@ -163,10 +186,112 @@ TEST(RunWalk, TitleToTheMapThroughABattleAShopAndAnEventThenARestartResumesThere
     ASSERT_TRUE(局.等到场景("开始界面"));
     局.帧(60);
     局.点击(k试炼);
+    ASSERT_TRUE(局.等到场景("初始卡组"));
+    局.等幕布散去();
+    局.帧(30);
+    局.点击(k继续);
     ASSERT_TRUE(局.等到地图());
     EXPECT_EQ(背景::玩家位置, (eng::Vec3{-2, 3, -200}));
     EXPECT_EQ(背景::构筑, 离开前的构筑);
     EXPECT_EQ(地图绘制器::导出(局.世界()), 离开前的地图);
+}
+
+// The walk from the title that a player comparing seeds takes: a run on a typed seed through a battle and a
+// shop, left on the map, given up from the starter-deck screen with two clicks, found in the record with its
+// summary, started again on the same seed to meet the same rooms, and the daily challenge on today's seed.
+TEST(RunWalk, ATypedSeedRunAbandonedIsInTheRecordAndTheSameSeedMeetsTheSameRooms) {
+    TempDir d;
+    爬塔一局 局(d.path);
+    ASSERT_TRUE(局.来到("开始界面"));
+    局.点击(k试炼);
+    ASSERT_TRUE(局.来到("初始卡组"));
+    局.点击(k种子框);
+    局.世界().input().push(eng::InputEvent::typed("7"));
+    局.帧(2);
+    EXPECT_EQ(背景::种子, 7);
+    const auto 开一局 = [&] {
+        局.点击({-2, 1}); // starter deck 1
+        ASSERT_TRUE(局.来到("后续卡组"));
+        局.点击({-6, 1});
+        局.点击({0, 3.5f});
+        ASSERT_TRUE(局.等到地图());
+    };
+    开一局();
+    const nlohmann::json 头一战 = 局.打赢(-3, 1, 4);
+    局.进入节点(-2, 2);
+    ASSERT_TRUE(局.来到("商店"));
+    const nlohmann::json 货 = 局.导出()["商店"];
+    ASSERT_FALSE(货.is_null());
+    局.点击(k离开);
+    ASSERT_TRUE(局.等到地图());
+    局.点击(k离开); // the map's own: the run stays stored
+    ASSERT_TRUE(局.来到("开始界面"));
+    EXPECT_NE(eng::App::current().prefs().get_string("存档"), "");
+
+    局.点击(k试炼);
+    ASSERT_TRUE(局.来到("初始卡组"));
+    局.点击(k放弃);
+    局.帧(90);
+    EXPECT_EQ(局.世界().active_scene(), "初始卡组") << "one click only asks again";
+    EXPECT_NE(eng::App::current().prefs().get_string("存档"), "");
+    局.点击(k放弃);
+    ASSERT_TRUE(局.来到("局终"));
+    const nlohmann::json 总结 = 局.导出()["局终"];
+    EXPECT_EQ(总结["种子"], 7);
+    EXPECT_EQ(总结["结果"], "放弃");
+    EXPECT_EQ(总结["层数"], 2);
+    EXPECT_EQ(总结["胜场"], 1);
+    EXPECT_EQ(总结["纸片获得"], 4);
+    EXPECT_EQ(总结["纸片花费"], 0);
+    EXPECT_EQ(总结["路径"], nlohmann::json::parse("[[1,-3],[2,-2]]"));
+    EXPECT_EQ(总结["初始卡组"], 1);
+    EXPECT_EQ(总结["卡组"].size(), 30u);
+    EXPECT_EQ(总结["费用曲线"].size(), 8u);
+    EXPECT_EQ(eng::App::current().prefs().get_string("存档"), "");
+
+    局.点击(k标题);
+    ASSERT_TRUE(局.来到("开始界面"));
+    局.点击(k记录);
+    ASSERT_TRUE(局.来到("记录"));
+    const nlohmann::json 记录 = 局.导出()["记录"];
+    EXPECT_EQ(记录["局数"], 1);
+    EXPECT_EQ(记录["胜场"], 0);
+    EXPECT_EQ(记录["最高层"], 2);
+    EXPECT_EQ(记录["列表"], nlohmann::json::parse(R"([{"种子":7,"结果":"放弃","层数":2,"每日":false}])"));
+    局.点击({-3, 3.1f}); // its row
+    ASSERT_TRUE(局.来到("局终"));
+    EXPECT_EQ(局.导出()["局终"], 总结) << "the record's summary is the run's";
+
+    局.点击(k同种子);
+    ASSERT_TRUE(局.来到("初始卡组"));
+    开一局();
+    EXPECT_EQ(背景::种子, 7);
+    EXPECT_EQ(局.打赢(-3, 1, 4), 头一战) << "the same computer deck";
+    局.进入节点(-2, 2);
+    ASSERT_TRUE(局.来到("商店"));
+    EXPECT_EQ(局.导出()["商店"], 货) << "the same goods at the same prices";
+
+    // Given up again, then today's challenge.
+    局.点击(k离开);
+    ASSERT_TRUE(局.等到地图());
+    局.点击(k离开);
+    ASSERT_TRUE(局.来到("开始界面"));
+    局.点击(k试炼);
+    ASSERT_TRUE(局.来到("初始卡组"));
+    局.点击(k放弃);
+    局.点击(k放弃);
+    ASSERT_TRUE(局.来到("局终"));
+    局.点击(k新局);
+    ASSERT_TRUE(局.来到("初始卡组"));
+    局.点击(k每日);
+    ASSERT_TRUE(局.来到("后续卡组"));
+    EXPECT_EQ(背景::种子, 局种子::今日种子());
+    EXPECT_TRUE(背景::本局.每日);
+    EXPECT_EQ(背景::本局.日期, 局种子::今日日期());
+    局.点击({-6, 1});
+    局.点击({0, 3.5f});
+    ASSERT_TRUE(局.等到地图());
+    EXPECT_EQ(局.导出()["地图"]["种子"], 局种子::今日种子());
 }
 
 } // namespace

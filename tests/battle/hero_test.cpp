@@ -114,17 +114,26 @@ TEST_F(英雄, WhenBothFallTheEnemyTestComesFirst) {
     EXPECT_EQ(提示().back(), "你获得了0片<sprite name=\"纸片\">，你现在共有0片……");
 }
 
-TEST_F(英雄, DefeatEndsTheRun) {
-    开局({.boss名 = "沉默乐团"});
-    背景::我方本体血量 = -2;
-    应用().prefs().set_string(偏好键::存档, "某个存档");
-    背景::玩家位置 = {3, 4, 0};
-    打中(true);
-    EXPECT_TRUE(已冻结());
-    EXPECT_EQ(背景::boss名, std::nullopt);
-    EXPECT_EQ(背景::玩家位置, (eng::Vec3{}));
-    EXPECT_EQ(应用().prefs().get_string(偏好键::存档), "");
-    EXPECT_EQ(提示().back(), "游戏终于结束了……");
+TEST_F(英雄, DefeatEndsTheRunAndALostLevelLeavesTheStoredRunAlone) {
+    for (const bool 关卡 : {false, true}) {
+        SCOPED_TRACE(关卡 ? "level" : "run");
+        开局({.boss名 = "沉默乐团", .关卡模式 = 关卡});
+        背景::我方本体血量 = -2;
+        应用().prefs().set_string(偏好键::存档, "某个存档");
+        背景::玩家位置 = {3, 4, 0};
+        打中(true);
+        EXPECT_TRUE(已冻结());
+        EXPECT_EQ(背景::boss名, std::nullopt);
+        EXPECT_EQ(背景::玩家位置, (eng::Vec3{}));
+        EXPECT_EQ(应用().prefs().get_string(偏好键::存档), 关卡 ? "某个存档" : "");
+        EXPECT_EQ(提示().back(), "游戏终于结束了……");
+        if (!关卡) {
+            ASSERT_TRUE(背景::上局.has_value());
+            EXPECT_EQ(背景::上局->结果, "战败");
+            EXPECT_EQ(背景::上局->终结, "沉默乐团");
+            EXPECT_EQ(背景::上局->层数, 4);
+        }
+    }
 }
 
 TEST_F(英雄, LevelVictoryAdvancesTheStoredLevel) {
@@ -214,13 +223,14 @@ TEST_F(英雄, EachOfflineResultLeavesThroughTheCurtain) {
     const 例 表[] = {
         {"level won", {}, false, "自选卡"},
         {"run battle won", {.关卡模式 = false}, false, "新增卡牌"},
-        {"last boss beaten", {.boss名 = "变身茄子", .关卡模式 = false}, false, "开始界面"},
-        {"lost", {.关卡模式 = false}, true, "开始界面"},
+        {"last boss beaten", {.boss名 = "变身茄子", .关卡模式 = false}, false, "局终"},
+        {"run lost", {.关卡模式 = false}, true, "局终"},
+        {"level lost", {}, true, "开始界面"},
     };
     for (const 例& e : 表) {
         SCOPED_TRACE(e.情形);
         开局(e.选项);
-        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌"}) {
+        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌", "局终"}) {
             世界().register_scene(之后, [](eng::World&) {});
         }
         (e.玩家倒下 ? 背景::我方本体血量 : 牌本体::敌方本体血量) = 0;

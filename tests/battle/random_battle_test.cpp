@@ -79,7 +79,7 @@ class 随机对战 : public 测试::战斗夹具, public ::testing::WithParamInt
               .种子 = 种子,
               .资源目录 = 真资源});
         // Where a battle goes when it is over, and the dialogue two story spells open on top of it.
-        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌", "对话场景"}) {
+        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌", "对话场景", "局终"}) {
             世界().register_scene(之后, [](eng::World&) {});
         }
     }

@@ -1,6 +1,8 @@
 // The run state of 背景: the save record "存档" and its damaged forms, the draw pile, the text filters and
 // drag scrolling.
 #include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
 #include "core/pile_batch.h"
 #include "core/pref_keys.h"
 #include "core/run_save.h"
@@ -65,6 +67,83 @@ TEST(RunSave, RoundTripThroughTheStore) {
     背景::清除存档();
     EXPECT_EQ(背景::读取存档(), 存档状态::无存档);
     EXPECT_EQ(eng::Preferences(数据.path).get_string(偏好键::存档, "未清除"), "");
+}
+
+namespace {
+std::vector<std::string> 收到的提示;
+void 记提示(const 消息数据& d) {
+    收到的提示.push_back(转文字(d));
+}
+} // namespace
+
+// A stored run holds only what a run can reach: anything else is mended with a log line and a toast, and
+// values at the ends of the ranges pass untouched.
+TEST(RunSave, AStoredRunOutOfRangeIsMendedWithALogLineAndAToast) {
+    struct 例 {
+        const char* 说明;
+        std::string 存档;
+        列表 构筑, 小卡池;
+        int 纸片, 血量;
+        bool 修正;
+    };
+    const 例 例们[] = {
+        {"unknown cards, health below 1, scraps beyond any run",
+         "5,0,3,-200,2147483647,-5,普通僵尸&不存在的牌&普通僵尸,不存在的牌&小鸟,",
+         {"普通僵尸", "普通僵尸"},
+         {"小鸟"},
+         0,
+         30,
+         true},
+        {"health above the most", "5,0,3,-200,3,1000,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 3, 30, true},
+        {"negative scraps", "5,0,3,-200,-1,20,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 0, 20, true},
+        {"the lowest values", "5,0,3,-200,0,1,普通僵尸,小鸟,", {"普通僵尸"}, {"小鸟"}, 0, 1, false},
+        {"the highest values",
+         "5,0,3,-200,99999,999,普通僵尸,小鸟,",
+         {"普通僵尸"},
+         {"小鸟"},
+         99999,
+         999,
+         false},
+    };
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
+    游戏.启动();
+    MessageCenter::Subscribe(消息::提示文字, 消息处理(&记提示));
+    for (const 例& e : 例们) {
+        SCOPED_TRACE(e.说明);
+        收到的提示.clear();
+        测试::日志记录 日志;
+        游戏.偏好().set_string(偏好键::存档, e.存档);
+        ASSERT_EQ(背景::读取存档(), 存档状态::已恢复);
+        EXPECT_EQ(背景::构筑, e.构筑);
+        EXPECT_EQ(背景::小卡池, e.小卡池);
+        EXPECT_EQ(背景::纸片, e.纸片);
+        EXPECT_EQ(背景::我方本体血量, e.血量);
+        游戏.帧(2);
+        EXPECT_EQ(日志.含有(eng::LogLevel::Warning, "存档已修正："), e.修正);
+        EXPECT_EQ(收到的提示, e.修正 ? 列表{背景::存档修正提示} : 列表{});
+    }
+    MessageCenter::Unsubscribe(消息::提示文字, 消息处理(&记提示));
+}
+
+TEST(RunSave, AnOlderSaveWithoutTheRunsOwnRecordLoadsAndStartsOneFromItsSeed) {
+    TempDir 数据;
+    测试::无头游戏 游戏(数据.path);
+    游戏.启动();
+    游戏.偏好().set_string(偏好键::存档, "-5,1,4,-200,6,21,普通僵尸,小鸟,");
+    游戏.偏好().set_string(偏好键::本局, "");
+    ASSERT_EQ(背景::读取存档(), 存档状态::已恢复);
+    EXPECT_EQ(背景::本局.种子, 4294967291u);
+    EXPECT_TRUE(背景::本局.路径.empty());
+    背景::本局.胜场 = 3;
+    背景::本局.路径 = {{1, 0}, {2, 1}};
+    背景::写入存档();
+    背景::本局 = {};
+    ASSERT_EQ(背景::读取存档(), 存档状态::已恢复);
+    EXPECT_EQ(背景::本局.胜场, 3) << "kept beside the save";
+    EXPECT_EQ(背景::本局.路径, (std::vector<std::array<int, 2>>{{1, 0}, {2, 1}}));
+    EXPECT_EQ(游戏.偏好().get_string(偏好键::存档), "-5,1,4,-200,6,21,普通僵尸,小鸟,")
+        << "the save text as it was";
 }
 
 TEST(RunSave, DamagedRecordIsBackedUpClearedAndNothingOfItApplied) {

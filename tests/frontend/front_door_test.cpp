@@ -98,6 +98,7 @@ TEST(Title, LevelButtonLabelFollowsProgress) {
         EXPECT_EQ(标题按钮::标签(0, c.进度), c.标签) << c.进度;
     }
     EXPECT_EQ(标题按钮::标签(-4, 101), "设置");
+    EXPECT_EQ(标题按钮::标签(-5, 101), "记录");
     EXPECT_FLOAT_EQ(标题按钮::纵坐标(-4), -4.1f);
 }
 
@@ -106,10 +107,11 @@ TEST(Title, TheFirstFrameShowsEveryButtonInPlace) {
     游戏 g(d.path, 1);
     ASSERT_EQ(g.世界().active_scene(), "开始界面");
     const auto 按钮们 = g.世界().find_all<标题按钮>();
-    ASSERT_EQ(按钮们.size(), 5u);
+    ASSERT_EQ(按钮们.size(), 6u);
     for (const 标题按钮* b : 按钮们) {
         const auto& t = b->object().transform;
-        EXPECT_EQ(t.local_position, (eng::Vec3{0, 标题按钮::纵坐标(b->按钮类型), 0})) << b->按钮类型;
+        const eng::Vec3 位置{b->按钮类型 == -5 ? 6.2f : 0, 标题按钮::纵坐标(b->按钮类型), 0};
+        EXPECT_EQ(t.local_position, 位置) << b->按钮类型;
         EXPECT_EQ(t.local_scale, (eng::Vec3{5, 5, 1})) << b->按钮类型;
         ASSERT_NE(b->文字, nullptr);
         EXPECT_EQ(b->文字->text, 标题按钮::标签(b->按钮类型, 背景::进度)) << b->按钮类型;
@@ -342,7 +344,7 @@ TEST(Title, AScreenNotBuiltYetLeadsBackToTheTitleWithAToast) {
         g.帧(200);
     }
     EXPECT_EQ(g.世界().active_scene(), "开始界面");
-    EXPECT_EQ(g.世界().find_all<标题按钮>().size(), 5u) << "a fresh title with its buttons";
+    EXPECT_EQ(g.世界().find_all<标题按钮>().size(), 6u) << "a fresh title with its buttons";
     EXPECT_EQ(收到的提示, (std::vector<std::string>{未完成场景提示}));
     EXPECT_EQ(g.世界().find_all<显示文字>().size(), 1u) << "shown by the new title's toast display";
 }

@@ -65,7 +65,7 @@ class 每张牌 : public 测试::战斗夹具 {
               .铃铛 = true,
               .种子 = 种子,
               .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
-        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌"}) {
+        for (const char* 之后 : {"开始界面", "自选卡", "新增卡牌", "局终"}) {
             世界().register_scene(之后, [](eng::World&) {});
         }
         ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 1; }, 400));

@@ -1,6 +1,6 @@
 // From the map's nodes into the rooms and back: each room ends with the map opened on top at the new
 // position (and the run saved there); a won run battle goes through the card reward, a lost battle ends
-// the run at the title, and the won boss fight ends it with the results. The event and the shop are
+// the run at its summary, and the won boss fight ends it there with the results. The event and the shop are
 // stand-ins here that leave the way the real rooms do, by opening the map on top.
 #include "battle/hero.h"
 #include "hand/battle_body.h"
@@ -90,15 +90,19 @@ TEST_F(RoomFlow, EachRoomOpensTheMapOnTopAgainAtTheNewPositionAndAWonBattlePaysA
     EXPECT_EQ(读存档记录(存档文字())->纸片, 8);
 }
 
-TEST_F(RoomFlow, ALostBattleEndsTheRunAtTheTitleAndClearsTheStoredRun) {
+TEST_F(RoomFlow, ALostBattleEndsTheRunAtItsSummaryAndClearsTheStoredRun) {
     启动();
     打开地图(测试::k金样种子);
     按下节点(-2, 1);
     ASSERT_TRUE(等到场景("战斗"));
     结束战斗(false);
-    ASSERT_TRUE(等到场景("开始界面"));
+    ASSERT_TRUE(等到场景("局终"));
     EXPECT_EQ(存档文字(), "");
     EXPECT_EQ(背景::种子, 0) << "the next run draws a new map";
+    ASSERT_TRUE(背景::上局.has_value());
+    EXPECT_EQ(背景::上局->结果, "战败");
+    EXPECT_EQ(背景::上局->终结, "第 1 层的战斗");
+    EXPECT_EQ(背景::上局->路径, (std::vector<std::array<int, 2>>{{1, -2}}));
 }
 
 TEST_F(RoomFlow, WinningTheBossEndsTheRunWithItsResultsAndClearsTheStoredRun) {
@@ -108,7 +112,7 @@ TEST_F(RoomFlow, WinningTheBossEndsTheRunWithItsResultsAndClearsTheStoredRun) {
     EXPECT_EQ(背景::boss名, "沉默乐团");
     ASSERT_TRUE(等到场景("战斗"));
     结束战斗(true);
-    ASSERT_TRUE(等到场景("开始界面"));
+    ASSERT_TRUE(等到场景("局终"));
     EXPECT_NE(
         std::ranges::find(测试::游戏提示(),
                           "你已经通关了这个游戏目前的全部内容！游戏目前处于极早期阶段，二层还在更新中……"),

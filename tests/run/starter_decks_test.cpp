@@ -1,10 +1,13 @@
 // The first screen of a run on the real scene: a stored run resumes on the map at once, otherwise the ten
 // icons show, the real decks preview their cards and a press takes one on to the follow-up sets.
+#include "frontend/paper_button.h"
+#include "frontend/run_start_panel.h"
 #include "run/starter_deck_icon.h"
 #include "run/starter_decks.h"
 #include "tests/run/rooms_support.h"
 
 #include "engine/sprite.h"
+#include "engine/text_label.h"
 
 #include <map>
 
@@ -18,7 +21,7 @@ class StarterDecks : public 测试::房间夹具 {
     std::vector<牌克隆体*> 预览() { return 角色卡牌(世界(), 牌克隆体::初始预览); }
 };
 
-TEST_F(StarterDecks, AStoredRunResumesOnTheMapAndOnlyANewRunShowsTheIcons) {
+TEST_F(StarterDecks, AStoredRunOffersToGoOnOrGiveUpAndOnlyANewRunShowsTheIcons) {
     struct 例 {
         const char* 说明;
         std::string 存档;
@@ -36,9 +39,21 @@ TEST_F(StarterDecks, AStoredRunResumesOnTheMapAndOnlyANewRunShowsTheIcons) {
         启动([&](eng::Preferences& p) { p.set_string(偏好键::存档, e.存档); });
         测试::游戏提示().clear();
         打开("初始卡组");
-        EXPECT_EQ(开着(地图), e.续局);
+        EXPECT_FALSE(开着(地图)) << "the map waits for 继续";
         EXPECT_EQ(世界().find_all<初始卡组图标>().size(), e.续局 ? 0u : size_t(初始卡组::槽数));
-        EXPECT_EQ(世界().find("离开按钮") != nullptr, !e.续局);
+        EXPECT_NE(世界().find("离开按钮"), nullptr);
+        std::vector<std::string> 按钮;
+        for (const 纸条按钮* 钮 : 世界().find_all<纸条按钮>()) {
+            按钮.push_back(钮->标签->text);
+        }
+        std::ranges::sort(按钮);
+        if (e.续局) {
+            EXPECT_EQ(按钮, (std::vector<std::string>{"放弃本局", "继续"}));
+        } else {
+            ASSERT_EQ(按钮.size(), 2u);
+            EXPECT_EQ(按钮[1], 种子输入框::空白提示);
+            EXPECT_EQ(按钮[0], "每日挑战");
+        }
         if (e.续局) {
             EXPECT_EQ(背景::种子, 77);
             EXPECT_EQ(背景::玩家位置.y, 3);
