@@ -3,6 +3,17 @@
 
 namespace 手牌布局 {
 
+// The hand at rest sinks this far below its raised place: a straight card's upper edge stays under the
+// centres of the support line's cells at the top of its bob, and its cost still shows.
+inline constexpr float 沉下深度 = 2.1f;
+// A sunk fan opens only this share of its angle, so that no corner of a tilted card reaches a cell.
+inline constexpr float 沉下扇形比例 = 0.3f;
+// The pointer below this world y has come down to the sunk hand's strip and raises it.
+inline constexpr float 入带线 = -4.0f;
+// The top of the raised hand's strip: above it (and off the cards) the hand sinks again, and a drag that
+// began on a card picks the card up.
+inline constexpr float 带顶 = -2.6f;
+
 // World units between neighbouring cards: 14 / n, never closer than 1.5.
 float 间距(int 手牌数);
 // How far the hand may scroll either way: the part of the fan wider than 12.5, halved.
