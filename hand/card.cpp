@@ -33,6 +33,8 @@ constexpr float k抖动幅度 = 0.08f;
 // The sorting layers of the card-pick overlay and of the cards everywhere else.
 constexpr const char* k选卡层 = "卡组选卡";
 constexpr const char* k卡牌层 = "kards";
+// The sunk hand lies on the units' layer at negative orders: beneath the units, above the cells.
+constexpr const char* k沉下层 = "单位";
 
 } // namespace
 
@@ -259,9 +261,6 @@ void 牌克隆体::update() {
         return;
     }
     抖动();
-    if (名签文字) {
-        名签文字->object().set_active(阵营 == 手牌 && 牌本体::手牌沉下 && !被点击);
-    }
     if (阵营 == 手牌) {
         手牌每帧();
     } else if (阵营 == 发现选项) {
@@ -322,6 +321,18 @@ void 牌克隆体::设排序(int 图序, int 字序) {
     }
     if (打勾) {
         打勾->order_in_layer = 图序 + 2;
+    }
+}
+
+// A unit on the support line shows its numbers over the peeking cards, and each peeking card names itself
+// along its upper edge.
+void 牌克隆体::沉下外观() {
+    const bool 沉 = 牌本体::手牌沉下 && !被点击;
+    if (!在选卡层) {
+        设排序层(沉 ? k沉下层 : k卡牌层);
+    }
+    if (名签文字) {
+        名签文字->object().set_active(沉);
     }
 }
 

@@ -189,6 +189,7 @@ class 牌克隆体 final : public eng::Component {
     void 对齐(float 高度);
     void 手牌每帧();
     void 留住静止处();
+    void 沉下外观();
     void 拿起();
     eng::Sequence 长按();
     eng::Sequence 拖动滚动(float 滚动线);

@@ -46,21 +46,36 @@ class 手牌扇形 : public 测试::战斗夹具 {
     }
 };
 
+// At rest over the board the fan lies sunk and barely opened; with the pointer in the bottom strip it stands
+// at its full height and angle.
 TEST_F(手牌扇形, CardsSettleOnTheirPlacesInTheFan) {
     开战();
     给(3);
-    移到({-8, 4});
-    帧(120);
-    const auto 手 = 手牌();
-    ASSERT_EQ(手.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        const auto& t = 手[i]->object().transform;
-        EXPECT_NEAR(t.local_position.x, 手牌布局::目标x(int(i) + 1, 3, 0), 0.01);
-        EXPECT_NEAR(t.local_position.y, 牌本体::坐标 - 4, 0.05);
-        EXPECT_EQ(t.local_position.z, -float(i + 1));
-        EXPECT_NEAR(t.local_euler.z, 20 - 20 * float(i), 0.01);
+    const struct {
+        const char* 说明;
+        eng::Vec2 指针;
+        float 下沉, 张开;
+    } 例[] = {
+        {"pointer over the board", {-8, 4}, 手牌布局::沉下深度, 手牌布局::沉下扇形比例},
+        {"pointer in the hand's strip", {-8, -4.6f}, 0, 1},
+        {"pointer back just under the raised strip's top: still up", {-8, -2.8f}, 0, 1},
+        {"pointer above the raised strip", {-8, -2.2f}, 手牌布局::沉下深度, 手牌布局::沉下扇形比例},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.说明);
+        移到(e.指针);
+        帧(120);
+        const auto 手 = 手牌();
+        ASSERT_EQ(手.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& t = 手[i]->object().transform;
+            EXPECT_NEAR(t.local_position.x, 手牌布局::目标x(int(i) + 1, 3, 0), 0.01);
+            EXPECT_NEAR(t.local_position.y, 牌本体::坐标 - 4 - e.下沉, 0.05);
+            EXPECT_EQ(t.local_position.z, -float(i + 1));
+            EXPECT_NEAR(t.local_euler.z, (20 - 20 * float(i)) * e.张开, 0.01);
+        }
+        EXPECT_LT(手[0]->SR->order_in_layer, 手[2]->SR->order_in_layer) << "cards further right lie on top";
     }
-    EXPECT_LT(手[0]->SR->order_in_layer, 手[2]->SR->order_in_layer) << "cards further right lie on top";
 }
 
 TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
@@ -68,6 +83,7 @@ TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
     给(3);
     帧(120);
     牌克隆体* 中 = 手牌()[1];
+    抬起手牌(牌位置(*中).x);
     移到(牌位置(*中));
     帧(60);
     EXPECT_EQ(牌本体::选牌, 2);

@@ -77,7 +77,7 @@ TEST_F(出牌, ReleaseChecksRunInOrderAndEachFailureLeavesTheCardInTheHand) {
         EXPECT_EQ(牌本体::选牌, 0);
         移到({-8, 4});
         帧(60);
-        EXPECT_NEAR(牌位置(牌).y, -4, 0.5) << "it glides back into the fan";
+        EXPECT_NEAR(牌位置(牌).y, 牌克隆体::静止y(), 0.05) << "it glides back into the sunk fan";
     }
 }
 

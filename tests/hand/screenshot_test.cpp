@@ -62,6 +62,7 @@ TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     }
     ASSERT_TRUE(等动画(900));
     帧(300); // every cell has faded in
+    抬起手牌(牌位置(*手牌()[3]).x);
     移到(牌位置(*手牌()[3]));
     帧(40);
     const 截图 悬停 = 拍("battle_screenshot.png");
@@ -79,11 +80,12 @@ TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     const 截图 无手牌 = 拍("battle_screenshot_no_hand.png");
 
     EXPECT_GT(静止.不同比例(悬停, 举起的牌), 0.5) << "the hovered card stands raised above the others";
-    // The support line above the tops of a folded hand.
+    // The support line's upper half, above the tops of a sunk hand.
     const 像素区 支援线 = 屏幕区(棋盘::格子中心(15).xy() + eng::Vec2{-0.9f, 1.2f},
-                                 棋盘::格子中心(19).xy() + eng::Vec2{0.9f, -0.5f});
-    EXPECT_GT(静止.不同比例(无手牌, 支援线, 8), 0.3) << "at rest the hand covers the support line";
-    EXPECT_LT(收起.不同比例(无手牌, 支援线, 8), 0.05) << "folded, it leaves the support line free";
+                                 棋盘::格子中心(19).xy() + eng::Vec2{0.9f, -0.2f});
+    EXPECT_GT(悬停.不同比例(无手牌, 支援线, 8), 0.3) << "raised, the hand covers the support line";
+    EXPECT_LT(静止.不同比例(无手牌, 支援线, 8), 0.02) << "at rest it lies sunk below the support line";
+    EXPECT_LT(收起.不同比例(无手牌, 支援线, 8), 0.02) << "folded, it leaves the support line free";
     const 像素区 敌方两行 = 屏幕区(棋盘::格子中心(0).xy() + eng::Vec2{-0.9f, 1.25f},
                                    棋盘::格子中心(9).xy() + eng::Vec2{0.9f, -1.25f});
     EXPECT_LT(收起.不同比例(静止, 敌方两行, 8), 0.01) << "the computer's half stays as it was";
@@ -163,6 +165,7 @@ TEST_F(战斗截图, ALongPressedHandCardShowsEnlarged) {
     发送(消息::抽牌, 3);
     ASSERT_TRUE(等动画(900));
     帧(120);
+    抬起手牌(-8);
     const 截图 之前 = 拍("battle_screenshot_enlarged_before.png");
     牌克隆体& 牌 = *手牌()[1];
     const 像素区 手中 = 屏幕区(*牌.SR);
