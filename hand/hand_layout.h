@@ -8,11 +8,11 @@ namespace 手牌布局 {
 inline constexpr float 沉下深度 = 2.1f;
 // A sunk fan opens only this share of its angle, so that no corner of a tilted card reaches a cell.
 inline constexpr float 沉下扇形比例 = 0.3f;
-// The pointer below this world y has come down to the sunk hand's strip and raises it.
-inline constexpr float 入带线 = -4.0f;
-// The top of the raised hand's strip: above it (and off the cards) the hand sinks again, and a drag that
-// began on a card picks the card up.
-inline constexpr float 带顶 = -2.6f;
+// The top of the hand's strip along the bottom edge, where the sunk cards peek: the pointer below it raises
+// the hand, and a drag that began on a card scrolls the hand only as long as it stays below it.
+inline constexpr float 带顶 = -4.0f;
+// A raised hand stays up while the pointer is below this line (the top of its resting cards) or on a card.
+inline constexpr float 抬起区顶 = -2.6f;
 
 // World units between neighbouring cards: 14 / n, never closer than 1.5.
 float 间距(int 手牌数);

@@ -157,7 +157,9 @@ TEST_F(手牌扇形, ASidewaysPullInsideTheHandScrollsItInsteadOfPickingACardUp)
     开战();
     给(20);
     帧(120);
-    const eng::Vec2 起 = 牌位置(*手牌()[9]);
+    const eng::Vec2 起 = 露出处(*手牌()[9]);
+    移到(起);
+    帧(40);
     拖放({起, {起.x + 3, 起.y}, {起.x + 6, 起.y}});
     // The pull counts from where the pointer left the pressed card.
     EXPECT_GT(牌克隆体::手牌滚动X, 3);

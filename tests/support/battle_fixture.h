@@ -238,7 +238,7 @@ class 战斗夹具 : public ::testing::Test {
     // The pointer comes down to the bottom strip, where the sunk hand peeks, and stays until the hand has
     // risen.
     void 抬起手牌(float x = 0) {
-        移到({x, 手牌布局::入带线 - 0.6f});
+        移到({x, 手牌布局::带顶 - 0.6f});
         帧(40);
     }
     // With the hand raised, hovered until the card stands raised, pulled straight up out of the hand (a
@@ -273,7 +273,7 @@ class 战斗夹具 : public ::testing::Test {
     }
     static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
     // A point on the part of a card that peeks from the sunk hand, in the strip that raises it.
-    static eng::Vec2 露出处(const 牌克隆体& 牌) { return {牌位置(牌).x, 手牌布局::入带线 - 0.6f}; }
+    static eng::Vec2 露出处(const 牌克隆体& 牌) { return {牌位置(牌).x, 手牌布局::带顶 - 0.6f}; }
     // The cursor has queued (it has an id), its turn has come and it is not yet confirmed.
     static bool 轮到(const 指向& 标) { return 标.ID != 0 && !标.正在排队 && 标.离场动画; }
     // The targeting cursor whose turn it is and that still waits for the player; null when none.
