@@ -228,7 +228,13 @@ void 牌本体::更新手牌沉下() {
     } else if (y < 手牌布局::带顶) {
         手牌抬起 = true;
     }
-    手牌沉下 = !手牌抬起 && 选牌 != 拿着牌 && 选择手牌要求 == 无人选择手牌;
+    手牌沉下 = !手牌抬起 && !有牌拿着() && 选择手牌要求 == 无人选择手牌;
+}
+
+// A card picked with its digit key is held without the button, so 选牌 does not tell.
+bool 牌本体::有牌拿着() const {
+    const auto 手 = 角色卡牌(world(), 牌克隆体::手牌);
+    return 选牌 == 拿着牌 || std::ranges::any_of(手, [](const 牌克隆体* c) { return c->被点击; });
 }
 
 bool 牌本体::指针在手牌上() const {

@@ -164,6 +164,7 @@ class 牌本体 final : public eng::Component {
     bool 指针在窗口内() const;
     void 更新手牌沉下();
     bool 指针在手牌上() const;
+    bool 有牌拿着() const;
     void 点击空处();
     void 提示入场中单位();
     void 滚动手牌();

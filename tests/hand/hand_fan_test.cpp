@@ -78,6 +78,48 @@ TEST_F(手牌扇形, CardsSettleOnTheirPlacesInTheFan) {
     }
 }
 
+// The hand stays down through the other side's turn and while the board plays an order, even with the
+// pointer in its strip; it comes up for a card held by its digit key and for a choice among hand cards.
+TEST_F(手牌扇形, TheHandRisesOnlyWhenThePlayerCanUseIt) {
+    const eng::Vec2 带中{8, 手牌布局::带顶 - 0.6f}, 棋盘上{0, 2};
+    const struct {
+        const char* 说明;
+        eng::Vec2 指针;
+        int 回合阶段 = 1;
+        bool 下令 = false, 选择 = false, 数字键 = false;
+        bool 沉下;
+    } 例[] = {
+        {.说明 = "the player's turn, the pointer in the strip", .指针 = 带中, .沉下 = false},
+        {.说明 = "the player's turn, the pointer over the board", .指针 = 棋盘上, .沉下 = true},
+        {.说明 = "the other side's turn", .指针 = 带中, .回合阶段 = 2, .沉下 = true},
+        {.说明 = "the board plays an order", .指针 = 带中, .下令 = true, .沉下 = true},
+        {.说明 = "a choice among hand cards", .指针 = 棋盘上, .选择 = true, .沉下 = false},
+        {.说明 = "a card held by its digit key", .指针 = 棋盘上, .数字键 = true, .沉下 = false},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.说明);
+        开战({.回合阶段 = e.回合阶段});
+        给(3);
+        if (e.下令) {
+            单位& u = 放置单位("普通僵尸", 12);
+            u.存活回合数 = 1;
+            ASSERT_TRUE(等动画());
+            u.执行命令(7);
+        }
+        if (e.选择) {
+            牌本体::选择手牌要求 = "向日葵歌手";
+        }
+        移到(e.指针);
+        if (e.数字键) {
+            按键(eng::Key::Num1);
+        }
+        帧(40);
+        EXPECT_EQ(牌本体::手牌沉下, e.沉下);
+        const float 下沉 = e.沉下 ? 手牌布局::沉下深度 : 0;
+        EXPECT_NEAR(牌位置(*手牌()[2]).y, 牌本体::坐标 - 4 - 下沉, 0.05);
+    }
+}
+
 TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
     开战();
     给(3);
