@@ -241,11 +241,10 @@ class 战斗夹具 : public ::testing::Test {
         移到({x, 手牌布局::带顶 - 0.6f});
         帧(40);
     }
-    // With the hand raised, hovered until the card stands raised, pulled straight up out of the hand (a
-    // sideways pull inside the strip would scroll it), over the target, and let go.
+    // Pointed at where it peeks from the sunk hand and hovered until it stands raised, pulled straight up
+    // out of the hand (a sideways pull inside the strip would scroll it), over the target, and let go.
     void 拖出手牌(牌克隆体& 牌, eng::Vec2 目标, int 悬停帧 = 40, int 每段 = 15) {
-        抬起手牌(牌位置(牌).x);
-        移到(牌位置(牌));
+        移到(露出处(牌));
         帧(悬停帧);
         const eng::Vec2 起 = 牌位置(牌);
         拖放({起, {起.x, 0.5f}, 目标}, 每段);
