@@ -131,6 +131,17 @@ TEST_F(战斗截图, ANineCardHandAtRestLeavesEveryCellAndBothHeroesInSight) {
         EXPECT_LT(高.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
         EXPECT_LT(抬起.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
     }
+    // The support line that the tutorial calls the row of hearts: pink pencil hearts on its sheets only.
+    const auto 粉 = [](测试::颜色 c) { return c.r > 190 && c.r - c.g > 30 && c.r - c.b > 35; };
+    for (const int 格 : {12, 15, 17, 19}) {
+        const eng::Vec2 上 = 棋盘::格子中心(格).xy() + eng::Vec2{0, 0.75f};
+        const double 心 = 无手牌.比例(屏幕区(上 - eng::Vec2{0.55f, 0.2f}, 上 + eng::Vec2{0.55f, 0.2f}), 粉);
+        if (格 >= 15) {
+            EXPECT_GT(心, 0.1) << "hearts on cell " << 格 << ": " << 心;
+        } else {
+            EXPECT_LT(心, 0.01) << "no hearts on the front line: " << 心;
+        }
+    }
     // What peeks: every card's cost and name along the bottom edge.
     const 像素区 边 = 屏幕区({-6, -4.55f}, {6, -5});
     EXPECT_GT(低.不同比例(无手牌, 边, 8), 0.5) << "the cards' upper edges show";
