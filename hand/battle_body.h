@@ -45,8 +45,8 @@ class 牌本体 final : public eng::Component {
         bool 收起手牌 = false;
         // This frame the hand lies put away below the screen (Space, a click on the board, a card held).
         bool 手牌已藏起 = false;
-        // This frame the hand at rest lies sunk, its cards' upper edges peeking from the bottom of the screen;
-        // it rises for the pointer in its strip, a held card and a choice among hand cards.
+        // This frame the hand at rest lies sunk, its cards' upper edges peeking from the bottom of the
+        // screen; it rises for the pointer in its strip, a held card and a choice among hand cards.
         bool 手牌沉下 = false;
         // The pointer came down to the hand's strip in the player's turn and has not left it since.
         bool 手牌抬起 = false;

@@ -24,8 +24,8 @@ void 敌方手牌::update() {
 }
 
 namespace {
-// The fan rests with only its cards' lower edges showing along the top of the screen: at the bottom of its bob
-// no card reaches the centres of row 0 or the opponent's hero's number. Its tilt is opened this far.
+// The fan rests with only its cards' lower edges showing along the top of the screen: at the bottom of its
+// bob no card reaches the centres of row 0 or the opponent's hero's number. Its tilt is opened this far.
 constexpr float k静止高度 = 6.2f;
 constexpr float k扇形比例 = 0.4f;
 // A folded hand keeps a sliver of its edges in sight, so that it does not read as an empty hand.
