@@ -2,6 +2,7 @@
 #include "battle/arrow.h"
 
 #include "battle/board.h"
+#include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "battle/unit.h"
@@ -28,9 +29,10 @@ constexpr float 头宽 = 0.5f;
 // The shaft ends under the head's notched back, so no gap shows between them.
 constexpr float 杆入头 = 0.7f;
 
-bool 指针在格子上(const eng::World& 世界) {
+// The arrow shows in full over what it can be released on: a cell, or the enemy hero.
+bool 指针在目标上(const eng::World& 世界) {
     const eng::BoxCollider* 顶 = 世界.collider_at(世界.pointer_world());
-    return 顶 && 顶->object().tag == "格子";
+    return (顶 && 顶->object().tag == "格子") || 本体::指着(世界.pointer_world(), false);
 }
 
 // A targeting cursor waiting for its target holds a token ending in "指向".
@@ -69,7 +71,7 @@ void 箭头::start() {
 
 void 箭头::update() {
     指向(world().pointer_world());
-    const float 透明 = 指针在格子上(world()) ? 1 : 0.5f;
+    const float 透明 = 指针在目标上(world()) ? 1 : 0.5f;
     for (eng::SpriteRenderer* 件 : {精灵渲染器, 箭尖}) {
         if (件) {
             件->color.a = 透明;

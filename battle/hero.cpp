@@ -80,8 +80,14 @@ void 设定起始血量(eng::World& 世界) {
 }
 
 // Where the entrance ends and where every hurt animation leaves the hero.
-eng::Vec3 本体::静止位置() const {
+eng::Vec3 本体::静止位置(bool 玩家本体) {
     return 玩家本体 ? eng::Vec3{5.3f, -0.7f, 0} : eng::Vec3{5.3f, 4.3f, 0};
+}
+
+// The portrait is about 1.6 units across; its number hangs 1 unit below its centre.
+bool 本体::指着(eng::Vec2 点, bool 玩家本体) {
+    const eng::Vec3 心 = 静止位置(玩家本体);
+    return std::abs(点.x - 心.x) <= 0.85f && 点.y >= 心.y - 1.35f && 点.y <= 心.y + 0.85f;
 }
 
 void 本体::start() {
@@ -104,7 +110,7 @@ void 本体::刷新显示() {
 
 eng::Sequence 本体::出场() {
     auto& t = object().transform;
-    const eng::Vec3 终点 = 静止位置();
+    const eng::Vec3 终点 = 静止位置(玩家本体);
     while (std::abs(缓动::角度差(t.local_euler.z, 0)) > 0.1f) {
         t.local_position = 缓动::趋近(t.local_position, 终点, 1 / 20.f);
         t.local_euler.z = 缓动::趋近角度(t.local_euler.z, 0, 1 / 20.f);
@@ -131,7 +137,7 @@ eng::Sequence 本体::受伤动画() {
     刷新显示();
     // A hurt that cuts the entrance short carries on the glide, or the hero would stay off its place.
     auto& t = object().transform;
-    const eng::Vec3 终点 = 静止位置();
+    const eng::Vec3 终点 = 静止位置(玩家本体);
     t.local_scale = {25, 25, 25};
     血量文字->font_size = 字号 * 2.5f;
     while (std::abs(t.local_scale.x - 场上缩放) > 0.01f) {

@@ -27,9 +27,12 @@ class 本体 final : public eng::Component {
     int 当前血量() const;
     // The label shows the side's health, without animation or decision.
     void 刷新显示();
+    // Where a side's hero stands once it has come in.
+    static eng::Vec3 静止位置(bool 玩家本体);
+    // The point lies on that side's portrait or on the number under it.
+    static bool 指着(eng::Vec2 点, bool 玩家本体);
 
   private:
-    eng::Vec3 静止位置() const;
     eng::Sequence 出场();
     eng::Sequence 受伤动画();
     void 判定胜负();

@@ -109,6 +109,10 @@ class 单位 final : public eng::Component {
     // ---- actions (battle/unit_orders.cpp, battle/unit_animations.cpp)
     // The player's order for this unit toward 目标; the returned text is the toast of a refused order.
     std::optional<std::string> 执行命令(int 目标);
+    // The order given on the enemy hero: the hero attack through the empty cell ahead, or why there is none.
+    std::optional<std::string> 命令攻击本体();
+    static constexpr const char* 未到前线提示 = "单位要先走到前线，才能攻击敌方本体！";
+    static constexpr const char* 前方有单位提示 = "前方一格有单位挡着，不能攻击敌方本体！";
     // One attack on a unit; 是否休息: the attack spends an action.
     void 攻击时(单位* 目标, bool 是否休息);
     // Forced move; nothing when the cell is taken.

@@ -5,6 +5,7 @@
 
 #include "battle/animation_queue.h"
 #include "battle/board.h"
+#include "battle/hero.h"
 #include "battle/motion.h"
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr float 弧度 = 180 / std::numbers::pi_v<float>;
+// World units a melee attacker draws back before it lunges.
+constexpr float k后撤距离 = 0.3f;
 
 bool 是远程(std::string_view 名) {
     static constexpr std::string_view 远程名[] = {"玉米投手", "卷心菜投手", "西瓜投手", "狙击豌豆",
@@ -82,7 +85,7 @@ eng::Sequence 单位::攻击(int 敌人, std::string 敌人名) {
                                                         [&](const 单位* u) { return u->位置 == 敌人; });
     if (目标还在) {
         设排序(10, 10);
-        const eng::Vec3 瞄准点 = 棋盘::格子中心(打本体 ? 棋盘::前方格子(位置, 阵营) : 敌人);
+        const eng::Vec3 瞄准点 = 打本体 ? 本体::静止位置(阵营 != 玩家方) : 棋盘::格子中心(敌人);
         co_await 攻击转向(瞄准点);
         if (战斗接口::联机中()) {
             战斗接口::发联机消息("T|" + 队列令牌::ID文字(ID) + "|" + std::to_string(敌人) + "|" +
@@ -182,10 +185,14 @@ eng::Sequence 单位::发射(eng::Vec3 瞄准点) {
     碎.destroy();
 }
 
+// A short draw-back, then the lunge: what the eye follows goes at the target, never toward the unit's own
+// side.
 eng::Sequence 单位::近战(eng::Vec3 瞄准点) {
     auto& t = object().transform;
     const eng::Vec3 起点 = t.local_position;
-    const eng::Vec3 后撤点 = 起点 + (起点 - 瞄准点) * (1 / 3.f);
+    const float 全程 = 距离(起点, 瞄准点);
+    const float 后撤 = 全程 > 0 ? std::min(k后撤距离, 全程 / 3) / 全程 : 0;
+    const eng::Vec3 后撤点 = 起点 + (起点 - 瞄准点) * 后撤;
     co_await 缓动::衰减等待([&] { t.local_position = 缓动::趋近(t.local_position, 后撤点, 0.1f); });
     音响播放(音源, 音效[2]);
     const eng::Vec3 冲起 = t.local_position;

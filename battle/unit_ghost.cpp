@@ -4,6 +4,7 @@
 
 #include "battle/battle_log.h"
 #include "battle/board.h"
+#include "battle/hero.h"
 #include "battle/motion.h"
 #include "battle/scene_sound.h"
 #include "engine/world.h"
@@ -56,7 +57,7 @@ void 单位::幽灵攻击视觉(int 本地目标, bool 远程) {
         战报::攻击(*this, **目标);
     }
     幽灵攻击中 = true;
-    start_sequence(幽灵攻击(棋盘::格子中心(打本体 ? 棋盘::前方格子(位置, 阵营) : 本地目标), 远程));
+    start_sequence(幽灵攻击(打本体 ? 本体::静止位置(阵营 != 玩家方) : 棋盘::格子中心(本地目标), 远程));
 }
 
 eng::Sequence 单位::幽灵攻击(eng::Vec3 瞄准点, bool 远程) {

@@ -7,6 +7,7 @@
 #include "battle/animation_queue.h"
 #include "battle/battle_log.h"
 #include "battle/board.h"
+#include "battle/hero.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_ids.h"
@@ -21,6 +22,11 @@ constexpr const char* 无法攻击提示 = "此单位具有<u>无法攻击</u>�
 constexpr const char* 无法移动提示 = "此单位具有<u>无法移动</u>！";
 constexpr const char* 首回合提示 = "不具有【闪击】的单位不可在第一回合攻击敌方本体！";
 constexpr const char* 投掷近身提示 = "具有【投掷】的单位不能攻击正前方的单位！";
+constexpr const char* 够不着提示 = "单位只能攻击己方单位或正前方一格的敌人！";
+constexpr const char* 投掷够不着提示 = "具有【投掷】的单位只能攻击同一纵列的敌人！";
+constexpr const char* 自残提示 = "我们可以改变一切只能攻击己方单位！";
+constexpr const char* 移动提示 = "单位每次只能前后移动一格！";
+constexpr const char* 游击移动提示 = "单位每次只能前后左右移动一格！";
 // This card fights only its own side: it never reaches the enemy or its hero.
 constexpr const char* 自残者 = "我们可以改变一切";
 
@@ -102,13 +108,27 @@ const 单位规则::条目 k移至表[] = {{"电磁盾僵尸", 电磁盾鼓舞}}
 
 } // namespace
 
+// An order released on the enemy hero's portrait means the hero; released off the board and the heroes,
+// or on the unit itself, it is taken back.
 void 单位::行动(const 消息数据& 数据) {
     if (转整数(数据) != 位置 || 血量 <= 0) {
         return;
     }
-    if (const auto 拒绝 = 执行命令(棋盘::目标格子(world()))) {
+    const int 格 = 棋盘::目标格子(world());
+    const bool 指着本体 = 格 < 0 && 本体::指着(world().pointer_world(), 阵营 != 玩家方);
+    if (const auto 拒绝 = 指着本体 ? 命令攻击本体() : 执行命令(格)) {
         提示(*拒绝);
     }
+}
+
+std::optional<std::string> 单位::命令攻击本体() {
+    if (位置 > 14 || 位置 < 5) {
+        return 未到前线提示;
+    }
+    if (棋盘::已占用(位置 - 5)) {
+        return 前方有单位提示;
+    }
+    return 执行命令(位置 - 5);
 }
 
 std::optional<std::string> 单位::执行命令(int 目标) {
@@ -129,7 +149,7 @@ std::optional<std::string> 单位::执行命令(int 目标) {
         return std::nullopt;
     }
     if (!合法移动(位置, 目标, 含有(词条, "游击"))) {
-        return std::nullopt;
+        return 含有(词条, "游击") ? 游击移动提示 : 移动提示;
     }
     if (含有(BUFF, "无法移动")) {
         return 无法移动提示;
@@ -156,11 +176,14 @@ std::optional<std::string> 单位::攻击格子(int 目标) {
             return std::nullopt;
         }
     }
-    // Nothing is attacked either way; a thrower told to strike the enemy in front hears why.
+    // Nothing is attacked: the player hears why.
     if (正前方 && 投掷 && !自残) {
         return 投掷近身提示;
     }
-    return std::nullopt;
+    if (自残) {
+        return 自残提示;
+    }
+    return 投掷 ? 投掷够不着提示 : 够不着提示;
 }
 
 void 单位::本体攻击() {

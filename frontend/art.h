@@ -63,6 +63,8 @@ inline constexpr eng::Vec2 攻击力{-1.67f, -2.595f};
 inline constexpr eng::Vec2 血量{1.67f, -2.595f};
 inline constexpr float 数字圆半径 = 0.4f;
 inline constexpr eng::Vec2 名字{0, -0.2f};     // centre of the name line
+inline constexpr eng::Vec2 名签{0.35f, 2.45f}; // the name again, on the picture's top, right of the cost
+inline constexpr eng::Vec2 名签尺寸{2.9f, 0.55f};
 inline constexpr eng::Vec2 技能{0.1f, -1.35f}; // centre of the ruled skill area
 inline constexpr eng::Vec2 技能区尺寸{3.4f, 1.8f};
 } // namespace 卡面布局

@@ -47,8 +47,16 @@ void 敌方格子(画笔& 笔, 字库&, std::string_view) {
 void 前线格子(画笔& 笔, 字库&, std::string_view) {
     格子(笔, 色(0xF3E6D0), true);
 }
+// The support line: a row of small pencilled hearts across the upper half of each sheet, above the cards
+// that peek from the bottom of the screen.
 void 支援线格子(画笔& 笔, 字库&, std::string_view) {
     格子(笔, 色(0xE6EED6), false);
+    const float w = 宽(笔), h = 高(笔);
+    for (const float x : {0.28f, 0.5f, 0.72f}) {
+        const 路径 心 = 抖动(心形({w * x, h * 0.3f}, w * 0.1f), w * 0.005f, 笔.随, true);
+        笔.填(心, 色(0xE58C8C, 0.55f));
+        笔.描(心, 2.2f, 透明度(石墨, 0.8f), true);
+    }
 }
 
 void 铃铛身(画笔& 笔) {

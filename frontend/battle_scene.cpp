@@ -111,6 +111,13 @@ void 卡牌模板(eng::GameObject& o) {
     名.min_size = 2;
     名.max_size = 4.2f;
     牌.名字文字 = &名;
+    auto& 签 = 加标签(层, "名签", 卡面布局::名签, 3.4f, eng::FontFace::Body);
+    签.rect = 卡面布局::名签尺寸;
+    签.auto_size = true;
+    签.min_size = 1.6f;
+    签.max_size = 3.4f;
+    签.object().set_active(false);
+    牌.名签文字 = &签;
     // 大号文字 grows the skill text as far as its box allows; longer texts shrink to fit it as before.
     const float 技能字号 = 背景::正文字号(3.2f);
     auto& 技能 = 加标签(层, "技能", 卡面布局::技能, 技能字号, eng::FontFace::Body);

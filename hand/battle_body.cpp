@@ -163,6 +163,7 @@ void 牌本体::update() {
     const bool 空格 = 输入.key_held(eng::Key::Space) && !消息窗口;
     手牌已藏起 = 空格 || 选牌 == 拿着牌 || 收起手牌 || 指向选择中;
     坐标 = float(std::sin(world().time().time) / 5 - (手牌已藏起 ? 2.5 : 0));
+    更新手牌沉下();
     if (空格 != 上次空格_) {
         上次空格_ = 空格;
         战斗接口::发联机消息(空格 ? "S|1" : "S|0");
@@ -215,6 +216,31 @@ void 牌本体::处理按键() {
 bool 牌本体::指针在窗口内() const {
     const eng::Vec2 p = world().input().pointer_screen();
     return 作弊.包含(p) || (消息窗口 && 消息窗口矩形.包含(p));
+}
+
+// The hand stays down through the other side's turn and while the board plays something, so that what
+// happens on the support line is never hidden; the pointer must come down to the strip again to raise it.
+void 牌本体::更新手牌沉下() {
+    const float y = world().pointer_world().y;
+    const bool 可抬 = 回合阶段 == 1 && 动画队列.empty();
+    if (!可抬 || (y > 手牌布局::抬起区顶 && !指针在手牌上())) {
+        手牌抬起 = false;
+    } else if (y < 手牌布局::带顶) {
+        手牌抬起 = true;
+    }
+    手牌沉下 = !手牌抬起 && !有牌拿着() && 选择手牌要求 == 无人选择手牌;
+}
+
+// A card picked with its digit key is held without the button, so 选牌 does not tell.
+bool 牌本体::有牌拿着() const {
+    const auto 手 = 角色卡牌(world(), 牌克隆体::手牌);
+    return 选牌 == 拿着牌 || std::ranges::any_of(手, [](const 牌克隆体* c) { return c->被点击; });
+}
+
+bool 牌本体::指针在手牌上() const {
+    const eng::BoxCollider* 顶 = world().collider_at(world().pointer_world());
+    const auto* 牌 = 顶 ? 顶->object().get<牌克隆体>() : nullptr;
+    return 牌 && 牌->阵营 == 牌克隆体::手牌;
 }
 
 // A press that hits nothing but board cells folds or unfolds the hand.

@@ -45,6 +45,11 @@ class 牌本体 final : public eng::Component {
         bool 收起手牌 = false;
         // This frame the hand lies put away below the screen (Space, a click on the board, a card held).
         bool 手牌已藏起 = false;
+        // This frame the hand at rest lies sunk, its cards' upper edges peeking from the bottom of the
+        // screen; it rises for the pointer in its strip, a held card and a choice among hand cards.
+        bool 手牌沉下 = false;
+        // The pointer came down to the hand's strip in the player's turn and has not left it since.
+        bool 手牌抬起 = false;
         bool 指向选择中 = false;
         int 西塔尔待执行次数 = 0;
         bool 西塔尔运行中 = false;
@@ -102,6 +107,8 @@ class 牌本体 final : public eng::Component {
     static inline std::string& 选择手牌要求 = 延续.选择手牌要求;
     static inline bool& 收起手牌 = 每场.收起手牌;
     static inline bool& 手牌已藏起 = 每场.手牌已藏起;
+    static inline bool& 手牌沉下 = 每场.手牌沉下;
+    static inline bool& 手牌抬起 = 每场.手牌抬起;
     static inline bool& 指向选择中 = 每场.指向选择中;
     static inline int& 西塔尔待执行次数 = 每场.西塔尔待执行次数;
     static inline bool& 西塔尔运行中 = 每场.西塔尔运行中;
@@ -158,6 +165,9 @@ class 牌本体 final : public eng::Component {
     void 处理按键();
     void 更新飘字();
     bool 指针在窗口内() const;
+    void 更新手牌沉下();
+    bool 指针在手牌上() const;
+    bool 有牌拿着() const;
     void 点击空处();
     void 提示入场中单位();
     void 滚动手牌();

@@ -33,6 +33,8 @@ constexpr float k抖动幅度 = 0.08f;
 // The sorting layers of the card-pick overlay and of the cards everywhere else.
 constexpr const char* k选卡层 = "卡组选卡";
 constexpr const char* k卡牌层 = "kards";
+// The sunk hand lies on the units' layer at negative orders: beneath the units, above the cells.
+constexpr const char* k沉下层 = "单位";
 
 } // namespace
 
@@ -107,9 +109,7 @@ void 牌克隆体::填写数值() {
     if (技能.empty()) {
         技能 = 背景::查技能(名字);
     }
-    if (名字文字) {
-        名字文字->text = 名字;
-    }
+    写名字();
     if (是法术()) {
         移除攻血标签();
     } else {
@@ -298,6 +298,14 @@ eng::Sequence 牌克隆体::悬浮提示计时() {
     }
 }
 
+void 牌克隆体::写名字() {
+    for (eng::TextLabel* 标签 : {名字文字, 名签文字}) {
+        if (标签) {
+            标签->text = 名字;
+        }
+    }
+}
+
 void 牌克隆体::显示名字(bool 显示) {
     if (名字文字) {
         名字文字->object().set_active(显示);
@@ -313,6 +321,18 @@ void 牌克隆体::设排序(int 图序, int 字序) {
     }
     if (打勾) {
         打勾->order_in_layer = 图序 + 2;
+    }
+}
+
+// A unit on the support line shows its numbers over the peeking cards, and each peeking card names itself
+// along its upper edge.
+void 牌克隆体::沉下外观() {
+    const bool 沉 = 牌本体::手牌沉下 && !被点击;
+    if (!在选卡层) {
+        设排序层(沉 ? k沉下层 : k卡牌层);
+    }
+    if (名签文字) {
+        名签文字->object().set_active(沉);
     }
 }
 

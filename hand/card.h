@@ -54,6 +54,8 @@ class 牌克隆体 final : public eng::Component {
     static constexpr float 手中缩放 = 0.6f;
 
     eng::TextLabel* 名字文字 = nullptr;
+    // The name along the card's upper edge, for the part of a card that peeks from a sunk hand.
+    eng::TextLabel* 名签文字 = nullptr;
     eng::TextLabel* 费用文字 = nullptr;
     eng::TextLabel* 攻击力文字 = nullptr;
     eng::TextLabel* 血量文字 = nullptr;
@@ -104,6 +106,8 @@ class 牌克隆体 final : public eng::Component {
 
     // Horizontal scroll of the hand.
     static inline float& 手牌滚动X = 牌本体::每场.手牌滚动X;
+    // The height a resting card of the fan goes to this frame, with the hand's bob, fold and sink.
+    static float 静止y();
 
     void start() override;
     void update() override;
@@ -159,6 +163,8 @@ class 牌克隆体 final : public eng::Component {
     // The name label shows only under the pointer, except on the enlarged view, on discover options and
     // on the list cards outside the battle, which are there to be read.
     void 显示名字(bool 显示);
+    // Both name labels show the card's name.
+    void 写名字();
     // A twelfth 使徒 in the hand turns into this card.
     void 变为卖主的叛徒();
 
@@ -183,9 +189,10 @@ class 牌克隆体 final : public eng::Component {
     void 对齐(float 高度);
     void 手牌每帧();
     void 留住静止处();
+    void 沉下外观();
     void 拿起();
     eng::Sequence 长按();
-    eng::Sequence 拖动滚动();
+    eng::Sequence 拖动滚动(float 滚动线);
     eng::Sequence 跟随指针();
     eng::Sequence 数字键拖动();
     void 跟随一步();

@@ -47,8 +47,8 @@ void 牌克隆体::手牌每帧() {
         if (键 && 输入.key_down(*键) && 牌本体::选牌 != 牌本体::拿着牌) {
             拿起();
             start_sequence(数字键拖动());
-        } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上 && !牌本体::手牌已藏起) {
-            // A put-away hand never rises: at the top of its bob a raised card would reach the front row
+        } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上 && !牌本体::手牌已藏起 && !牌本体::手牌沉下) {
+            // A put-away or sunk hand never rises under the pointer: a raised card would reach the board
             // and take the press meant for the unit there.
             牌本体::选牌 = 我是第几张牌;
             对齐(k抬起高度);
@@ -59,6 +59,7 @@ void 牌克隆体::手牌每帧() {
             设排序(序, 序 + 1);
         }
     }
+    沉下外观();
     if (战斗接口::联机中()) {
         const bool 悬停 = !被点击 && 操作 && 在上;
         if (悬停 != 我被悬停) {
@@ -78,19 +79,24 @@ void 牌克隆体::留住静止处() {
     if (阵营 == 手牌 && !被点击) {
         const auto& p = object().transform.local_position;
         const float x = 手牌布局::目标x(我是第几张牌, 牌本体::手牌数, 手牌滚动X);
-        碰撞_->echo = {x - p.x, 牌本体::坐标 + k静止高度 - p.y};
+        碰撞_->echo = {x - p.x, 静止y() - p.y};
     }
+}
+
+float 牌克隆体::静止y() {
+    return 牌本体::坐标 + k静止高度 - (牌本体::手牌沉下 ? 手牌布局::沉下深度 : 0);
 }
 
 void 牌克隆体::对齐(float 高度) {
     const int n = 牌本体::手牌数;
     auto& t = object().transform;
     const float x = 手牌布局::目标x(我是第几张牌, n, 手牌滚动X);
-    const float y = 牌本体::坐标 + 高度;
+    const float y = 牌本体::坐标 + 高度 - (牌本体::手牌沉下 ? 手牌布局::沉下深度 : 0);
+    const float 张开 = 牌本体::手牌沉下 ? 手牌布局::沉下扇形比例 : 1;
     t.local_position.x = 缓动::趋近(t.local_position.x, x, 0.1f);
     t.local_position.y = 缓动::趋近(t.local_position.y, y, 0.1f);
     t.local_position.z = float(-我是第几张牌);
-    t.local_euler = 缓动::趋近角度(t.local_euler, {0, 0, 手牌布局::扇形角(我是第几张牌, n)}, 0.1f);
+    t.local_euler = 缓动::趋近角度(t.local_euler, {0, 0, 手牌布局::扇形角(我是第几张牌, n) * 张开}, 0.1f);
 }
 
 void 牌克隆体::拿起() {
@@ -122,9 +128,16 @@ eng::Sequence 牌克隆体::长按() {
     }
     const bool 按住 = 输入.button_held(0);
     const bool 有勾 = 打勾 && 打勾->enabled;
-    const float 滚动线 = 背景::二次确认 ? -0.5f : -2.6f;
+    const float 滚动线 = 背景::二次确认 ? -0.5f : 手牌布局::带顶;
     if (阵营 == 手牌 && 按住 && !碰到鼠标() && !有勾 && world().pointer_world().y < 滚动线) {
-        co_await 拖动滚动();
+        co_await 拖动滚动(滚动线);
+        // Pulled out of the strip, the card comes along; a first press of the double confirmation only
+        // ever scrolls.
+        if (!输入.button_held(0) || 背景::二次确认 || 在选择手牌中()) {
+            co_return;
+        }
+        点击();
+        co_await 跟随指针();
         co_return;
     }
     if (帧 == 60 && 按住 && 碰到鼠标() && 背景::展示卡牌) {
@@ -175,11 +188,12 @@ eng::Sequence 牌克隆体::长按() {
     松开鼠标();
 }
 
-// The hand follows the pointer sideways while the button is held below the fan's top.
-eng::Sequence 牌克隆体::拖动滚动() {
+// The hand follows the pointer sideways while the button is held inside its strip (with the double
+// confirmation, until the release wherever the pointer goes).
+eng::Sequence 牌克隆体::拖动滚动(float 滚动线) {
     const float 上限 = 手牌布局::滚动上限(牌本体::手牌数);
     float 上次x = world().pointer_world().x;
-    while (world().input().button_held(0)) {
+    while (world().input().button_held(0) && (背景::二次确认 || world().pointer_world().y < 滚动线)) {
         const float x = world().pointer_world().x;
         手牌滚动X = std::clamp(手牌滚动X + x - 上次x, -上限, 上限);
         上次x = x;

@@ -30,7 +30,7 @@ TEST(讲解, HoveringAUnitCardWith致命For61FramesShowsTheGlossaryEntryFirst) {
     const auto 前 = 开战并运行(d, "毒液豌豆射手*5", "move -8 4\n");
     ASSERT_TRUE(前.contains("战斗")) << "no dump";
     EXPECT_TRUE(前["战斗"]["悬浮提示"].is_null()) << "nothing open before any hover";
-    const auto 后 = 开战并运行(d, "毒液豌豆射手*5", "move -8 4\nwait 2\nmove 0 -3.5\nwait 61\n");
+    const auto 后 = 开战并运行(d, "毒液豌豆射手*5", "move -8 4\nwait 2\nmove 0 -4.6\nwait 61\n");
     ASSERT_TRUE(后.contains("战斗"));
     ASSERT_TRUE(后["战斗"]["悬浮提示"].is_string()) << 后["战斗"].dump();
     const std::string 文 = 后["战斗"]["悬浮提示"];
@@ -41,7 +41,7 @@ TEST(讲解, CastingTheAdvisorOpensADiscoverOfThree) {
     TempDir d;
     const auto 导出 =
         开战并运行(d, "了不起的傻子村民*5",
-                   "move 0 -3.5\nwait 40\ndown\nwait 5\nmove 0 -2\nwait 10\nmove 0 0.5\nwait 10\n"
+                   "move 0 -4.6\nwait 40\ndown\nwait 5\nmove 0 -2\nwait 10\nmove 0 0.5\nwait 10\n"
                    "move 0 1\nwait 10\nup\nwait 90\n");
     ASSERT_TRUE(导出.contains("战斗"));
     EXPECT_EQ(导出["战斗"]["发现选项"].size(), 3u) << 导出["战斗"].dump();

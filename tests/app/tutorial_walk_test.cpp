@@ -20,7 +20,7 @@ std::string 拖(const char* 从, const char* 到) {
 
 std::string 教程脚本(const TempDir& d) {
     const std::string 出牌 =
-        "move 0 -4.2\ndown\nwait 10\nmove 0 -2\nwait 10\nmove 0 -3.75\nwait 10\nup\nwait 120\n";
+        "move 0 -4.6\nwait 40\ndown\nwait 10\nmove 0 -2\nwait 10\nmove 0 -3.75\nwait 10\nup\nwait 120\n";
     const std::string 铃铛 = "click -8.1 0.3\n";
     return "wait 30\nshot " + d.file("title.png") + "\nclick 0 -4.1\nwait 90\nwheel 5\nwait 30\nshot " +
            d.file("settings.png") + "\nclick 0 4.05\nwait 900\n" + 出牌 + 拖("0 -3.75", "0 -1.25") +

@@ -55,14 +55,51 @@ const 命令例 k命令例[] = {
      "普通僵尸",
      "具有【投掷】的单位不能攻击正前方的单位！"},
     {"a thrower hits further up its column", 12, 2, {{2, 2}}, 结果::打单位, {"投掷"}},
-    {"a non-thrower cannot reach two rows up", 12, 2, {{2, 2}}, 结果::无},
+    {"a non-thrower cannot reach two rows up, and says so",
+     12,
+     2,
+     {{2, 2}},
+     结果::无,
+     {},
+     {},
+     1,
+     "普通僵尸",
+     "单位只能攻击己方单位或正前方一格的敌人！"},
+    {"a thrower reaches only its own column",
+     12,
+     1,
+     {{1, 2}},
+     结果::无,
+     {"投掷"},
+     {},
+     1,
+     "普通僵尸",
+     "具有【投掷】的单位只能攻击同一纵列的敌人！"},
     {"an own unit anywhere", 17, 3, {{3, 1}}, 结果::打单位},
     {"the support line never reaches the hero: it moves", 17, 12, {}, 结果::移动},
     {"a step back down", 12, 17, {}, 结果::移动},
-    {"sideways without 游击", 16, 15, {}, 结果::无},
+    {"sideways without 游击", 16, 15, {}, 结果::无, {}, {}, 1, "普通僵尸", "单位每次只能前后移动一格！"},
     {"游击 sideways", 16, 15, {}, 结果::移动, {"游击"}},
-    {"游击 never wraps into the next row", 15, 14, {}, 结果::无, {"游击"}},
-    {"a diagonal is nothing", 17, 11, {}, 结果::无, {"游击"}},
+    {"游击 never wraps into the next row",
+     15,
+     14,
+     {},
+     结果::无,
+     {"游击"},
+     {},
+     1,
+     "普通僵尸",
+     "单位每次只能前后左右移动一格！"},
+    {"a diagonal is no move",
+     17,
+     11,
+     {},
+     结果::无,
+     {"游击"},
+     {},
+     1,
+     "普通僵尸",
+     "单位每次只能前后左右移动一格！"},
     {"first turn: the hero is refused",
      12,
      7,
@@ -106,7 +143,16 @@ const 命令例 k命令例[] = {
      1,
      "我们可以改变一切",
      "不具有【闪击】的单位不可在第一回合攻击敌方本体！"},
-    {"我们可以改变一切 never hits the enemy", 12, 7, {{7, 2}}, 结果::无, {}, {}, 1, "我们可以改变一切"},
+    {"我们可以改变一切 never hits the enemy",
+     12,
+     7,
+     {{7, 2}},
+     结果::无,
+     {},
+     {},
+     1,
+     "我们可以改变一切",
+     "我们可以改变一切只能攻击己方单位！"},
     {"我们可以改变一切 hits its own side", 12, 17, {{17, 1}}, 结果::打单位, {}, {}, 1, "我们可以改变一切"},
     {"我们可以改变一切 moves", 12, 17, {}, 结果::移动, {}, {}, 1, "我们可以改变一切"},
 };
@@ -481,6 +527,65 @@ TEST_F(单位行动, DragFromAUnitToACellGivesTheOrder) {
     帧();
     EXPECT_EQ(牌本体::敌方本体血量, 28);
     EXPECT_TRUE(世界().find_all<箭头>().empty());
+}
+
+// Released on the enemy hero's portrait or its number, an order is the hero attack through the empty cell
+// ahead when the rules allow it, and otherwise a toast says why. The lunge goes at the hero: the unit draws
+// back a little, then reaches the portrait.
+TEST_F(单位行动, AnOrderDroppedOnTheEnemyHeroAttacksItOrSaysWhyNot) {
+    const eng::Vec2 本体心{5.3f, 4.3f};
+    const struct {
+        const char* 说明;
+        int 格子;
+        std::vector<旁人> 场上;
+        eng::Vec2 落点;
+        int 存活回合数;
+        const char* 提示; // null: the hero is attacked
+    } 例[] = {
+        {"front line, the cell ahead empty", 12, {}, 本体心, 1, nullptr},
+        {"dropped on the hero's number", 14, {}, {5.3f, 3.3f}, 1, nullptr},
+        {"the support line", 17, {}, 本体心, 1, "单位要先走到前线，才能攻击敌方本体！"},
+        {"the cell ahead taken", 12, {{7, 2}}, 本体心, 1, "前方一格有单位挡着，不能攻击敌方本体！"},
+        {"the cell ahead taken by an own unit",
+         12,
+         {{7, 1}},
+         本体心,
+         1,
+         "前方一格有单位挡着，不能攻击敌方本体！"},
+        {"its first turn", 12, {}, 本体心, 0, "不具有【闪击】的单位不可在第一回合攻击敌方本体！"},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.说明);
+        开战();
+        for (const 旁人& p : e.场上) {
+            放置单位("铁桶僵尸", p.格子, p.阵营);
+        }
+        单位& u = 放置单位("普通僵尸", e.格子, 1);
+        u.存活回合数 = e.存活回合数;
+        ASSERT_TRUE(等动画());
+        const auto 离本体 = [&] {
+            const eng::Vec3 p = u.object().transform.local_position;
+            return std::hypot(p.x - 本体心.x, p.y - 本体心.y);
+        };
+        const float 起初 = 离本体();
+        float 最近 = 起初, 最远 = 起初;
+        每帧后 = [&] { 最近 = std::min(最近, 离本体()), 最远 = std::max(最远, 离本体()); };
+        const size_t 已有提示 = 提示().size();
+        拖放({棋盘::格子中心(e.格子).xy(), e.落点});
+        ASSERT_TRUE(等动画());
+        每帧后 = nullptr;
+        EXPECT_EQ(牌本体::敌方本体血量, e.提示 ? 30 : 28);
+        EXPECT_EQ(u.位置, e.格子);
+        if (e.提示) {
+            ASSERT_EQ(提示().size(), 已有提示 + 1) << "a refused order is never silent";
+            EXPECT_EQ(提示().back(), e.提示);
+            EXPECT_EQ(u.剩余行动次数, 1);
+        } else {
+            EXPECT_EQ(提示().size(), 已有提示);
+            EXPECT_LT(最近, 0.05f) << "the lunge reaches the hero";
+            EXPECT_LT(最远 - 起初, 0.31f) << "it draws back no more than a little";
+        }
+    }
 }
 
 TEST_F(单位行动, AQuickClickLeavesTheArrowForTheSecondClick) {

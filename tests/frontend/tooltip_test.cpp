@@ -218,7 +218,7 @@ TEST_F(悬停, ASecondOfHoveringOpensTheRealPanelAndTheDumpShowsIt) {
     EXPECT_EQ(战斗导出(世界())["悬浮提示"], 单位信息文字(u).substr(单位信息标记.size()));
 
     牌克隆体& 牌 = *手牌()[0];
-    移到(牌位置(牌));
+    移到(露出处(牌));
     帧(54);
     EXPECT_EQ(战斗导出(世界())["悬浮提示"], 单位信息文字(u).substr(单位信息标记.size()))
         << "the unit's panel is still fading, the card's not open yet";

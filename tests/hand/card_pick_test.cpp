@@ -81,7 +81,8 @@ TEST_F(选卡, TakingTheMiddleOfThreeOptionsAddsItAtTheRightEndAndClosesTheOther
         const auto 手 = 手牌();
         ASSERT_EQ(名字(手), (std::vector<std::string>{"普通僵尸", "路障僵尸", "悦灵"}));
         EXPECT_EQ(手[2]->我是第几张牌, 3);
-        EXPECT_EQ(手[2]->SR->sorting_layer, "kards");
+        抬起手牌(8);
+        EXPECT_EQ(手[2]->SR->sorting_layer, "kards") << "back with the raised hand";
         EXPECT_FLOAT_EQ(手[2]->object().transform.local_scale.x, 牌克隆体::手中缩放);
         EXPECT_TRUE(选项().empty());
         EXPECT_EQ(世界().find_all<牌克隆体>().size(), 3u) << "the options not taken are gone";
@@ -199,9 +200,10 @@ TEST_F(选卡, EachRequestingCardChangesTheChosenCardItsOwnWay) {
         EXPECT_EQ(名字(手牌()), e.之后手牌);
         EXPECT_EQ(背景::玩家卡组, e.之后牌库);
         EXPECT_EQ(牌本体::选择手牌要求, 牌本体::无人选择手牌);
+        抬起手牌(8);
         for (const 牌克隆体* c : 手牌()) {
             EXPECT_TRUE(c->操作);
-            EXPECT_EQ(c->SR->sorting_layer, "kards");
+            EXPECT_EQ(c->SR->sorting_layer, "kards") << "back with the raised hand";
         }
         ASSERT_EQ(eng::alive(选中), e.之后费用 != nullptr) << "a choice that left the hand is gone by now";
         if (e.之后费用) {

@@ -78,6 +78,7 @@ TEST_F(卡牌, HoldingACardASecondOpensItsEnlargedView) {
     开战();
     牌克隆体& 牌 = 给手牌("铁桶僵尸");
     帧(60);
+    抬起手牌(8);
     按下(牌位置(牌));
     帧(62);
     const auto 放大 = 角色卡牌(世界(), 牌克隆体::放大查看);
@@ -110,7 +111,9 @@ TEST_F(卡牌, ALongPressAnywhereOnARestingHandCardEnlargesIt) {
     for (const 例& e : 表) {
         SCOPED_TRACE(e.说明);
         移到({-8, 4});
-        帧(120);
+        帧(60);
+        抬起手牌(8);
+        帧(60);
         牌克隆体& 牌 = *手牌()[size_t(e.序号 - 1)];
         const eng::Vec2 点 = 牌.object().transform.world_matrix().apply({0, e.局部y, 0}).xy();
         if (e.先悬停) {

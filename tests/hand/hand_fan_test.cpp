@@ -46,21 +46,78 @@ class 手牌扇形 : public 测试::战斗夹具 {
     }
 };
 
+// At rest over the board the fan lies sunk and barely opened; with the pointer in the bottom strip it stands
+// at its full height and angle.
 TEST_F(手牌扇形, CardsSettleOnTheirPlacesInTheFan) {
     开战();
     给(3);
-    移到({-8, 4});
-    帧(120);
-    const auto 手 = 手牌();
-    ASSERT_EQ(手.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        const auto& t = 手[i]->object().transform;
-        EXPECT_NEAR(t.local_position.x, 手牌布局::目标x(int(i) + 1, 3, 0), 0.01);
-        EXPECT_NEAR(t.local_position.y, 牌本体::坐标 - 4, 0.05);
-        EXPECT_EQ(t.local_position.z, -float(i + 1));
-        EXPECT_NEAR(t.local_euler.z, 20 - 20 * float(i), 0.01);
+    const struct {
+        const char* 说明;
+        eng::Vec2 指针;
+        float 下沉, 张开;
+    } 例[] = {
+        {"pointer over the board", {-8, 4}, 手牌布局::沉下深度, 手牌布局::沉下扇形比例},
+        {"pointer in the hand's strip", {-8, -4.6f}, 0, 1},
+        {"pointer back just under the raised strip's top: still up", {-8, -2.8f}, 0, 1},
+        {"pointer above the raised strip", {-8, -2.2f}, 手牌布局::沉下深度, 手牌布局::沉下扇形比例},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.说明);
+        移到(e.指针);
+        帧(120);
+        const auto 手 = 手牌();
+        ASSERT_EQ(手.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& t = 手[i]->object().transform;
+            EXPECT_NEAR(t.local_position.x, 手牌布局::目标x(int(i) + 1, 3, 0), 0.01);
+            EXPECT_NEAR(t.local_position.y, 牌本体::坐标 - 4 - e.下沉, 0.05);
+            EXPECT_EQ(t.local_position.z, -float(i + 1));
+            EXPECT_NEAR(t.local_euler.z, (20 - 20 * float(i)) * e.张开, 0.01);
+        }
+        EXPECT_LT(手[0]->SR->order_in_layer, 手[2]->SR->order_in_layer) << "cards further right lie on top";
     }
-    EXPECT_LT(手[0]->SR->order_in_layer, 手[2]->SR->order_in_layer) << "cards further right lie on top";
+}
+
+// The hand stays down through the other side's turn and while the board plays an order, even with the
+// pointer in its strip; it comes up for a card held by its digit key and for a choice among hand cards.
+TEST_F(手牌扇形, TheHandRisesOnlyWhenThePlayerCanUseIt) {
+    const eng::Vec2 带中{8, 手牌布局::带顶 - 0.6f}, 棋盘上{0, 2};
+    const struct {
+        const char* 说明;
+        eng::Vec2 指针;
+        int 回合阶段 = 1;
+        bool 下令 = false, 选择 = false, 数字键 = false;
+        bool 沉下;
+    } 例[] = {
+        {.说明 = "the player's turn, the pointer in the strip", .指针 = 带中, .沉下 = false},
+        {.说明 = "the player's turn, the pointer over the board", .指针 = 棋盘上, .沉下 = true},
+        {.说明 = "the other side's turn", .指针 = 带中, .回合阶段 = 2, .沉下 = true},
+        {.说明 = "the board plays an order", .指针 = 带中, .下令 = true, .沉下 = true},
+        {.说明 = "a choice among hand cards", .指针 = 棋盘上, .选择 = true, .沉下 = false},
+        {.说明 = "a card held by its digit key", .指针 = 棋盘上, .数字键 = true, .沉下 = false},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.说明);
+        开战({.回合阶段 = e.回合阶段});
+        给(3);
+        if (e.下令) {
+            单位& u = 放置单位("普通僵尸", 12);
+            u.存活回合数 = 1;
+            ASSERT_TRUE(等动画());
+            u.执行命令(7);
+        }
+        if (e.选择) {
+            牌本体::选择手牌要求 = "向日葵歌手";
+        }
+        移到(e.指针);
+        if (e.数字键) {
+            按键(eng::Key::Num1);
+        }
+        帧(40);
+        EXPECT_EQ(牌本体::手牌沉下, e.沉下);
+        const float 下沉 = e.沉下 ? 手牌布局::沉下深度 : 0;
+        EXPECT_NEAR(牌位置(*手牌()[2]).y, 牌本体::坐标 - 4 - 下沉, 0.05);
+    }
 }
 
 TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
@@ -68,6 +125,7 @@ TEST_F(手牌扇形, TheCardUnderThePointerRisesAndMarksItself) {
     给(3);
     帧(120);
     牌克隆体* 中 = 手牌()[1];
+    抬起手牌(牌位置(*中).x);
     移到(牌位置(*中));
     帧(60);
     EXPECT_EQ(牌本体::选牌, 2);
@@ -141,7 +199,9 @@ TEST_F(手牌扇形, ASidewaysPullInsideTheHandScrollsItInsteadOfPickingACardUp)
     开战();
     给(20);
     帧(120);
-    const eng::Vec2 起 = 牌位置(*手牌()[9]);
+    const eng::Vec2 起 = 露出处(*手牌()[9]);
+    移到(起);
+    帧(40);
     拖放({起, {起.x + 3, 起.y}, {起.x + 6, 起.y}});
     // The pull counts from where the pointer left the pressed card.
     EXPECT_GT(牌克隆体::手牌滚动X, 3);

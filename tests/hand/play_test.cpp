@@ -77,7 +77,7 @@ TEST_F(出牌, ReleaseChecksRunInOrderAndEachFailureLeavesTheCardInTheHand) {
         EXPECT_EQ(牌本体::选牌, 0);
         移到({-8, 4});
         帧(60);
-        EXPECT_NEAR(牌位置(牌).y, -4, 0.5) << "it glides back into the fan";
+        EXPECT_NEAR(牌位置(牌).y, 牌克隆体::静止y(), 0.05) << "it glides back into the sunk fan";
     }
 }
 
@@ -105,9 +105,35 @@ TEST_F(出牌, ASpellPlaysAboveTheHandAndReturnsSilentlyFromIt) {
     EXPECT_TRUE(世界().find_all<牌克隆体>().empty()) << "the spell flew off the screen";
 }
 
+// The card is picked up as soon as the pull leaves the hand's strip, whichever way it goes: a pull from
+// either end of the hand straight at cell 17 leaves the card sideways inside the strip first.
+TEST_F(出牌, ADiagonalPullFromTheHandPlaysTheCard) {
+    for (const size_t 序 : {0u, 3u}) {
+        SCOPED_TRACE(序);
+        开战();
+        for (const char* 名 : {"路障僵尸", "普通僵尸", "普通僵尸", "普通僵尸"}) {
+            给手牌(名);
+        }
+        帧(120);
+        牌克隆体& 牌 = *手牌()[序];
+        const std::string 名字 = 牌.名字;
+        const eng::Vec2 起 = 露出处(牌);
+        移到(起);
+        帧(40);
+        拖放({起, 棋盘::格子中心(17).xy()}, 30);
+        ASSERT_TRUE(等动画());
+        EXPECT_EQ(牌本体::牌桌, std::vector<int>{17});
+        ASSERT_NE(格上单位(17), nullptr);
+        EXPECT_EQ(格上单位(17)->名字, 名字);
+        EXPECT_EQ(牌本体::手牌数, 3);
+        EXPECT_EQ(牌克隆体::手牌滚动X, 0);
+    }
+}
+
 TEST_F(出牌, APlainClickOnARaisedSpellPlaysIt) {
     开战();
     牌克隆体& 牌 = 给手牌("众筹复生");
+    抬起手牌(8);
     移到(牌位置(牌));
     帧(40);
     点击(牌位置(牌));
@@ -121,6 +147,7 @@ TEST_F(出牌, WithDoubleConfirmationTheFirstPressOnlyTicks) {
     背景::二次确认 = true;
     牌克隆体& 牌 = 给手牌("众筹复生");
     牌克隆体& 另一张 = 给手牌("三倍体");
+    抬起手牌(8);
     移到(牌位置(另一张));
     帧(40);
     点击(牌位置(另一张));

@@ -62,6 +62,7 @@ TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     }
     ASSERT_TRUE(等动画(900));
     帧(300); // every cell has faded in
+    抬起手牌(牌位置(*手牌()[3]).x);
     移到(牌位置(*手牌()[3]));
     帧(40);
     const 截图 悬停 = 拍("battle_screenshot.png");
@@ -79,14 +80,71 @@ TEST_F(战斗截图, AFullHandFoldsAwayBelowTheBoard) {
     const 截图 无手牌 = 拍("battle_screenshot_no_hand.png");
 
     EXPECT_GT(静止.不同比例(悬停, 举起的牌), 0.5) << "the hovered card stands raised above the others";
-    // The support line above the tops of a folded hand.
+    // The support line's upper half, above the tops of a sunk hand.
     const 像素区 支援线 = 屏幕区(棋盘::格子中心(15).xy() + eng::Vec2{-0.9f, 1.2f},
-                                 棋盘::格子中心(19).xy() + eng::Vec2{0.9f, -0.5f});
-    EXPECT_GT(静止.不同比例(无手牌, 支援线, 8), 0.3) << "at rest the hand covers the support line";
-    EXPECT_LT(收起.不同比例(无手牌, 支援线, 8), 0.05) << "folded, it leaves the support line free";
+                                 棋盘::格子中心(19).xy() + eng::Vec2{0.9f, -0.2f});
+    EXPECT_GT(悬停.不同比例(无手牌, 支援线, 8), 0.3) << "raised, the hand covers the support line";
+    EXPECT_LT(静止.不同比例(无手牌, 支援线, 8), 0.02) << "at rest it lies sunk below the support line";
+    EXPECT_LT(收起.不同比例(无手牌, 支援线, 8), 0.02) << "folded, it leaves the support line free";
     const 像素区 敌方两行 = 屏幕区(棋盘::格子中心(0).xy() + eng::Vec2{-0.9f, 1.25f},
                                    棋盘::格子中心(9).xy() + eng::Vec2{0.9f, -1.25f});
     EXPECT_LT(收起.不同比例(静止, 敌方两行, 8), 0.01) << "the computer's half stays as it was";
+}
+
+// Nine cards at rest with the pointer over the board: the hand peeks from the bottom edge and covers no
+// cell's centre and neither hero's number, at the top and at the bottom of its bob. The pointer down in the
+// bottom strip raises it over the support line.
+TEST_F(战斗截图, ANineCardHandAtRestLeavesEveryCellAndBothHeroesInSight) {
+    开战({.卡组 = {"普通僵尸", "路障僵尸", "铁桶僵尸", "豌豆射手", "向日葵", "坚果", "三倍体", "卖主的叛徒",
+                   "众筹复生"},
+          .美术 = true});
+    发送(消息::抽牌, 9);
+    ASSERT_TRUE(等动画(900));
+    帧(300); // every cell has faded in
+    移到({0, 1});
+    const auto 摆到 = [this](float 正负) {
+        EXPECT_TRUE(等到([&] { return std::sin(世界().time().time) * 正负 > 0.99; }, 400));
+    };
+    摆到(1);
+    const 截图 高 = 拍("battle_screenshot_nine_rest_high.png");
+    摆到(-1);
+    const 截图 低 = 拍("battle_screenshot_nine_rest_low.png");
+    抬起手牌(8);
+    const 截图 抬起 = 拍("battle_screenshot_nine_raised.png");
+    for (牌克隆体* 牌 : 手牌()) {
+        牌->object().destroy();
+    }
+    帧();
+    const 截图 无手牌 = 拍("battle_screenshot_nine_none.png");
+
+    for (int 格 = 0; 格 < 棋盘::格子数; ++格) {
+        SCOPED_TRACE(格);
+        const 像素区 心 = 点区(棋盘::格子中心(格).xy());
+        EXPECT_LT(高.不同比例(无手牌, 心, 8), 0.01) << "at the top of its bob";
+        EXPECT_LT(低.不同比例(无手牌, 心, 8), 0.01) << "at the bottom of its bob";
+        if (格 >= 15) {
+            EXPECT_GT(抬起.不同比例(无手牌, 心, 8), 0.5) << "raised, the hand covers the support line";
+        }
+    }
+    for (const eng::Vec2 数 : {eng::Vec2{5.3f, -1.7f}, eng::Vec2{5.3f, 3.3f}}) {
+        const 像素区 区 = 屏幕区(数 - eng::Vec2{0.35f, 0.25f}, 数 + eng::Vec2{0.35f, 0.25f});
+        EXPECT_LT(高.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
+        EXPECT_LT(抬起.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
+    }
+    // The support line that the tutorial calls the row of hearts: pink pencil hearts on its sheets only.
+    const auto 粉 = [](测试::颜色 c) { return c.r > 190 && c.r - c.g > 30 && c.r - c.b > 35; };
+    for (const int 格 : {12, 15, 17, 19}) {
+        const eng::Vec2 上 = 棋盘::格子中心(格).xy() + eng::Vec2{0, 0.75f};
+        const double 心 = 无手牌.比例(屏幕区(上 - eng::Vec2{0.55f, 0.2f}, 上 + eng::Vec2{0.55f, 0.2f}), 粉);
+        if (格 >= 15) {
+            EXPECT_GT(心, 0.1) << "hearts on cell " << 格 << ": " << 心;
+        } else {
+            EXPECT_LT(心, 0.01) << "no hearts on the front line: " << 心;
+        }
+    }
+    // What peeks: every card's cost and name along the bottom edge.
+    const 像素区 边 = 屏幕区({-6, -4.55f}, {6, -5});
+    EXPECT_GT(低.不同比例(无手牌, 边, 8), 0.5) << "the cards' upper edges show";
 }
 
 TEST_F(战斗截图, SummonsAurasAndGainedKeywordsFillTheCellsTheyTake) {
@@ -163,6 +221,7 @@ TEST_F(战斗截图, ALongPressedHandCardShowsEnlarged) {
     发送(消息::抽牌, 3);
     ASSERT_TRUE(等动画(900));
     帧(120);
+    抬起手牌(8);
     const 截图 之前 = 拍("battle_screenshot_enlarged_before.png");
     牌克隆体& 牌 = *手牌()[1];
     const 像素区 手中 = 屏幕区(*牌.SR);

@@ -134,7 +134,8 @@ TEST_F(对局消息, 对方悬停和收起移动背面手牌) {
     EXPECT_EQ(局().对方悬停索引, 0);
     收("S|1");
     帧(60);
-    EXPECT_GT(背面牌()[1]->object().transform.local_position.y, 平时 + 1);
+    // Half a unit up, less at most 0.17 that the bob may have taken back within the second.
+    EXPECT_GT(背面牌()[1]->object().transform.local_position.y, 平时 + 0.3f);
     收("S|0");
     EXPECT_FALSE(局().对方收起);
 }

@@ -32,10 +32,18 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     帧(150);
     const 截图 之后 = 拍("online_screenshot.png");
 
-    const 像素区 背面手牌 = 屏幕区({-5, 5.5f}, {5, 4});
-    EXPECT_GT(之后.不同比例(之前, 背面手牌, 8), 0.4) << "six card backs along the top";
+    const 像素区 背面手牌 = 屏幕区({-5, 5}, {5, 4.6f});
+    EXPECT_GT(之后.不同比例(之前, 背面手牌, 8), 0.4) << "six card backs peek along the top";
     const 像素区 对方本体 = 屏幕区({5.1f, 4.6f}, {5.5f, 4.2f});
     EXPECT_LT(之后.不同比例(之前, 对方本体, 8), 0.1) << "the fan passes behind the opponent's hero";
+    // Row 0 has no cells online, but its place and the opponent's hero's number stay in sight.
+    for (int 格 = 0; 格 < 5; ++格) {
+        const 像素区 心 = 屏幕区(棋盘::格子中心(格).xy() - eng::Vec2{0.1f, 0.1f},
+                                 棋盘::格子中心(格).xy() + eng::Vec2{0.1f, 0.1f});
+        EXPECT_LT(之后.不同比例(之前, 心, 8), 0.01) << "the fan covers the centre of row 0's cell " << 格;
+    }
+    const 像素区 对方血量 = 屏幕区({5.0f, 3.55f}, {5.6f, 3.05f});
+    EXPECT_LT(之后.不同比例(之前, 对方血量, 8), 0.01) << "the fan covers the opponent's health";
     const 像素区 对方角 = {60, 135, 400, 30};
     EXPECT_GT(之后.不同比例(之前, 对方角, 8), 0.1) << "the opponent's message in its corner";
     // The card the opponent hovers dips toward the board, under the opponent's units.
@@ -44,8 +52,8 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     const 截图 悬停 = 拍("online_screenshot_hover.png");
     EXPECT_LT(悬停.不同比例(之后, 屏幕区({0.1f, 2.1f}, {0.7f, 1.3f}), 8), 0.05)
         << "the 铁桶僵尸 on cell 7 stays over the dipped card";
-    EXPECT_GT(悬停.不同比例(之后, 屏幕区({1.2f, 2.2f}, {2.2f, 1.4f}), 8), 0.3)
-        << "the card dipped over the empty cell 8";
+    EXPECT_GT(悬停.不同比例(之后, 屏幕区({0.7f, 3.9f}, {1.6f, 3.1f}), 8), 0.3)
+        << "the card dipped into row 0's place";
     EXPECT_NE(按ID(1), nullptr) << "the snapshot left this side's units standing";
     EXPECT_NE(按ID(2), nullptr);
 }

@@ -28,6 +28,7 @@
 #include "frontend/battle_scene.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/hand_layout.h"
 #include "tests/core/core_support.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/subscription.h"
@@ -234,10 +235,16 @@ class 战斗夹具 : public ::testing::Test {
         }
         松开();
     }
-    // Hovered until the card stands raised, pulled straight up out of the hand (a sideways pull in the hand
-    // would scroll it), over the target, and let go.
+    // The pointer comes down to the bottom strip, where the sunk hand peeks, and stays until the hand has
+    // risen.
+    void 抬起手牌(float x = 0) {
+        移到({x, 手牌布局::带顶 - 0.6f});
+        帧(40);
+    }
+    // Pointed at where it peeks from the sunk hand and hovered until it stands raised, pulled straight up
+    // out of the hand (a sideways pull inside the strip would scroll it), over the target, and let go.
     void 拖出手牌(牌克隆体& 牌, eng::Vec2 目标, int 悬停帧 = 40, int 每段 = 15) {
-        移到(牌位置(牌));
+        移到(露出处(牌));
         帧(悬停帧);
         const eng::Vec2 起 = 牌位置(牌);
         拖放({起, {起.x, 0.5f}, 目标}, 每段);
@@ -264,6 +271,8 @@ class 战斗夹具 : public ::testing::Test {
         return nullptr;
     }
     static eng::Vec2 牌位置(const 牌克隆体& 牌) { return 牌.object().transform.local_position.xy(); }
+    // A point on the part of a card that peeks from the sunk hand, in the strip that raises it.
+    static eng::Vec2 露出处(const 牌克隆体& 牌) { return {牌位置(牌).x, 手牌布局::带顶 - 0.6f}; }
     // The cursor has queued (it has an id), its turn has come and it is not yet confirmed.
     static bool 轮到(const 指向& 标) { return 标.ID != 0 && !标.正在排队 && 标.离场动画; }
     // The targeting cursor whose turn it is and that still waits for the player; null when none.
