@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "frontend/art.h"
 #include "frontend/battle_scene.h"
+#include "frontend/gallery.h"
 #include "frontend/scene_table.h"
 #include "online/online_state.h"
 #include "tests/support/battle_statics.h"
@@ -59,6 +60,7 @@ class 列表游戏 {
         o.data_dir = 目录_.string();
         app_ = std::make_unique<eng::App>(o);
         注册美术资源(世界().resources(), 按数据库查卡面, 目录_.string());
+        注册画廊(世界());
         注册前台场景(世界());
         注册战斗场景(世界());
         注册启动场景(世界());

@@ -4,7 +4,8 @@
 usage: make_diy_folder.py FOLDER [N]   (N defaults to 2000)
 The cards have names no built-in card has ("手绘0001" …), varied numbers and no pictures of their own,
 so the art draws each one's face like any other card's. The codex's collection holds every card of
-assets/卡牌数据文件.txt and every one of these, so the codex lists them all.
+assets/卡牌数据文件.txt and every one of these, so the codex lists them all, and every card is unlocked,
+so the deck builder's pool holds them all too.
 """
 import json
 import os
@@ -31,7 +32,8 @@ def main():
     with open(data, encoding="utf-8") as f:
         built_in = [line.split(",")[0] for line in f if line.strip()]
     own = [f"手绘{i:04d}" for i in range(1, n + 1)]
-    prefs = {"DIY卡牌": ",".join(card(i) for i in range(1, n + 1)), "图鉴": "&".join(built_in + own)}
+    prefs = {"DIY卡牌": ",".join(card(i) for i in range(1, n + 1)), "图鉴": "&".join(built_in + own),
+             "全卡解锁": 1}
     with open(os.path.join(folder, "prefs.json"), "w", encoding="utf-8") as f:
         json.dump(prefs, f, ensure_ascii=False, indent=1)
 

@@ -182,6 +182,7 @@ void GameObject::destroy() {
         return;
     }
     destroy_pending_ = true;
+    world_->destroys_pending_ = true;
     for (auto* ch : children_) {
         ch->destroy();
     }

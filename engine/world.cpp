@@ -294,7 +294,8 @@ template <class Fn, class Done> void World::walk(PhaseList& l, long long last_se
 
 void World::remove_destroyed() {
     // on_destroy hooks may destroy more objects, so repeat until nothing is pending.
-    for (;;) {
+    while (destroys_pending_) {
+        destroys_pending_ = false;
         std::vector<std::shared_ptr<GameObject>> gone;
         for (auto& o : objects_) {
             if (o->destroy_pending_) {

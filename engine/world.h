@@ -181,6 +181,7 @@ class World {
     std::vector<std::pair<int, std::function<void(const std::string&)>>> load_callbacks_;
     int next_callback_id_ = 1;
     bool in_frame_ = false;
+    bool destroys_pending_ = false; // an object was destroyed since the last removal
     long long next_serial_ = 1;
 
     std::vector<std::shared_ptr<SequenceState>> sequences_;

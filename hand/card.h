@@ -221,6 +221,8 @@ class 牌克隆体 final : public eng::Component {
     void 跟随滚动();
     bool 在可见带内() const;
     void 按可见取图();
+    // A list card away from the screen cannot be under the pointer: the picking is not asked.
+    bool 可能悬停() const { return !按需取图 || 近屏_; }
     void 列表点击();
     void 商店点击();
     void 图鉴点击();
@@ -242,6 +244,7 @@ class 牌克隆体 final : public eng::Component {
     eng::BoxCollider* 碰撞_ = nullptr;
     eng::Vec2 果冻原大小_{};
     float 图高_ = 6.25f; // the face's world height at scale 1, known once it has been shown
+    bool 近屏_ = false;   // in the band of 在可见带内 at this frame's check
 };
 
 // A card object of that name and role from the template "牌"; its creation runs before its first frame.
