@@ -30,13 +30,14 @@ measure() {
     shift 3
     local times=() peaks=() data="$work/data-$name"
     rm -rf "$data" && mkdir -p "$data" && cp "$work/prefs$prefs/prefs.json" "$data/"
-    [ "$mode" = warm ] && "$bin" --headless --data-dir "$data" "$@" >/dev/null 2>&1
+    if [ "$mode" = warm ]; then "$bin" --headless --data-dir "$data" "$@" >/dev/null 2>&1 || true; fi
     for _ in $(seq "$runs"); do
         if [ "$mode" = cold ]; then
             rm -rf "$data" && mkdir -p "$data" && cp "$work/prefs$prefs/prefs.json" "$data/"
         fi
         local out
-        out=$( { /usr/bin/time -f '%e %M' "$bin" --headless --data-dir "$data" "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+        /usr/bin/time -o "$work/time" -f '%e %M' "$bin" --headless --data-dir "$data" "$@" >/dev/null 2>&1 || true
+        out=$(tail -1 "$work/time")
         times+=("${out% *}")
         peaks+=("${out#* }")
     done
@@ -49,7 +50,7 @@ measure codex-2239 warm 2000 --scene 图鉴 --frames 10
 measure codex-2239-cold cold 2000 --scene 图鉴 --frames 10
 measure diy-list-200 warm 200 --scene DIY卡牌 --frames 10
 measure deck-builder-240 warm 0 --scene 自选卡 --frames 10
-measure online-deck-builder warm 0 --host --port 0 --frames 10
+measure online-deck-builder warm 0 --host --port 47731 --frames 10
 measure gallery-60-pages warm 0 --scene 画廊 --script "$work/gallery.txt"
 measure battle warm 0 --scene 战斗 --seed 7 --script "$work/battle.txt"
 measure battle-cold cold 0 --scene 战斗 --seed 7 --script "$work/battle.txt"

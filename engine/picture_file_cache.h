@@ -19,7 +19,7 @@ class PictureFileCache {
   public:
     // Nothing on disk is changed until the first store; a version without a folder yet has nothing to
     // load. A version's folder grows to `most_bytes` at the most (a hand card takes about 470 KB, every
-    // picture of the game together about CAPFIG); pictures past that are not kept.
+    // picture of the game together about 160 MB); pictures past that are not kept.
     PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes = uintmax_t(1) << 30);
 
     const std::string& folder() const { return folder_; }
