@@ -20,7 +20,8 @@ done
     for _ in $(seq 60); do printf 'key Space\nwait 2\n'; done
     echo "quit"
 } >"$work/gallery.txt"
-printf 'wait 120\nmove -3 -3.7\nwait 30\nkey Space\nwait 400\nkey Space\nwait 600\nquit\n' >"$work/battle.txt"
+printf 'wait 120\nshot %s\nmove -3 -3.7\nwait 30\nkey Space\nwait 400\nshot %s\nkey Space\nwait 600\nquit\n' \
+    "$work/shot.png" "$work/shot.png" >"$work/battle.txt"
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
@@ -52,7 +53,7 @@ measure diy-list-200 warm 200 --scene DIY卡牌 --frames 10
 measure deck-builder-240 warm 0 --scene 自选卡 --frames 10
 measure online-deck-builder warm 0 --host --port 47731 --frames 10
 measure gallery-60-pages warm 0 --scene 画廊 --script "$work/gallery.txt"
-measure battle warm 0 --scene 战斗 --seed 7 --script "$work/battle.txt"
-measure battle-cold cold 0 --scene 战斗 --seed 7 --script "$work/battle.txt"
-measure title warm 0 --frames 3
-measure title-cold cold 0 --frames 3
+measure battle warm 0 --scene 战斗 --seed 7 --script "$work/battle.txt" --screenshot "$work/last.png"
+measure battle-cold cold 0 --scene 战斗 --seed 7 --script "$work/battle.txt" --screenshot "$work/last.png"
+measure title warm 0 --frames 3 --screenshot "$work/last.png"
+measure title-cold cold 0 --frames 3 --screenshot "$work/last.png"
