@@ -278,18 +278,25 @@ void World::step(double delta, int speed) {
 }
 
 template <class Fn, class Done> void World::walk(PhaseList& l, long long last_serial, Fn fn, Done done) {
+    bool any_done = false; // only a call makes a member done
     for (l.cursor = 0; l.cursor < l.members.size(); ++l.cursor) {
         Component& c = *l.members[l.cursor];
+        if (!c.enabled) {
+            continue; // told without reaching for its object: the lists keep the disabled ones
+        }
         const GameObject& o = c.object();
         if (o.serial() > last_serial) {
             break; // the rest are newer still
         }
-        if (c.enabled && !o.destroy_pending() && o.active_in_hierarchy()) {
+        if (!o.destroy_pending() && o.active_in_hierarchy()) {
             fn(c);
+            any_done = any_done || done(c);
         }
     }
     l.cursor = SIZE_MAX;
-    std::erase_if(l.members, [&done](const Component* c) { return done(*c); });
+    if (any_done) {
+        std::erase_if(l.members, [&done](const Component* c) { return done(*c); });
+    }
 }
 
 void World::remove_destroyed() {
