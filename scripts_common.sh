@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks, once.
 PD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-nlohmann-json3-dev googletest libbenchmark-dev libfontconfig-dev fonts-noto-cjk fonts-lxgw-wenkai fonts-smiley-sans
+nlohmann-json3-dev googletest libbenchmark-dev libfontconfig-dev liblz4-dev fonts-noto-cjk fonts-lxgw-wenkai fonts-smiley-sans
 libminiupnpc-dev libnatpmp-dev"
 
 pd_install_packages() {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace eng {
 
@@ -118,7 +120,8 @@ std::string_view font_family(FontFace face) {
     return kFamilies[int(face)];
 }
 
-std::optional<FontFile> find_font(std::string_view family, bool bold) {
+namespace {
+std::optional<FontFile> ask_fontconfig(std::string_view family, bool bold) {
     if (!fontconfig_ready()) {
         log_error("fontconfig 初始化失败 (fontconfig failed to initialise)");
         return std::nullopt;
@@ -142,6 +145,20 @@ std::optional<FontFile> find_font(std::string_view family, bool bold) {
     }
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
     return FontFile{reinterpret_cast<const char*>(file), index};
+}
+} // namespace
+
+// Each family is asked for once a process: the start-up, the text and the painters all want the same few,
+// and fontconfig takes milliseconds a question.
+std::optional<FontFile> find_font(std::string_view family, bool bold) {
+    static std::mutex lock;
+    static std::map<std::pair<std::string, bool>, std::optional<FontFile>, std::less<>> found;
+    const std::lock_guard hold(lock);
+    auto key = std::make_pair(std::string(family), bold);
+    if (const auto it = found.find(key); it != found.end()) {
+        return it->second;
+    }
+    return found.emplace(std::move(key), ask_fontconfig(family, bold)).first->second;
 }
 
 FontLibrary& FontLibrary::instance() {

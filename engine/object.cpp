@@ -9,6 +9,16 @@ namespace eng {
 
 Component::~Component() = default;
 
+void Component::start() {}
+
+void Component::update() {
+    has_update_ = false;
+}
+
+void Component::on_gui() {
+    has_gui_ = false;
+}
+
 World& Component::world() const {
     return object_->world();
 }
@@ -78,12 +88,11 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 GameObject::~GameObject() = default;
 
 bool GameObject::active_in_hierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+    if (active_made_ != world_->activity_revision_) {
+        active_cached_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+        active_made_ = world_->activity_revision_;
     }
-    return true;
+    return active_cached_;
 }
 
 void GameObject::set_active(bool on) {
@@ -91,6 +100,7 @@ void GameObject::set_active(bool on) {
         return;
     }
     active_ = on;
+    world_->activity_changed();
     if (!on) {
         // A hidden object's sequences end, as a player would expect a closed window's animations to.
         stop_sequences_recursive();
@@ -123,6 +133,7 @@ void GameObject::set_parent(GameObject* p, bool keep_world) {
         scene_id_ = p->scene_id_;
     }
     world_->hierarchy_changed();
+    world_->activity_changed();
     if (keep_world) {
         transform.set_position(world_pos);
     }
@@ -171,6 +182,7 @@ void GameObject::destroy() {
         return;
     }
     destroy_pending_ = true;
+    world_->destroys_pending_ = true;
     for (auto* ch : children_) {
         ch->destroy();
     }

@@ -32,9 +32,11 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     virtual void awake() {}
-    virtual void start() {}
-    virtual void update() {}
-    virtual void on_gui() {}
+    // These three, when not overridden, tell the world so the first time they run: the frame then passes
+    // the component by in that phase.
+    virtual void start();
+    virtual void update();
+    virtual void on_gui();
     virtual void on_destroy() {}
     virtual void on_pointer_enter() {}
     virtual void on_pointer_exit() {}
@@ -70,6 +72,7 @@ class Component {
     ComponentType type_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool has_update_ = true, has_gui_ = true;
     friend class World;
 };
 
@@ -175,6 +178,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     bool active_ = true;
+    // active_in_hierarchy as of the world's activity revision active_made_.
+    mutable bool active_cached_ = true;
+    mutable unsigned long long active_made_ = 0;
     bool awake_done_ = false;
     bool destroy_pending_ = false;
     int scene_id_ = -1;

@@ -2,9 +2,8 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "engine/png_file.h"
+#include "engine/picture_file.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -35,35 +34,6 @@ bool is_hash_name(const std::string& s) {
     return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// A file's note: the key, a zero byte, the pixels per unit in decimal.
-std::string note_of(std::string_view key, float pixels_per_unit) {
-    char ppu[32];
-    const auto end = std::to_chars(ppu, ppu + sizeof ppu, pixels_per_unit).ptr;
-    std::string note(key);
-    note += '\0';
-    note.append(ppu, end);
-    return note;
-}
-
-struct Note {
-    std::string key;
-    float pixels_per_unit = 0;
-};
-
-std::optional<Note> read_note(std::string_view note) {
-    const size_t zero = note.find('\0');
-    if (zero == std::string_view::npos) {
-        return std::nullopt;
-    }
-    Note n{std::string(note.substr(0, zero))};
-    const std::string_view ppu = note.substr(zero + 1);
-    const auto [end, err] = std::from_chars(ppu.data(), ppu.data() + ppu.size(), n.pixels_per_unit);
-    if (err != std::errc() || end != ppu.data() + ppu.size() || !(n.pixels_per_unit > 0)) {
-        return std::nullopt;
-    }
-    return n;
-}
-
 void remove_other_versions(const fs::path& root, const std::string& ours) {
     std::error_code ec;
     int removed = 0;
@@ -81,12 +51,14 @@ void remove_other_versions(const fs::path& root, const std::string& ours) {
 
 } // namespace
 
+// The files' layout is part of what a folder is for: a new layout starts a folder of its own, and its first
+// write removes the files of the old one.
 PictureFileCache::PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes)
-    : root_(std::move(root)), folder_((fs::path(root_) / hash_name(version)).string()),
+    : root_(std::move(root)), folder_((fs::path(root_) / hash_name(std::string(version) + "|lz4")).string()),
       most_bytes_(most_bytes), has_folder_(is_folder(folder_)) {}
 
 std::string PictureFileCache::file_for(std::string_view key) const {
-    return (fs::path(folder_) / (hash_name(key) + ".png")).string();
+    return (fs::path(folder_) / (hash_name(key) + ".pic")).string();
 }
 
 PicturePtr PictureFileCache::load(std::string_view key, const std::string& name) const {
@@ -102,23 +74,22 @@ PicturePtr PictureFileCache::load(std::string_view key, const std::string& name)
         log_warning("图片缓存：无法读取 " + read.problem + "，重画 " + name);
         return nullptr;
     }
-    std::optional<StoredPng> png = read_stored_png(*read.bytes);
-    const std::optional<Note> note = png ? read_note(png->note) : std::nullopt;
-    if (!note) {
+    std::optional<PackedPicture> file = read_packed_picture(*read.bytes);
+    if (!file) {
         log_warning("图片缓存：" + path + " 不完整、已损坏或不是本游戏的缓存文件，重画 " + name);
         return nullptr;
     }
-    if (note->key != key) {
-        log_warning("图片缓存：" + path + " 是另一张图（" + note->key + "）的，重画 " + name);
+    if (file->note != key) {
+        log_warning("图片缓存：" + path + " 是另一张图（" + file->note + "）的，重画 " + name);
         return nullptr;
     }
-    return std::make_shared<Picture>(name, png->width, png->height, std::move(png->pixels),
-                                     note->pixels_per_unit);
+    return std::make_shared<Picture>(name, file->width, file->height, std::move(file->pixels),
+                                     file->pixels_per_unit);
 }
 
 bool PictureFileCache::store(std::string_view key, const Picture& picture) {
-    if (failed_) {
-        return false;
+    if (failed_ || full_) {
+        return false; // before the packing, which costs more than the check
     }
     const std::string path = file_for(key);
     if (!ready_folder()) {
@@ -126,16 +97,16 @@ bool PictureFileCache::store(std::string_view key, const Picture& picture) {
         log_warning("图片缓存：无法建立 " + folder_ + "，这次运行不保存图片");
         return false;
     }
-    const std::string png = stored_png(picture, note_of(key, picture.pixels_per_unit()));
-    if (!room_for(png.size())) {
+    const std::string file = packed_picture(picture, key);
+    if (!room_for(file.size())) {
         return false;
     }
-    if (!write_file_replacing(path, png)) {
+    if (!write_file_replacing(path, file)) {
         failed_ = true;
         log_warning("图片缓存：无法写入 " + path + "，这次运行不再保存图片");
         return false;
     }
-    used_bytes_ += png.size();
+    used_bytes_ += file.size();
     return true;
 }
 

@@ -1,11 +1,10 @@
-// Pictures kept from one run to the next as PNG files, for pictures that cost more to make than to read
-// back. The files of one version of the code that makes them share a folder under the root; the first file
+// Pictures kept from one run to the next as files of our own (see picture_file.h), for pictures that cost
+// more to make than to read back. The files of one version of the code that makes them share a folder under the root; the first file
 // a new version writes removes the folders of the other versions.
 //
-// Each file (an uncompressed PNG, see png_file.h) carries in a chunk of its own the key it was written for
-// and the picture's pixels per unit. A file that is cut short, damaged, not a PNG or written for another
-// key is passed over with a log line, and the caller makes the picture again and stores it over the bad
-// file.
+// Each file carries the key it was written for and the picture's pixels per unit. A file that is cut short,
+// damaged, not ours or written for another key is passed over with a log line, and the caller makes the
+// picture again and stores it over the bad file.
 #pragma once
 
 #include "engine/picture.h"
@@ -19,9 +18,9 @@ namespace eng {
 class PictureFileCache {
   public:
     // Nothing on disk is changed until the first store; a version without a folder yet has nothing to
-    // load. A version's folder grows to `most_bytes` at the most (the files are uncompressed: a hand card
-    // takes 1.1 MB); pictures past that are not kept.
-    PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes = uintmax_t(256) << 20);
+    // load. A version's folder grows to `most_bytes` at the most (a hand card takes about 470 KB, every
+    // picture of the game together about 160 MB); pictures past that are not kept.
+    PictureFileCache(std::string root, std::string_view version, uintmax_t most_bytes = uintmax_t(1) << 30);
 
     const std::string& folder() const { return folder_; }
     std::string file_for(std::string_view key) const;

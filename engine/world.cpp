@@ -11,24 +11,6 @@
 namespace eng {
 
 namespace {
-template <class Fn>
-void for_each_component(const std::vector<std::shared_ptr<GameObject>>& objs, size_t n, Fn fn) {
-    for (size_t i = 0; i < n && i < objs.size(); ++i) {
-        GameObject* o = objs[i].get();
-        if (o->destroy_pending() || !o->active_in_hierarchy()) {
-            continue;
-        }
-        for (size_t c = 0; c < o->components().size(); ++c) {
-            Component* comp = o->components()[c].get();
-            if (comp->enabled) {
-                fn(*comp);
-                if (o->destroy_pending() || !o->active_in_hierarchy()) {
-                    break;
-                }
-            }
-        }
-    }
-}
 } // namespace
 
 World::World(std::string asset_dir) : resources_(std::move(asset_dir)) {
@@ -126,15 +108,24 @@ const std::vector<Component*>& World::type_list(ComponentType type, bool (*match
     return type_lists_.back().members;
 }
 
+namespace {
+// The newest component of its object goes after every member of an object as old or older.
+size_t insert_in_walk_order(std::vector<Component*>& members, Component& c) {
+    const auto at = std::upper_bound(members.begin(), members.end(), c.object().serial(),
+                                     [](long long s, const Component* m) { return s < m->object().serial(); });
+    return size_t(members.insert(at, &c) - members.begin());
+}
+} // namespace
+
 void World::component_added(Component& c) {
-    // The newest component of its object, so it goes after every member of an object as old or older.
-    const long long serial = c.object().serial();
     for (auto& l : type_lists_) {
         if (l.matches(c)) {
-            auto at =
-                std::upper_bound(l.members.begin(), l.members.end(), serial,
-                                 [](long long s, const Component* m) { return s < m->object().serial(); });
-            l.members.insert(at, &c);
+            insert_in_walk_order(l.members, c);
+        }
+    }
+    for (PhaseList* l : {&starting_, &updating_, &drawing_gui_}) {
+        if (insert_in_walk_order(l->members, c) <= l->cursor && l->cursor != SIZE_MAX) {
+            ++l->cursor;
         }
     }
     if (c.is<Canvas>()) {
@@ -145,8 +136,12 @@ void World::component_added(Component& c) {
 // Run once the removed objects' hooks are done, since a hook may still add components to them. Pending
 // objects that are not removed yet are dropped too; nothing reports them anyway.
 void World::drop_removed_components() {
+    const auto removed = [](const Component* m) { return m->object().destroy_pending(); };
     for (auto& l : type_lists_) {
-        std::erase_if(l.members, [](const Component* m) { return m->object().destroy_pending(); });
+        std::erase_if(l.members, removed);
+    }
+    for (PhaseList* l : {&starting_, &updating_, &drawing_gui_}) {
+        std::erase_if(l->members, removed);
     }
     hierarchy_changed();
 }
@@ -243,20 +238,28 @@ void World::step(double delta, int speed) {
     }
     run_pointer_hooks();
 
-    const size_t n = objects_.size();
-    for_each_component(objects_, n, [](Component& c) {
-        if (!c.started_ && c.awoken_) {
-            c.started_ = true;
-            c.start();
-        }
-    });
-    for_each_component(objects_, n, [](Component& c) {
-        if (c.started_) {
-            c.update();
-        }
-    });
+    // Objects made from here on wait for the next frame to start and update.
+    const long long last_serial = next_serial_ - 1;
+    walk(
+        starting_, last_serial,
+        [](Component& c) {
+            if (c.awoken_) {
+                c.started_ = true;
+                c.start();
+            }
+        },
+        [](const Component& c) { return c.started_; });
+    walk(
+        updating_, last_serial,
+        [](Component& c) {
+            if (c.started_) {
+                c.update();
+            }
+        },
+        [](const Component& c) { return !c.has_update_; });
     resume_sequences();
-    for_each_component(objects_, objects_.size(), [](Component& c) { c.on_gui(); });
+    walk(
+        drawing_gui_, next_serial_, [](Component& c) { c.on_gui(); }, [](const Component& c) { return !c.has_gui_; });
     if (gui_end) {
         gui_end();
     }
@@ -265,9 +268,32 @@ void World::step(double delta, int speed) {
     apply_loads();
 }
 
+template <class Fn, class Done> void World::walk(PhaseList& l, long long last_serial, Fn fn, Done done) {
+    bool any_done = false; // only a call makes a member done
+    for (l.cursor = 0; l.cursor < l.members.size(); ++l.cursor) {
+        Component& c = *l.members[l.cursor];
+        if (!c.enabled) {
+            continue; // told without reaching for its object: the lists keep the disabled ones
+        }
+        const GameObject& o = c.object();
+        if (o.serial() > last_serial) {
+            break; // the rest are newer still
+        }
+        if (!o.destroy_pending() && o.active_in_hierarchy()) {
+            fn(c);
+            any_done = any_done || done(c);
+        }
+    }
+    l.cursor = SIZE_MAX;
+    if (any_done) {
+        std::erase_if(l.members, [&done](const Component* c) { return done(*c); });
+    }
+}
+
 void World::remove_destroyed() {
     // on_destroy hooks may destroy more objects, so repeat until nothing is pending.
-    for (;;) {
+    while (destroys_pending_) {
+        destroys_pending_ = false;
         std::vector<std::shared_ptr<GameObject>> gone;
         for (auto& o : objects_) {
             if (o->destroy_pending_) {

@@ -139,6 +139,19 @@ class World {
     void component_added(Component& c);
     void drop_removed_components();
     void hierarchy_changed() { ++hierarchy_revision_; }
+    void activity_changed() { ++activity_revision_; }
+
+    // The components one phase of the frame still calls, in the order a walk over the objects and their
+    // components meets them. A component leaves the list once it is done there (started; or its class
+    // turned out not to have the hook) and with its object. `cursor` is the place of a walk going on, moved
+    // on when a component is added before it.
+    struct PhaseList {
+        std::vector<Component*> members;
+        size_t cursor = SIZE_MAX;
+    };
+    // Calls fn on each member on an object made before `last_serial` that is active and enabled, then
+    // drops the members `done` says are done.
+    template <class Fn, class Done> void walk(PhaseList& l, long long last_serial, Fn fn, Done done);
 
     struct PendingLoad {
         std::string name;
@@ -166,6 +179,7 @@ class World {
     std::vector<std::pair<int, std::function<void(const std::string&)>>> load_callbacks_;
     int next_callback_id_ = 1;
     bool in_frame_ = false;
+    bool destroys_pending_ = false; // an object was destroyed since the last removal
     long long next_serial_ = 1;
 
     std::vector<std::shared_ptr<SequenceState>> sequences_;
@@ -181,6 +195,8 @@ class World {
 
     mutable std::deque<TypeList> type_lists_; // a deque: a list being walked stays put when one is added
     unsigned long long hierarchy_revision_ = 1;
+    unsigned long long activity_revision_ = 1; // raised by any change of who is active under whom
+    PhaseList starting_, updating_, drawing_gui_;
 };
 
 } // namespace eng

@@ -12,9 +12,9 @@ namespace 美术 {
 namespace {
 // Raise when the pictures change while no art source does (say, a painter starts reading new data).
 constexpr int k手动版本 = 1;
-// Reading a kept picture back costs about this much a pixel (a checksum and a copy, 3 to 5 ns here from
-// a hand card to a full-screen sheet), and this much a file.
-constexpr auto k读回每像素 = std::chrono::nanoseconds(4);
+// Reading a kept picture back costs about this much a pixel (the LZ4 unpacking and the digest, under 1 ns
+// here for a hand card), and this much a file.
+constexpr auto k读回每像素 = std::chrono::nanoseconds(1);
 constexpr auto k读回每个 = std::chrono::microseconds(300);
 } // namespace
 

@@ -85,7 +85,10 @@ void 牌克隆体::start() {
     音源 = 找音响(world());
     数字字号_ = 费用文字 ? 费用文字->font_size : 0;
     技能字号_ = 技能文字 ? 技能文字->font_size : 0;
-    选择图片();
+    // A scrolling list's card looks its picture up once it is placed, and only when it shows.
+    if (!是列表角色() || 阵营 == 商店 || 阵营 == 新增 || 阵营 == 初始预览) {
+        选择图片();
+    }
     填写数值();
     准备抖动();
     显示名字(false);
@@ -261,6 +264,9 @@ void 牌克隆体::update() {
         return;
     }
     抖动();
+    if (按需取图) {
+        按可见取图();
+    }
     if (阵营 == 手牌) {
         手牌每帧();
     } else if (阵营 == 发现选项) {

@@ -100,6 +100,8 @@ class 牌克隆体 final : public eng::Component {
     bool 出场中 = false;     // leaving its list
     bool 瀑布已就位 = false; // has reached its row once and follows the scroll exactly
     bool 计入瀑布流 = false; // counted in 列表视图's 瀑布流数量
+    // A scrolling list's card takes its picture only while it is on screen or a row from it (按可见取图).
+    bool 按需取图 = false;
     // Raised onto the card-pick overlay, above its dimmer: a discover option, the enlarged view, or a hand
     // card while the player chooses from the hand.
     bool 在选卡层 = false;
@@ -224,6 +226,10 @@ class 牌克隆体 final : public eng::Component {
     void 列表设置();
     void 列表每帧();
     void 跟随滚动();
+    bool 在可见带内() const;
+    void 按可见取图();
+    // A list card away from the screen cannot be under the pointer: the picking is not asked.
+    bool 可能悬停() const { return !按需取图 || 近屏_; }
     void 列表点击();
     void 商店点击();
     void 图鉴点击();
@@ -244,6 +250,8 @@ class 牌克隆体 final : public eng::Component {
     eng::SequenceHandle 按压_;
     eng::BoxCollider* 碰撞_ = nullptr;
     eng::Vec2 果冻原大小_{};
+    float 图高_ = 6.25f; // the face's world height at scale 1, known once it has been shown
+    bool 近屏_ = false;   // in the band of 在可见带内 at this frame's check
 };
 
 // A card object of that name and role from the template "牌"; its creation runs before its first frame.

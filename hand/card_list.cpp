@@ -142,6 +142,7 @@ void 牌克隆体::列表设置() {
         被点击 = true;
         我是第几张牌 = 0;
         计入瀑布流 = true;
+        按需取图 = true;
         列表视图::状态.瀑布流数量 += 1;
         if (阵营 == 构筑池) {
             缩放(0.4f);
@@ -162,7 +163,7 @@ void 牌克隆体::on_destroy() {
 void 牌克隆体::列表每帧() {
     if (操作 && !果冻动画中 && 阵营 != 初始预览) {
         float 目标 = 0.5f + (滚动角色(阵营) ? 0.1f : 0) + (阵营 == 新增 ? 0.2f : 0);
-        目标 += 碰到鼠标() ? 0.05f : 0;
+        目标 += 可能悬停() && 碰到鼠标() ? 0.05f : 0;
         auto& s = object().transform.local_scale;
         s = 缓动::趋近(s, {目标, 目标, 目标}, 1.f / 15);
     }
@@ -170,7 +171,8 @@ void 牌克隆体::列表每帧() {
         列表视图::滚动一帧(world());
         跟随滚动();
     }
-    if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 碰到鼠标() && 列表视图::状态.切换ban) {
+    if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 可能悬停() && 碰到鼠标() &&
+        列表视图::状态.切换ban) {
         列表视图::状态.切换ban(名字);
     }
 }
@@ -184,6 +186,39 @@ void 牌克隆体::跟随滚动() {
     }
     if (瀑布已就位) {
         p.y = 目标;
+    }
+}
+
+// On screen now, or a row from the screen with its row's place there too: the second half keeps the
+// cards that start at the bottom and glide down to rows far below from drawing a face on their way.
+bool 牌克隆体::在可见带内() const {
+    const float 半视 = world().camera().size;
+    const float y = object().transform.local_position.y;
+    const float 边 = std::abs(y) - 图高_ * object().transform.local_scale.y / 2;
+    if (边 < 半视) {
+        return true;
+    }
+    if (出场中) {
+        return 边 < 半视 + 列表视图::行距;
+    }
+    const float 目标 = 列表视图::状态.瀑布偏移 - float(ID / 5) * 列表视图::行距;
+    return 边 < 半视 + 列表视图::行距 && std::abs(目标) < 半视 + 图高_ + 2 * 列表视图::行距;
+}
+
+// A face that scrolls away goes back to the picture budget; one that comes near is looked up again.
+void 牌克隆体::按可见取图() {
+    if (!SR) {
+        return;
+    }
+    const bool 要 = 在可见带内();
+    近屏_ = 要;
+    if (要 && !SR->picture) {
+        选择图片();
+        if (SR->picture) {
+            图高_ = SR->world_size().y;
+        }
+    } else if (!要 && SR->picture) {
+        SR->picture = nullptr;
     }
 }
 
@@ -292,7 +327,8 @@ void 牌克隆体::播放出场() {
     }
     操作 = false;
     出场中 = true;
-    if (!SR || !SR->picture || !SR->enabled) {
+    // A scrolling list's card off screen has let its face go, but would fly into view.
+    if (!SR || (!SR->picture && !按需取图) || !SR->enabled) {
         object().destroy();
         return;
     }

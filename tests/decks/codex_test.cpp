@@ -1,11 +1,14 @@
 // The codex on the real scene: the stored collection cleaned and shown in table order, the count toast,
-// the search box opened once on F, searching the whole table and closing on blank text.
+// the search box opened once on F, searching the whole table and closing on blank text, and the faces held
+// only by the rows on screen as the column scrolls.
 #include "decks/card_search.h"
 #include "decks/codex.h"
 #include "decks/deck_rules.h"
 #include "tests/decks/decks_support.h"
 
 #include "core/pref_keys.h"
+#include "core/text_tools.h"
+#include "engine/sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +99,56 @@ TEST_F(Codex, SearchingADigitListsEveryMatchingCardOfTheTableCollectedOrNot) {
         return std::ranges::find(非衍生, 名) == 非衍生.end();
     })) << "derived cards are searched as well";
     EXPECT_EQ(列表视图::状态.瀑布流数量, int(有.size())) << "the scroll counts the result column only";
+}
+
+// Every card collected, each face a small stand-in picture, so the column is long and cheap to draw.
+class CodexOfEveryCard : public Codex {
+  protected:
+    void 布置(eng::World& 世界) override {
+        世界.resources().add_picture_generator([](const std::string& 名) -> eng::PicturePtr {
+            if (!名.ends_with("手牌")) {
+                return nullptr;
+            }
+            return std::make_shared<eng::Picture>(名, 45, 62, std::vector<uint32_t>(45 * 62, 0xFFFFFFFFu), 10);
+        });
+    }
+    // The rows of the column by whether their card holds its face: the first and last rows that do.
+    std::pair<int, int> 有图的行() {
+        int 首 = -1, 末 = -1;
+        for (牌克隆体* 牌 : 角色卡牌(世界(), 牌克隆体::图鉴)) {
+            if (牌->SR->picture) {
+                EXPECT_EQ(牌->SR->picture->name(), 牌->名字 + "手牌");
+                首 = 首 < 0 ? 牌->ID / 5 : std::min(首, 牌->ID / 5);
+                末 = std::max(末, 牌->ID / 5);
+            }
+        }
+        return {首, 末};
+    }
+};
+
+TEST_F(CodexOfEveryCard, OnlyTheRowsOnScreenAndARowBeyondHoldTheirFacesWhereverTheColumnScrolls) {
+    启动();
+    app->prefs().set_string(偏好键::图鉴, 连接(背景::名字列表, "&"));
+    打开图鉴();
+    const int 行数 = (int(背景::名字列表.size()) + 4) / 5;
+    ASSERT_GT(行数, 20);
+    帧(3);
+    // Every card starts just below the view and glides to its row: only those whose row is within two
+    // rows of the view (rows 0 to 4, the fifth at y = -16) take their faces on the way.
+    EXPECT_EQ(有图的行(), std::pair(0, 4));
+    帧(120);
+    // The first row at y = 2 and the view 5 units each way: rows 0 and 1 show, row 2 is the row beyond.
+    EXPECT_EQ(有图的行(), std::pair(0, 2)) << "the faces of rows 3 and 4 went back";
+    for (int i = 0; i < 60; ++i) {
+        世界().input().push(eng::InputEvent::scroll(-1));
+        帧();
+    }
+    帧(60);
+    ASSERT_EQ(列表视图::状态.瀑布偏移, 列表视图::滚动上限()) << "scrolled to the end";
+    // The last row at y = -2.5: it and the two above it show, and the one above those is the row beyond.
+    EXPECT_EQ(有图的行(), std::pair(行数 - 4, 行数 - 1));
+    EXPECT_EQ(世界().find_all<图鉴>().at(0)->导出()["列"].size(), 背景::名字列表.size())
+        << "every card is still in the column";
 }
 
 TEST_F(Codex, LeavingTheCodexClosesItsSearchBox) {

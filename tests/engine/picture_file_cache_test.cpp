@@ -70,15 +70,12 @@ TEST(PictureFileCache, APictureComesBackAsItWasStoredInALaterRun) {
     EXPECT_EQ(回->pixels(), 原.pixels());
     EXPECT_EQ(下次.load("乙", "乙图"), nullptr) << "a key never stored";
     EXPECT_TRUE(日志.行.empty()) << "nothing to say about a file that is simply not there";
-    // A big picture crosses the 64 KiB blocks of the stored pixel data; any PNG reader opens the file.
-    const Picture 大 = 花样(300, 200, 9);
+    // A big picture with long runs of one colour, as a card's paper has, packs to a small file.
+    Picture 大("大", 450, 625, std::vector<uint32_t>(450 * 625, 0xFFE8DAC0u));
     ASSERT_TRUE(PictureFileCache(d.path, "版本1").store("大", 大));
     ASSERT_NE(下次.load("大", "大"), nullptr);
     EXPECT_EQ(下次.load("大", "大")->pixels(), 大.pixels());
-    const std::string 文件 = 读(下次.file_for("大"));
-    const PicturePtr 别人读 = decode_picture("大", 文件.data(), 文件.size());
-    ASSERT_NE(别人读, nullptr);
-    EXPECT_EQ(别人读->pixels(), 大.pixels());
+    EXPECT_LT(读(下次.file_for("大")).size(), 大.pixels().size() * 4 / 50);
 }
 
 TEST(PictureFileCache, AFileThatIsNotAWholeFileOfOursForTheKeyIsRedrawnAndStoredOver) {
@@ -96,22 +93,28 @@ TEST(PictureFileCache, AFileThatIsNotAWholeFileOfOursForTheKeyIsRedrawnAndStored
     };
     const std::string 别人的图 = d.file("别人的.png");
     ASSERT_TRUE(save_png(别人的图, 40, 30, 甲.pixels()));
+    // The header: magic (8), width, height, pixels per unit, note bytes, packed bytes (4 each), digest (8).
+    constexpr size_t k头 = 36;
     struct Case {
         const char* 坏法;
         std::function<std::string()> 内容;
     };
     const Case cases[] = {
         {"empty", [] { return std::string(); }},
-        {"cut after the header", [&] { return 好.substr(0, 33); }},
+        {"cut in the header", [&] { return 好.substr(0, 20); }},
+        {"cut after the header", [&] { return 好.substr(0, k头); }},
         {"cut in the pixels", [&] { return 好.substr(0, 好.size() / 2); }},
-        {"cut after the pixels", [&] { return 好.substr(0, 好.size() - 12 - 19); }},
-        {"cut in the end chunk", [&] { return 好.substr(0, 好.size() - 1); }},
+        {"one byte short", [&] { return 好.substr(0, 好.size() - 1); }},
         {"bytes after the end", [&] { return 好 + "x"; }},
-        {"a pixel flipped", [&] { return 翻(好.size() / 2); }},
-        {"the note flipped", [&] { return 翻(好.size() - 12 - 6); }},
-        {"a PNG compressed by another program", [&] { return 读(别人的图); }},
+        {"a packed pixel byte flipped", [&] { return 翻(好.size() / 2); }},
+        {"the last byte flipped", [&] { return 翻(好.size() - 1); }},
+        {"the width changed", [&] { return 翻(8); }},
+        {"the pixels per unit changed", [&] { return 翻(16); }},
+        {"the digest flipped", [&] { return 翻(30); }},
+        {"the key flipped", [&] { return 翻(k头); }},
+        {"a PNG of another program", [&] { return 读(别人的图); }},
         {"the file of another key", [&] { return 读(盘.file_for("乙")); }},
-        {"not a PNG", [] { return std::string(5000, 'x'); }},
+        {"not ours", [] { return std::string(5000, 'x'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.坏法);
@@ -186,7 +189,7 @@ TEST(PictureFileCache, ANewVersionStartsAfreshAndRemovesOnlyTheFoldersOfOldVersi
 
 TEST(PictureFileCache, AVersionsFolderGrowsNoFurtherThanItsLimitOverAllRuns) {
     TempDir d;
-    const Picture 甲 = 花样(30, 30, 1); // a file of 3.7 KB
+    const Picture 甲 = 花样(30, 30, 1); // a file of 3.6 KB: these pixels do not pack
     PictureFileCache 盘(d.path, "v", 10000);
     EXPECT_TRUE(盘.store("甲", 甲));
     EXPECT_TRUE(盘.store("乙", 甲));

@@ -37,6 +37,19 @@ struct Spawner final : Component {
     }
 };
 
+// On its second frame adds a Recorder to `to`: a component added to an object the walk has passed.
+struct Adder final : Component {
+    std::vector<std::string>* log;
+    GameObject* to;
+    Adder(std::vector<std::string>* l, GameObject* t) : log(l), to(t) {}
+    void update() override {
+        if (world().time().frame == 2) {
+            log->push_back(object().name + ":add");
+            to->add<Recorder>(log);
+        }
+    }
+};
+
 constexpr double kDt = 1.0 / 60;
 } // namespace
 
@@ -66,6 +79,45 @@ TEST(World, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late:awake"}));
     w.step(kDt);
     EXPECT_EQ(log, (std::vector<std::string>{"late:awake", "late:start", "late:update"}));
+}
+
+TEST(World, AComponentAddedBehindTheWalkNeitherRepeatsNorSkipsTheRest) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    GameObject& a = w.create("a");
+    a.add<Recorder>(&log);
+    w.create("b").add<Adder>(&log, &a);
+    w.create("c").add<Recorder>(&log);
+    w.step(kDt);
+    log.clear();
+    w.step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:add", "a:awake", "c:update"}));
+    log.clear();
+    w.step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update", "a:update", "c:update"}))
+        << "the new one starts next frame and updates in its place, after the older one of its object";
+}
+
+TEST(World, ActivityFollowsTheParentsAsTheyChangeAndAsObjectsMove) {
+    std::vector<std::string> log; // outlives the world, whose teardown still logs
+    World w;
+    GameObject& p = w.create("p");
+    GameObject& q = w.create("q");
+    GameObject& c = w.create("c", &p);
+    c.add<Recorder>(&log);
+    w.step(kDt);
+    ASSERT_TRUE(c.active_in_hierarchy());
+    p.set_active(false);
+    EXPECT_FALSE(c.active_in_hierarchy());
+    c.set_parent(&q);
+    EXPECT_TRUE(c.active_in_hierarchy()) << "under an active parent again";
+    q.set_active(false);
+    log.clear();
+    w.step(kDt);
+    EXPECT_TRUE(log.empty());
+    c.set_parent(nullptr);
+    w.step(kDt);
+    EXPECT_EQ(log, std::vector<std::string>{"c:update"});
 }
 
 TEST(World, DestroyIsDeferredAndTakesChildren) {

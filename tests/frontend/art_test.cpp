@@ -259,7 +259,7 @@ size_t 存下的图(const std::string& 数据目录) {
     size_t n = 0;
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(数据目录) / "picture-cache", ec)) {
-        n += e.path().extension() == ".png";
+        n += e.path().extension() == ".pic";
     }
     return n;
 }
