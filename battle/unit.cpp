@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -346,13 +347,22 @@ void 单位::on_pointer_exit() {
         单位规则::按名执行(k悬停离开表, *this);
     }
     stop_sequence(协程);
+    提示开着_ = false;
     MessageCenter::Broadcast(消息::关闭悬停提示);
 }
 
 eng::Sequence 单位::悬浮提示弹窗() {
     co_await eng::Seconds{1};
-    if (碰到鼠标()) {
+    if (碰到鼠标() && 在场()) {
+        提示开着_ = true;
         战斗接口::显示悬浮提示(world(), 单位信息文字(*this));
+    }
+}
+
+void 单位::收起悬浮提示() {
+    stop_sequence(协程);
+    if (std::exchange(提示开着_, false)) {
+        MessageCenter::Broadcast(消息::关闭悬停提示);
     }
 }
 
