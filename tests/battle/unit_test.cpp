@@ -113,8 +113,9 @@ TEST_F(单位测试, TooltipTextGroupsKeywordsAndBuffsAndNeverShowsAnInternalMar
     u.词条.clear();
     u.BUFF.clear();
     背景::费用25倍 = false;
-    EXPECT_EQ(单位信息文字(u), "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：5<br>攻击力：0"
-                               "<br>血量：5")
+    EXPECT_EQ(单位信息文字(u),
+              "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：5<br>攻击力：0"
+              "<br>血量：5")
         << "no keywords: no empty label";
     for (const int 标记 : {单位::待送走, 单位::待回手, 单位::死亡阵营}) {
         u.阵营 = 标记, u.血量 = -1;
