@@ -25,6 +25,7 @@ TEST_F(单位测试, EntersOnItsCellShowsItsPictureAndNumbersThenSettles) {
     EXPECT_EQ(u.图名, "路障僵尸单位");
     EXPECT_EQ(u.攻击力文字->text, "2");
     EXPECT_EQ(u.血量文字->text, "4");
+    EXPECT_TRUE(u.攻击力文字->crossed_sevens && u.血量文字->crossed_sevens) << "a 7 never reads as a 1";
     EXPECT_TRUE(u.血量文字->object().active_self());
     EXPECT_EQ(u.object().transform.local_scale.x, 单位::场上缩放);
     EXPECT_EQ(u.object().transform.local_euler, eng::Vec3{});
