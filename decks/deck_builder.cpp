@@ -288,7 +288,8 @@ std::optional<int> 自选卡::指针所在行() const {
 }
 
 void 自选卡::update() {
-    if (正在出场) {
+    // The press that folds an enlarged card away is the card's alone.
+    if (正在出场 || !背景::展示卡牌) {
         return;
     }
     处理拖动();
@@ -503,7 +504,7 @@ void 自选卡::放大查看(const std::string& 名字) {
 // ---- starting the battle
 
 void 自选卡::开始游戏() {
-    if (正在出场) {
+    if (正在出场 || !背景::展示卡牌) {
         return;
     }
     const int 下限 = 构筑规则::构筑下限(背景::构筑);

@@ -88,6 +88,30 @@ TEST_F(DeckBuilder, PoolClicksAddUnderTheRulesAndTheHeaderCountsToTheMinimum) {
     EXPECT_EQ(std::ranges::count(背景::构筑, "坚果"), 4);
 }
 
+// The enlarged card from a right click folds away on any press, and the press is the card's: neither 清空
+// under it nor a line of the deck column takes it.
+TEST_F(DeckBuilder, AnyPressFoldsTheEnlargedCardAndNothingBehindItTakesThatPress) {
+    启动();
+    自选卡& 选 = 打开自选卡();
+    牌克隆体* 坚果 = 池卡("坚果");
+    ASSERT_NE(坚果, nullptr);
+    点击(坚果->object().transform.position().xy());
+    点击(坚果->object().transform.position().xy());
+    ASSERT_EQ(背景::构筑, 重复("坚果", 2));
+    const eng::Vec2 清空 = {-6.05f, -3.65f};
+    for (const eng::Vec2 按处 : {清空, 选.行中心(1)}) {
+        点击(坚果->object().transform.position().xy(), 1);
+        帧(60);
+        ASSERT_EQ(角色卡牌(世界(), 牌克隆体::放大查看).size(), 1u);
+        点击(按处);
+        帧(60);
+        EXPECT_TRUE(角色卡牌(世界(), 牌克隆体::放大查看).empty()) << "folded away by a press off the card";
+        EXPECT_EQ(背景::构筑, 重复("坚果", 2)) << "the press reached nothing behind the card";
+    }
+    点击(清空);
+    EXPECT_TRUE(背景::构筑.empty()) << "with the card gone the button works again";
+}
+
 TEST_F(DeckBuilder, PagingStartsAtNineteenEntriesAndThePageLineTurnsThePage) {
     启动();
     自选卡& 选 = 打开自选卡();
