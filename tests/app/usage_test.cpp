@@ -1,8 +1,8 @@
 // What the program says about itself: --help names every option it takes and the data folder, --version
 // is the project's version, and a wrong option points to --help.
 #include "app/game_registry.h"
-#include "frontend/changelog_panel.h"
 #include "engine/platform.h"
+#include "frontend/changelog_panel.h"
 #include "tests/support/child_program.h"
 #include "tests/support/temp_dir.h"
 
