@@ -132,6 +132,13 @@ void 卡牌模板(eng::GameObject& o) {
     勾图.set_picture(图名::打勾);
     设可见(勾图, false);
     牌.打勾 = &勾图;
+    eng::GameObject& 禁 = o.world().create("禁卡印", &o);
+    禁.transform.local_position = {0, 0.9f, -0.02f};
+    auto& 禁图 = 禁.add<eng::SpriteRenderer>();
+    禁图.sorting_layer = "kards";
+    禁图.set_picture(图名::禁卡印);
+    设可见(禁图, false);
+    牌.禁卡印 = &禁图;
 }
 
 // The scene places the template on cell 0; each cell moves itself from there.

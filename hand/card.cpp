@@ -311,8 +311,10 @@ void 牌克隆体::设排序(int 图序, int 字序) {
     if (textSR) {
         textSR->order = 字序;
     }
-    if (打勾) {
-        打勾->order_in_layer = 图序 + 2;
+    for (eng::SpriteRenderer* 盖 : {打勾, 禁卡印}) {
+        if (盖) {
+            盖->order_in_layer = 图序 + 2;
+        }
     }
 }
 
@@ -322,7 +324,8 @@ void 牌克隆体::设在选卡层(bool 在) {
 }
 
 void 牌克隆体::设排序层(const char* 层) {
-    for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾)}) {
+    for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾),
+                             static_cast<eng::Renderer*>(禁卡印)}) {
         if (r) {
             r->sorting_layer = 层;
         }

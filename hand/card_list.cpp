@@ -5,6 +5,7 @@
 
 #include "battle/motion.h"
 #include "battle/scene_sound.h"
+#include "battle/visibility.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -172,6 +173,9 @@ void 牌克隆体::列表每帧() {
     }
     if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 碰到鼠标() && 列表视图::状态.切换ban) {
         列表视图::状态.切换ban(名字);
+    }
+    if (阵营 == 构筑池 && 禁卡印) {
+        设可见(*禁卡印, 列表视图::状态.被禁 && 列表视图::状态.被禁(名字));
     }
 }
 
