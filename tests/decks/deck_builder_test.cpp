@@ -5,6 +5,7 @@
 
 #include "core/pref_keys.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -297,13 +298,30 @@ TEST_F(DeckBuilder, TwelveListCardsScrollBetweenTwoAndSixAndAHalf) {
     EXPECT_FLOAT_EQ(行.at(5), -2.5f);
     EXPECT_FLOAT_EQ(行.at(10), -7);
     EXPECT_FLOAT_EQ(列表视图::滚动上限(), 6.5f);
+    // The scroll bar right of the pool says there is more below, and where the rows in view stand.
+    const auto 块 = [&] { return 世界().find("滚动块")->get<eng::SpriteRenderer>(); };
+    ASSERT_NE(世界().find("滚动块"), nullptr);
+    EXPECT_TRUE(块()->enabled);
+    EXPECT_EQ(选.导出()["滚动位置"], 0.f);
+    const float 块长 = 块()->size.y, 顶 = 块()->object().transform.position().y + 块长 / 2;
+    EXPECT_NEAR(块长, 8.5f * 2.2f / 3, 1e-4) << "2.2 of the 3 rows in view";
     for (float 滚 : {-10.f, 10.f}) {
         世界().input().push(eng::InputEvent::scroll(滚));
         帧();
         EXPECT_FLOAT_EQ(列表视图::状态.瀑布偏移, 滚 < 0 ? 6.5f : 2) << 滚;
         EXPECT_FLOAT_EQ(列表视图::状态.瀑布流速, 0);
+        EXPECT_EQ(选.滚动位置(), 滚 < 0 ? 1.f : 0.f) << 滚;
+        帧(); // the bar follows in the next frame
+        EXPECT_NEAR(块()->object().transform.position().y + 块长 / 2, 滚 < 0 ? 顶 - (8.5f - 块长) : 顶, 1e-4);
     }
-    (void)选;
+    for (int i = 0; i < 2; ++i) {
+        角色卡牌(世界(), 牌克隆体::构筑池).back()->object().destroy();
+        帧();
+    }
+    帧();
+    EXPECT_EQ(选.滚动位置(), std::nullopt) << "two rows of ten fit the view";
+    EXPECT_FALSE(块()->enabled);
+    EXPECT_TRUE(选.导出()["滚动位置"].is_null());
 }
 
 } // namespace
