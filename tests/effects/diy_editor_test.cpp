@@ -278,6 +278,32 @@ TEST_F(DiyEditor, ThePickerListsFoldersAndPicturesOnlyAndStartsAtHomeAndAboveThe
     }
 }
 
+TEST_F(DiyEditor, ThePickerOpensInTheFolderOfThePicturePickedLast) {
+    const std::string 图 = 存图("卡图.png", 6, 6);
+    启动();
+    打开列表();
+    新建(卡块("甲"));
+    ASSERT_NE(选择器(), nullptr);
+    const std::string 首次 = 选择器()->导出()["目录"];
+    EXPECT_NE(首次, fs::canonical(目录.file("源")).string()) << "the test's folder is not where it starts";
+    选择器()->选中(图);
+    选择器()->确认();
+    帧();
+    选择器()->取消(); // the unit picture
+    帧();
+    新建(卡块("乙"));
+    ASSERT_NE(选择器(), nullptr);
+    EXPECT_EQ(选择器()->导出()["目录"], fs::canonical(目录.file("源")).string());
+    for (int 步 = 0; 步 < 2; ++步) { // the hand picture, then the unit picture
+        选择器()->取消();
+        帧();
+    }
+    fs::remove_all(目录.file("源"));
+    新建(卡块("丙"));
+    ASSERT_NE(选择器(), nullptr);
+    EXPECT_EQ(选择器()->导出()["目录"], 首次) << "a folder gone since: the usual start";
+}
+
 // A stand-in for the desktop's dialog that answers with a path, found on PATH like the real one.
 TEST_F(DiyEditor, TheSystemDialogButtonRunsTheDialogFoundOnThePathAndTakesItsAnswer) {
     const std::string 图 = 存图("对话框.png", 7, 8);
