@@ -149,7 +149,8 @@ void 牌克隆体::列表设置() {
             t.local_position = {float(ID % 5) * 2.7f - 4, -7, -202};
         } else {
             缩放(0.6f);
-            t.local_position = {float(ID % 5) * 3 - 6, -7, -202};
+            // The first column stands clear of the leave button in the top left corner, cost and all.
+            t.local_position = {float(ID % 5) * 3 - 5.3f, -7, -202};
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/picture.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
 
 #include <chrono>
 #include <filesystem>
@@ -76,6 +78,21 @@ class DiyEditor : public 测试::卡组夹具 {
         return 找DIY卡牌列表(世界())->导出()["列"].get<std::vector<std::string>>();
     }
 };
+
+TEST_F(DiyEditor, TheLeaveButtonCoversNoPartOfTheFirstCardsCost) {
+    启动([](eng::Preferences& 偏好) { 偏好.set_string(偏好键::DIY卡牌, 卡块("纸鹤")); }, true);
+    打开列表();
+    帧(120);
+    const auto 列 = 角色卡牌(世界(), 牌克隆体::图鉴);
+    ASSERT_EQ(列.size(), 1u);
+    const eng::GameObject* 钮 = 世界().find("离开按钮");
+    ASSERT_NE(钮, nullptr);
+    const float 钮右 = 钮->transform.position().x +
+                       钮->get<eng::SpriteRenderer>()->world_size().x * 钮->transform.lossy_scale().x / 2;
+    const eng::TextLabel& 费 = *列[0]->费用文字;
+    // The cost disc is 0.4 units in radius on the card, at the list's scale of 0.6.
+    EXPECT_GT(费.object().transform.position().x - 0.4f * 0.6f, 钮右);
+}
 
 TEST_F(DiyEditor, SavingAUnitWalksBothPicturesAndASpellOnlyTheHandPicture) {
     启动();
