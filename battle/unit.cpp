@@ -219,7 +219,7 @@ void 单位::同步词条(const std::optional<std::vector<std::string>>& 新词�
 
 void 单位::选择图片() {
     if (SR) {
-        图名 = 显示卡图(*SR, 名字, "单位", &背景::获取DIY单位图片);
+        图名 = 显示卡图(*SR, 名字, "单位", &背景::获取DIY单位图片, 自绘图);
     }
 }
 
@@ -312,8 +312,10 @@ int 单位::所示攻击力() const {
 }
 
 void 单位::设排序(int 图序, int 字序) {
-    if (SR) {
-        SR->order_in_layer = 图序;
+    for (eng::SpriteRenderer* 面 : {SR, 自绘图}) {
+        if (面) {
+            面->order_in_layer = 图序;
+        }
     }
     if (textSR) {
         textSR->order = 字序;

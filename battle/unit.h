@@ -67,6 +67,7 @@ class 单位 final : public eng::Component {
     // [0] move / burrow, [1] default hurt, [2] melee strike, [3] and [4] number pop.
     std::array<std::string, 5> 音效;
     eng::SpriteRenderer* SR = nullptr;
+    eng::SpriteRenderer* 自绘图 = nullptr; // a DIY card's own picture on the token's disc
     eng::Canvas* textSR = nullptr;
     eng::SequenceHandle 协程;
     // The picture the unit shows, by resource name; kept even when the picture itself is missing.

@@ -51,6 +51,19 @@ eng::TextLabel& 加数字(eng::GameObject& 父, const char* 名, eng::Vec2 位�
     return 标签;
 }
 
+// A DIY card's own picture, in front of the face and under its text; hidden until the card has one.
+eng::SpriteRenderer& 加自绘图(eng::GameObject& 父, const eng::SpriteRenderer& 面, eng::Vec2 心,
+                              eng::Vec2 尺寸) {
+    eng::GameObject& o = 父.world().create("自绘图", &父);
+    o.transform.local_position = {心.x, 心.y, -0.005f};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.sorting_layer = 面.sorting_layer;
+    图.order_in_layer = 面.order_in_layer;
+    图.size = 尺寸;
+    设可见(图, false);
+    return 图;
+}
+
 eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
     auto& 画布 = 父.world().create(名, &父).add<eng::Canvas>();
     画布.screen_space = false;
@@ -82,6 +95,7 @@ void 单位模板(eng::GameObject& o) {
     auto& 数值 = 加画布(o, "数值", "单位");
     单.攻击力文字 = &加数值(数值.object(), "攻", 单位布局::攻击力, 图名::攻击力底);
     单.血量文字 = &加数值(数值.object(), "血", 单位布局::血量, 图名::血量底);
+    单.自绘图 = &加自绘图(o, 图, {0, 0}, 单位布局::图框尺寸);
     eng::GameObject& 纸 = o.world().create("纸", &o);
     纸.transform.local_position.z = 0.01f;
     auto& 纸图 = 纸.add<eng::SpriteRenderer>();
@@ -139,6 +153,8 @@ void 卡牌模板(eng::GameObject& o) {
     禁图.set_picture(图名::禁卡印);
     设可见(禁图, false);
     牌.禁卡印 = &禁图;
+    // After the canvas: the rules take the first child for it.
+    牌.自绘图 = &加自绘图(o, 图, 卡面布局::图框心, 卡面布局::图框尺寸);
 }
 
 // The scene places the template on cell 0; each cell moves itself from there.

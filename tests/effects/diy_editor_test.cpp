@@ -7,6 +7,7 @@
 #include "effects/diy_storage.h"
 #include "effects/picture_picker.h"
 #include "tests/decks/decks_support.h"
+#include "tests/support/screenshot.h"
 
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
@@ -92,6 +93,38 @@ TEST_F(DiyEditor, TheLeaveButtonCoversNoPartOfTheFirstCardsCost) {
     const eng::TextLabel& 费 = *列[0]->费用文字;
     // The cost disc is 0.4 units in radius on the card, at the list's scale of 0.6.
     EXPECT_GT(费.object().transform.position().x - 0.4f * 0.6f, 钮右);
+}
+
+// A player's round picture stays round: it fills the card's picture box as far as its proportions allow,
+// over the card's own face, whose paper keeps the name and the text readable.
+TEST_F(DiyEditor, APlayersPictureKeepsItsProportionsInThePictureBoxOverTheCardsFace) {
+    constexpr int 边 = 64;
+    std::vector<uint32_t> 圆(size_t(边 * 边), 0);
+    for (int y = 0; y < 边; ++y) {
+        for (int x = 0; x < 边; ++x) {
+            const int dx = 2 * x + 1 - 边, dy = 2 * y + 1 - 边;
+            圆[size_t(y * 边 + x)] = dx * dx + dy * dy < 边 * 边 ? 0xFF2233DDu : 0;
+        }
+    }
+    ASSERT_TRUE(eng::save_png(源("圆.png"), 边, 边, 圆));
+    启动({}, true);
+    打开列表();
+    新建(卡块("圆脸"), {源("圆.png"), ""});
+    帧(120);
+    const auto 列 = 角色卡牌(世界(), 牌克隆体::图鉴);
+    ASSERT_EQ(列.size(), 1u);
+    const 牌克隆体& 卡 = *列[0];
+    ASSERT_NE(卡.自绘图, nullptr);
+    EXPECT_TRUE(卡.自绘图->enabled);
+    ASSERT_TRUE(卡.自绘图->picture && 背景::获取DIY手牌图片("圆脸"));
+    EXPECT_EQ(卡.自绘图->picture->name(), 背景::获取DIY手牌图片("圆脸")->name());
+    const eng::Vec3 缩 = 卡.自绘图->object().transform.local_scale;
+    const eng::Vec2 尺 = 卡.自绘图->size;
+    EXPECT_FLOAT_EQ(尺.x * 缩.x, 尺.y * 缩.y) << "a square picture stays square";
+    EXPECT_FLOAT_EQ(缩.y, 1) << "as tall as the box";
+    EXPECT_LT(尺.x * 缩.x, 卡.SR->size.x) << "inside the card";
+    EXPECT_EQ(卡.SR->picture ? 卡.SR->picture->name() : "", "圆脸手牌") << "the card's own face under it";
+    测试::拍进构建目录(*app, "diy_card_picture.png");
 }
 
 TEST_F(DiyEditor, SavingAUnitWalksBothPicturesAndASpellOnlyTheHandPicture) {
