@@ -103,6 +103,28 @@ void 追加概要(std::string& 文, std::string_view 原介绍) {
     }
 }
 
+// A keyword written with its number ("光能3") is explained with that number in place of the entry's X.
+std::string 代入数目(const 词条释义& e, std::string_view 原介绍) {
+    std::string 文(e.文);
+    if (文.find('X') == std::string::npos) {
+        return 文;
+    }
+    for (size_t p = 原介绍.find(e.词); p != std::string_view::npos; p = 原介绍.find(e.词, p + 1)) {
+        const size_t 起 = p + e.词.size();
+        size_t 止 = 起;
+        while (止 < 原介绍.size() && 原介绍[止] >= '0' && 原介绍[止] <= '9') {
+            ++止;
+        }
+        if (止 > 起) {
+            for (size_t x = 文.find('X'); x != std::string::npos; x = 文.find('X', x)) {
+                文.replace(x, 1, 原介绍.substr(起, 止 - 起));
+            }
+            break;
+        }
+    }
+    return 文;
+}
+
 void 删去(std::string& 文, std::string_view 标记) {
     for (size_t p = 文.find(标记); p != std::string::npos; p = 文.find(标记, p)) {
         文.erase(p, 标记.size());
@@ -127,7 +149,7 @@ std::optional<std::string> 悬浮提示文字(std::string_view 原介绍) {
     }
     for (const 词条释义& e : k释义) {
         if (含(原介绍, e.词)) {
-            文 += e.文;
+            文 += 代入数目(e, 原介绍);
         }
     }
     追加概要(文, 原介绍);
@@ -158,13 +180,17 @@ std::string 分组列出(const std::vector<std::string>& 各项) {
 }
 
 std::string 单位信息文字(const 单位& 单) {
-    const std::string 阵营 = 单.阵营 == 单位::玩家方   ? "<color=green>己方</color>"
-                             : 单.阵营 == 单位::电脑方 ? "<color=red>敌方</color>"
-                                                       : std::to_string(单.阵营);
+    // Only the two real sides have a name; the marks of a unit on its way out are nothing to show.
+    const std::string 阵营 = 单.阵营 == 单位::玩家方   ? "<br>阵营：<color=green>己方</color>"
+                             : 单.阵营 == 单位::电脑方 ? "<br>阵营：<color=red>敌方</color>"
+                                                       : "";
     const long long 费用 = 背景::费用25倍 ? 单.费用 * 25LL : 单.费用;
-    std::string 文 = std::string(单位信息标记) + "<b>" + 单.名字 + "</b><br>阵营：" + 阵营 + "<br>费用：" +
+    std::string 文 = std::string(单位信息标记) + "<b>" + 单.名字 + "</b>" + 阵营 + "<br>费用：" +
                      std::to_string(费用) + "<br>攻击力：" + std::to_string(单.攻击力) + "<br>血量：" +
-                     std::to_string(单.血量) + "<br><br>词条：<br>" + 分组列出(单.词条);
+                     std::to_string(std::max(单.血量, 0));
+    if (!单.词条.empty()) {
+        文 += "<br><br>词条：<br>" + 分组列出(单.词条);
+    }
     if (!单.BUFF.empty()) {
         文 += "<br><br>BUFF：<br>" + 分组列出(单.BUFF);
     }

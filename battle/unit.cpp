@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -218,7 +219,7 @@ void 单位::同步词条(const std::optional<std::vector<std::string>>& 新词�
 
 void 单位::选择图片() {
     if (SR) {
-        图名 = 显示卡图(*SR, 名字, "单位", &背景::获取DIY单位图片);
+        图名 = 显示卡图(*SR, 名字, "单位", &背景::获取DIY单位图片, 自绘图);
     }
 }
 
@@ -311,8 +312,10 @@ int 单位::所示攻击力() const {
 }
 
 void 单位::设排序(int 图序, int 字序) {
-    if (SR) {
-        SR->order_in_layer = 图序;
+    for (eng::SpriteRenderer* 面 : {SR, 自绘图}) {
+        if (面) {
+            面->order_in_layer = 图序;
+        }
     }
     if (textSR) {
         textSR->order = 字序;
@@ -346,13 +349,22 @@ void 单位::on_pointer_exit() {
         单位规则::按名执行(k悬停离开表, *this);
     }
     stop_sequence(协程);
+    提示开着_ = false;
     MessageCenter::Broadcast(消息::关闭悬停提示);
 }
 
 eng::Sequence 单位::悬浮提示弹窗() {
     co_await eng::Seconds{1};
-    if (碰到鼠标()) {
+    if (碰到鼠标() && 在场()) {
+        提示开着_ = true;
         战斗接口::显示悬浮提示(world(), 单位信息文字(*this));
+    }
+}
+
+void 单位::收起悬浮提示() {
+    stop_sequence(协程);
+    if (std::exchange(提示开着_, false)) {
+        MessageCenter::Broadcast(消息::关闭悬停提示);
     }
 }
 

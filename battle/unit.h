@@ -67,6 +67,7 @@ class 单位 final : public eng::Component {
     // [0] move / burrow, [1] default hurt, [2] melee strike, [3] and [4] number pop.
     std::array<std::string, 5> 音效;
     eng::SpriteRenderer* SR = nullptr;
+    eng::SpriteRenderer* 自绘图 = nullptr; // a DIY card's own picture on the token's disc
     eng::Canvas* textSR = nullptr;
     eng::SequenceHandle 协程;
     // The picture the unit shows, by resource name; kept even when the picture itself is missing.
@@ -105,6 +106,8 @@ class 单位 final : public eng::Component {
     int 所示血量() const;
     int 所示攻击力() const;
     bool 活着() const { return 血量 > 0 && 阵营 != 死亡阵营; }
+    // Alive, on the board and on a real side: what a tooltip may describe.
+    bool 在场() const { return 活着() && 操作 && (阵营 == 玩家方 || 阵营 == 电脑方); }
 
     // ---- actions (battle/unit_orders.cpp, battle/unit_animations.cpp)
     // The player's order for this unit toward 目标; the returned text is the toast of a refused order.
@@ -199,6 +202,9 @@ class 单位 final : public eng::Component {
     eng::Sequence 受伤抖动();
     eng::Sequence 死亡动画();
     void 创建词条图标();
+    // A unit that starts to die or leave takes its open tooltip along: the pointer never leaves it.
+    void 收起悬浮提示();
+    bool 提示开着_ = false;
     void 选择图片();
     eng::Sequence 悬浮提示弹窗();
     // The blow of an attack, as the message it lands with: the target's number update, or the hero's.

@@ -11,6 +11,7 @@ inline constexpr const char* 已保存卡组 = "已保存卡组";   // string, J
 inline constexpr const char* DIY卡牌 = "DIY卡牌";         // string, blocks joined by ",", lines by LF
 inline constexpr const char* DIY手牌图片 = "DIY手牌图片"; // string, file names joined by ","
 inline constexpr const char* DIY单位图片 = "DIY单位图片"; // string, file names joined by ","
+inline constexpr const char* DIY选图目录 = "DIY选图目录"; // string, the folder of the picture picked last
 // Settings flags: on only when the stored int is exactly 1.
 inline constexpr const char* 更大的词条图标 = "更大的词条图标";
 inline constexpr const char* 卡牌异画 = "卡牌异画";

@@ -48,6 +48,9 @@ constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
 constexpr eng::Color k红色{0.72f, 0.12f, 0.1f, 1};
 constexpr eng::Color k蓝墨{0.23f, 0.37f, 0.62f, 0.85f};
 constexpr float k曲线底 = -2.95f, k曲线高 = 0.6f, k柱宽 = 0.2f, k柱距 = 0.26f;
+// The pool's scroll bar in the strip right of its cards: where the rows shown stand among all of them.
+constexpr float k滚动条x = 8.55f, k滚动条顶 = 3.9f, k滚动条底 = -4.6f, k滚动条宽 = 0.12f;
+constexpr float k可见行数 = 2.2f;
 
 eng::TextLabel& 加文字(eng::GameObject& 父, const std::string& 名, eng::Vec2 位置, float 字号,
                        const std::string& 层, int 序) {
@@ -74,6 +77,7 @@ void 自选卡::start() {
         自选卡* 选 = 找自选卡(*w);
         return 选 && 选->尝试加入(名字, true);
     };
+    列表视图::状态.被禁 = [](const std::string& 名字) { return 联机::联机局 && 联机::被ban(名字); };
     列表视图::状态.切换ban = [](const std::string& 名字) {
         if (联机::联机局 && !牌本体::弹窗打开中) {
             联机::切换ban(名字);
@@ -99,6 +103,7 @@ void 自选卡::start() {
     }
     搭建文字栏();
     搭建费用曲线();
+    搭建滚动条();
     读取关卡配置();
     刷新();
     if (!当前可用牌.empty()) {
@@ -154,6 +159,48 @@ void 自选卡::搭建费用曲线() {
         费.align = eng::TextAlign::Center;
         费.text = i == 7 ? "7+" : std::to_string(i);
     }
+}
+
+void 自选卡::搭建滚动条() {
+    const auto 条 = [&](const char* 名, eng::Color 色, int 序) {
+        auto& o = world().create(名, &object());
+        o.transform.local_position = {k滚动条x, (k滚动条顶 + k滚动条底) / 2, 0};
+        auto& 图 = o.add<eng::SpriteRenderer>();
+        图.set_picture("底色");
+        图.color = 色;
+        图.size = {k滚动条宽, k滚动条顶 - k滚动条底};
+        图.sorting_layer = 图层名;
+        图.order_in_layer = 序;
+        return &图;
+    };
+    滚动槽_ = 条("滚动槽", {k蓝墨.r, k蓝墨.g, k蓝墨.b, 0.25f}, 排序);
+    滚动块_ = 条("滚动块", k蓝墨, 排序 + 1);
+}
+
+std::optional<float> 自选卡::滚动位置() const {
+    const float 顶 = 列表视图::顶部偏移, 上限 = 列表视图::滚动上限();
+    if (上限 <= 顶) {
+        return std::nullopt;
+    }
+    return std::clamp((列表视图::状态.瀑布偏移 - 顶) / (上限 - 顶), 0.f, 1.f);
+}
+
+// Shown only while the pool has rows out of sight, the block as long as the share of the rows in view.
+void 自选卡::更新滚动条() {
+    if (!滚动槽_ || !滚动块_) {
+        return;
+    }
+    const auto 位置 = 滚动位置();
+    for (eng::SpriteRenderer* 图 : {滚动槽_, 滚动块_}) {
+        图->enabled = 位置.has_value();
+    }
+    if (!位置) {
+        return;
+    }
+    const float 行数 = std::ceil(float(列表视图::状态.瀑布流数量) / 5);
+    const float 槽长 = k滚动条顶 - k滚动条底, 块长 = 槽长 * std::min(1.f, k可见行数 / 行数);
+    滚动块_->size.y = 块长;
+    滚动块_->object().transform.local_position.y = k滚动条顶 - 块长 / 2 - *位置 * (槽长 - 块长);
 }
 
 void 自选卡::画费用曲线(const std::vector<std::string>& 牌) {
@@ -288,7 +335,9 @@ std::optional<int> 自选卡::指针所在行() const {
 }
 
 void 自选卡::update() {
-    if (正在出场) {
+    更新滚动条();
+    // The press that folds an enlarged card away is the card's alone.
+    if (正在出场 || !背景::展示卡牌) {
         return;
     }
     处理拖动();
@@ -503,7 +552,7 @@ void 自选卡::放大查看(const std::string& 名字) {
 // ---- starting the battle
 
 void 自选卡::开始游戏() {
-    if (正在出场) {
+    if (正在出场 || !背景::展示卡牌) {
         return;
     }
     const int 下限 = 构筑规则::构筑下限(背景::构筑);
@@ -597,6 +646,7 @@ void 自选卡::on_destroy() {
     }
     列表视图::状态.构筑池加入 = {};
     列表视图::状态.切换ban = {};
+    列表视图::状态.被禁 = {};
     联机::状态.联机开始 = {};
     联机::状态.刷新构筑 = {};
 }
@@ -621,5 +671,6 @@ nlohmann::json 自选卡::导出() const {
             {"已保存", 已存},
             {"文本", 文本_},
             {"正在出场", 正在出场},
-            {"按钮", 按钮}};
+            {"按钮", 按钮},
+            {"滚动位置", 滚动位置() ? nlohmann::json(*滚动位置()) : nlohmann::json()}};
 }

@@ -68,6 +68,8 @@ class 自选卡 final : public eng::Component {
     // Whether a line of the column was hit: the pointer's line, none outside the column.
     std::optional<int> 指针所在行() const;
     eng::Vec2 行中心(int 行) const;
+    // How far the pool is scrolled, 0 at its top row and 1 at its end; none when every row is in view.
+    std::optional<float> 滚动位置() const;
     // The "自选卡" section of the state dump.
     nlohmann::json 导出() const;
     const std::vector<std::string>& 文本行() const { return 文本_; }
@@ -75,6 +77,8 @@ class 自选卡 final : public eng::Component {
   private:
     void 搭建文字栏();
     void 搭建费用曲线();
+    void 搭建滚动条();
+    void 更新滚动条();
     void 画费用曲线(const std::vector<std::string>& 牌);
     void 读取关卡配置();
     void 建立卡池(const std::vector<std::string>& 名单);
@@ -94,6 +98,8 @@ class 自选卡 final : public eng::Component {
     std::array<eng::SpriteRenderer*, 8> 柱_{};
     std::array<eng::TextLabel*, 8> 柱数_{};
     eng::GameObject* 曲线_ = nullptr;
+    eng::SpriteRenderer* 滚动槽_ = nullptr;
+    eng::SpriteRenderer* 滚动块_ = nullptr;
     std::array<eng::ObjectRef, 3> 按钮_;
     int 页数_ = 1;
 };

@@ -1,6 +1,7 @@
 // 图片选择器.
 #include "effects/picture_picker.h"
 
+#include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "effects/diy_storage.h"
 #include "engine/app.h"
@@ -178,7 +179,10 @@ void 图片选择器::start() {
     const std::string 数据目录 = eng::App::exists() ? eng::App::current().data_dir() : ".";
     起点_ = 选图::起点(数据目录);
     对话框程序_ = 选图::系统对话框程序();
-    打开目录(起点_.empty() ? 数据目录 : 起点_.front());
+    // A player picks the pictures of several cards from one folder: the picker opens where it was left.
+    const std::string 上次 =
+        eng::App::exists() ? eng::App::current().prefs().get_string(偏好键::DIY选图目录) : "";
+    打开目录(选图::是目录(上次) ? 上次 : 起点_.empty() ? 数据目录 : 起点_.front());
 }
 
 void 图片选择器::打开目录(const std::string& 目录) {
@@ -211,6 +215,11 @@ void 图片选择器::结束(std::optional<std::string> 路径) {
     }
     已结束_ = true;
     停止系统对话框();
+    if (路径 && eng::App::exists()) {
+        auto& 偏好 = eng::App::current().prefs();
+        偏好.set_string(偏好键::DIY选图目录, fs::path(*路径).parent_path().string());
+        偏好.save();
+    }
     object().destroy();
     if (完成) {
         完成(std::move(路径));
@@ -365,6 +374,7 @@ void 图片选择器::打开系统对话框() {
     std::vector<std::string> 参数 =
         是zenity
             ? std::vector<std::string>{*对话框程序_, "--file-selection", "--title=" + 标题,
+                                       "--filename=" + 目录_ + "/",
                                        "--file-filter=图片 | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}
             : std::vector<std::string>{*对话框程序_, "--getopenfilename", 目录_, "*.png *.jpg *.jpeg|图片"};
     std::vector<char*> argv;

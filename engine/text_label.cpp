@@ -14,6 +14,8 @@ namespace {
 constexpr float kEpsilon = 1e-4f;
 // Underline band below the baseline, in em.
 constexpr float kUnderlineTop = -0.07f, kUnderlineBottom = -0.13f;
+// The crossbar of a 7 as shares of its ink box: across the middle of the stem, about a stroke thick.
+constexpr float kCrossLeft = 0.05f, kCrossRight = 0.85f, kCrossBottom = 0.38f, kCrossTop = 0.52f;
 
 bool is_space(const RichChar& c) {
     return c.kind == RichKind::Glyph && (c.code == U' ' || c.code == 0x3000);
@@ -293,6 +295,13 @@ void TextLabel::draw_char(DrawContext& ctx, const Mat4& m, float pixels_per_unit
             constexpr float k = 1.f / FontLibrary::kPageSize;
             ctx.quad(tex, corners, c, cell.x * k, cell.y * k, (cell.x + cell.w) * k, (cell.y + cell.h) * k);
         }
+    }
+    if (crossed_sevens && q.code == U'7' && d.drawable) {
+        const Vec2 lo = q.corners[0], hi = q.corners[2];
+        const auto at = [](float a, float b, float t) { return a + (b - a) * t; };
+        box(at(lo.x, hi.x, kCrossLeft), at(lo.y, hi.y, kCrossBottom), at(lo.x, hi.x, kCrossRight),
+            at(lo.y, hi.y, kCrossTop), corners);
+        ctx.quad(nullptr, corners, c);
     }
     if (q.underline) {
         box(d.pen.x, d.pen.y + kUnderlineBottom * d.em, d.pen.x + d.advance, d.pen.y + kUnderlineTop * d.em,

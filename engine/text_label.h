@@ -40,6 +40,9 @@ class TextLabel final : public Renderer {
     float min_size = 1, max_size = 100;
     int max_visible_characters = -1; // -1 shows all; counts visible characters, never tags
     FontFace face = FontFace::Body;
+    // Numbers on cards and units: a bar across the stem of each 7, so that at a glance and at the smallest
+    // sizes it never reads as a 1.
+    bool crossed_sevens = false;
 
     int character_count();
     // Height of the whole text at the current width and size, in local units.

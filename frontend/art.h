@@ -67,6 +67,8 @@ inline constexpr eng::Vec2 名签{0.35f, 2.45f}; // the name again, on the pictu
 inline constexpr eng::Vec2 名签尺寸{2.9f, 0.55f};
 inline constexpr eng::Vec2 技能{0.1f, -1.35f}; // centre of the ruled skill area
 inline constexpr eng::Vec2 技能区尺寸{3.4f, 1.8f};
+inline constexpr eng::Vec2 图框心{0, 1.435f}; // the picture box under the cost
+inline constexpr eng::Vec2 图框尺寸{3.66f, 2.46f};
 } // namespace 卡面布局
 
 // The same for the unit token.
@@ -77,4 +79,5 @@ inline constexpr eng::Vec2 攻击力{-1.36f, -2.0f};
 inline constexpr eng::Vec2 血量{1.36f, -2.0f};
 inline constexpr float 数字圆半径 = 0.75f;
 inline constexpr float 数字字号 = 10;
+inline constexpr eng::Vec2 图框尺寸{2.7f, 2.7f}; // the square inside the paper disc, about its centre
 } // namespace 单位布局

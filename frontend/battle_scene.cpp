@@ -46,6 +46,26 @@ eng::TextLabel& 加标签(eng::GameObject& 父, const char* 名, eng::Vec2 位�
     return 标签;
 }
 
+// Every number of the battle: its 7s crossed, as the Title face's 1 and 7 are alike at small sizes.
+eng::TextLabel& 加数字(eng::GameObject& 父, const char* 名, eng::Vec2 位置, float 字号) {
+    auto& 标签 = 加标签(父, 名, 位置, 字号, eng::FontFace::Title);
+    标签.crossed_sevens = true;
+    return 标签;
+}
+
+// A DIY card's own picture, in front of the face and under its text; hidden until the card has one.
+eng::SpriteRenderer& 加自绘图(eng::GameObject& 父, const eng::SpriteRenderer& 面, eng::Vec2 心,
+                              eng::Vec2 尺寸) {
+    eng::GameObject& o = 父.world().create("自绘图", &父);
+    o.transform.local_position = {心.x, 心.y, -0.005f};
+    auto& 图 = o.add<eng::SpriteRenderer>();
+    图.sorting_layer = 面.sorting_layer;
+    图.order_in_layer = 面.order_in_layer;
+    图.size = 尺寸;
+    设可见(图, false);
+    return 图;
+}
+
 eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
     auto& 画布 = 父.world().create(名, &父).add<eng::Canvas>();
     画布.screen_space = false;
@@ -55,7 +75,7 @@ eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
 
 // A unit's number on its light disc. The disc hangs under the label, so that it shows and hides with it.
 eng::TextLabel& 加数值(eng::GameObject& 层, const char* 名, eng::Vec2 位置, const char* 底图) {
-    auto& 标签 = 加标签(层, 名, 位置, 单位布局::数字字号, eng::FontFace::Title);
+    auto& 标签 = 加数字(层, 名, 位置, 单位布局::数字字号);
     auto& 底 = 层.world().create("底", &标签.object()).add<eng::SpriteRenderer>();
     底.set_picture(底图);
     底.size = {2 * 单位布局::数字圆半径, 2 * 单位布局::数字圆半径};
@@ -77,6 +97,7 @@ void 单位模板(eng::GameObject& o) {
     auto& 数值 = 加画布(o, "数值", "单位");
     单.攻击力文字 = &加数值(数值.object(), "攻", 单位布局::攻击力, 图名::攻击力底);
     单.血量文字 = &加数值(数值.object(), "血", 单位布局::血量, 图名::血量底);
+    单.自绘图 = &加自绘图(o, 图, {0, 0}, 单位布局::图框尺寸);
     eng::GameObject& 纸 = o.world().create("纸", &o);
     纸.transform.local_position.z = 0.01f;
     auto& 纸图 = 纸.add<eng::SpriteRenderer>();
@@ -102,9 +123,9 @@ void 卡牌模板(eng::GameObject& o) {
                音名::出牌[2], 音名::购买, 音名::数字[0], 音名::数字[1]};
     auto& 画布 = 加画布(o, "Canvas", "kards");
     eng::GameObject& 层 = 画布.object();
-    牌.费用文字 = &加标签(层, "费", 卡面布局::费用, 6, eng::FontFace::Title);
-    牌.攻击力文字 = &加标签(层, "攻", 卡面布局::攻击力, 6, eng::FontFace::Title);
-    牌.血量文字 = &加标签(层, "血", 卡面布局::血量, 6, eng::FontFace::Title);
+    牌.费用文字 = &加数字(层, "费", 卡面布局::费用, 6);
+    牌.攻击力文字 = &加数字(层, "攻", 卡面布局::攻击力, 6);
+    牌.血量文字 = &加数字(层, "血", 卡面布局::血量, 6);
     auto& 名 = 加标签(层, "名字", 卡面布局::名字, 4.2f, eng::FontFace::Body);
     名.rect = {3.9f, 0.6f};
     名.auto_size = true;
@@ -134,6 +155,15 @@ void 卡牌模板(eng::GameObject& o) {
     勾图.set_picture(图名::打勾);
     设可见(勾图, false);
     牌.打勾 = &勾图;
+    eng::GameObject& 禁 = o.world().create("禁卡印", &o);
+    禁.transform.local_position = {0, 0.9f, -0.02f};
+    auto& 禁图 = 禁.add<eng::SpriteRenderer>();
+    禁图.sorting_layer = "kards";
+    禁图.set_picture(图名::禁卡印);
+    设可见(禁图, false);
+    牌.禁卡印 = &禁图;
+    // After the canvas: the rules take the first child for it.
+    牌.自绘图 = &加自绘图(o, 图, 卡面布局::图框心, 卡面布局::图框尺寸);
 }
 
 // The scene places the template on cell 0; each cell moves itself from there.
@@ -154,7 +184,7 @@ void 本体模板(eng::GameObject& o) {
     auto& 英雄 = o.add<本体>();
     英雄.音效 = {音名::本体受伤[0], 音名::本体受伤[1], 音名::本体受伤[2]};
     // A badge on the hero's chin, clear of the hand that covers the ground below the player's hero.
-    auto& 血 = 加标签(o, "血量", {0, -0.1f}, 0.6f, eng::FontFace::Title);
+    auto& 血 = 加数字(o, "血量", {0, -0.1f}, 0.6f);
     血.color = {0.75f, 0.1f, 0.1f, 1};
     血.sorting_layer = "单位";
     血.order_in_layer = 1;
@@ -188,7 +218,7 @@ void 费用模板(eng::GameObject& o) {
     图.sorting_layer = "单位";
     图.size = {1.4f, 1.4f};
     显示.贴图 = &图;
-    auto& 字 = 加标签(o, "文字", {0, -0.05f}, 6, eng::FontFace::Title);
+    auto& 字 = 加数字(o, "文字", {0, -0.05f}, 6);
     字.sorting_layer = "单位";
     字.order_in_layer = 1;
     显示.文字 = &字;

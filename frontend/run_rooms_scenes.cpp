@@ -77,6 +77,12 @@ void 搭建随机事件(eng::World& 世界) {
     图.sorting_layer = "UI";
     事件.背景图 = &图;
     事件.文字 = &房间文字(世界, o, "文字", {4, 2.1f, 0}, {7.6f, 4.2f}, 3.1f);
+    auto& 纸 = 世界.create("文字底", &事件.文字->object()).add<eng::SpriteRenderer>();
+    纸.object().transform.local_position.z = 0.01f;
+    纸.set_picture(图名::事件选项);
+    纸.sorting_layer = "UI";
+    纸.order_in_layer = -1;
+    事件.文字底 = &纸;
 }
 
 void 搭建商店(eng::World& 世界) {

@@ -159,7 +159,7 @@ void 设置选项::删除存档() {
 
 void 设置选项::变化(const std::string& 文本, bool 值) {
     if (文字) {
-        文字->text = 文本 + (值 ? "True" : "False");
+        文字->text = 文本 + (值 ? "开" : "关");
     }
     if (精灵渲染器) {
         精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};

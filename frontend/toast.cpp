@@ -45,8 +45,12 @@ void 显示文字::显示(const 消息数据& 数据) {
     if (文字) {
         文字->font_size = 背景::正文字号(k字号);
     }
-    const bool 讲 = std::exchange(讲述_, false);
-    序列_ = start_sequence(讲 ? 打字(转文字(数据)) : 整条(转文字(数据)));
+    const bool 讲 = std::exchange(讲述_, false), 保持 = std::exchange(下条保持_, false);
+    const std::string 文本 = 转文字(数据);
+    if (讲) {
+        保持文本_ = 保持 ? 文本 : "";
+    }
+    序列_ = start_sequence(讲 ? 打字(文本) : 整条(文本));
 }
 
 // One tick per raw character, tags included, although the label shows only the visible ones.
@@ -63,7 +67,11 @@ eng::Sequence 显示文字::打字(std::string 文本) {
         文字->max_visible_characters = i;
         co_await eng::Seconds{每字秒数};
     }
-    co_await eng::Seconds{停留秒数};
+    if (!保持文本_.empty() && 保持文本_ == 文本) {
+        co_await eng::Until{[this, &文本] { return 保持文本_ != 文本; }};
+    } else {
+        co_await eng::Seconds{停留秒数};
+    }
     for (int i = n; i >= 0; --i) {
         文字->max_visible_characters = i;
         co_await eng::Seconds{每字秒数};
@@ -88,6 +96,9 @@ eng::Sequence 显示文字::整条(std::string 文本) {
     文字->max_visible_characters = 0;
     铺纸条(false);
     设透明(1);
+    if (!保持文本_.empty()) {
+        co_await 打字(保持文本_);
+    }
 }
 
 // The strip covers the laid-out text with a margin; an empty text shows none.
@@ -157,9 +168,15 @@ void 提示放在顶边(eng::World& 世界) {
     }
 }
 
-void 讲述(eng::World& 世界, const std::string& 文本) {
+void 讲述(eng::World& 世界, const std::string& 文本, bool 保持) {
     for (显示文字* 显示 : 世界.find_all<显示文字>()) {
-        显示->下一条讲述();
+        显示->下一条讲述(保持);
     }
     MessageCenter::Broadcast(消息::提示文字, 文本);
+}
+
+void 收回讲述(eng::World& 世界) {
+    for (显示文字* 显示 : 世界.find_all<显示文字>()) {
+        显示->收回();
+    }
 }

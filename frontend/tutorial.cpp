@@ -51,10 +51,16 @@ eng::Sequence 新手教程::脚本() {
         if (当前步骤 == 放敌人步骤) {
             放敌人();
         }
+        // An instruction that waits for the player stays until its step is done.
+        const 等法 等 = k脚本[当前步骤].等;
+        const bool 保持 = 等 != 等法::秒数 && 等 != 等法::棋盘静止;
         if (const char* 提示 = k脚本[当前步骤].提示) {
-            讲述(world(), 提示);
+            讲述(world(), 提示, 保持);
         }
         co_await 等待(当前步骤);
+        if (保持 && 等 != 等法::结束) {
+            收回讲述(world());
+        }
     }
 }
 

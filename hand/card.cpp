@@ -99,7 +99,7 @@ void 牌克隆体::start() {
 
 void 牌克隆体::选择图片() {
     if (SR) {
-        图名 = 显示卡图(*SR, 名字, "手牌", &背景::获取DIY手牌图片);
+        图名 = 显示卡图(*SR, 名字, "手牌", &背景::获取DIY手牌图片, 自绘图);
     }
 }
 
@@ -319,14 +319,19 @@ void 牌克隆体::显示名字(bool 显示) {
 }
 
 void 牌克隆体::设排序(int 图序, int 字序) {
-    if (SR) {
-        SR->order_in_layer = 图序;
+    // The DIY picture shares the face's order and stands just in front of it, under the text.
+    for (eng::SpriteRenderer* 面 : {SR, 自绘图}) {
+        if (面) {
+            面->order_in_layer = 图序;
+        }
     }
     if (textSR) {
         textSR->order = 字序;
     }
-    if (打勾) {
-        打勾->order_in_layer = 图序 + 2;
+    for (eng::SpriteRenderer* 盖 : {打勾, 禁卡印}) {
+        if (盖) {
+            盖->order_in_layer = 图序 + 2;
+        }
     }
 }
 
@@ -348,7 +353,8 @@ void 牌克隆体::设在选卡层(bool 在) {
 }
 
 void 牌克隆体::设排序层(const char* 层) {
-    for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾)}) {
+    for (eng::Renderer* r : {static_cast<eng::Renderer*>(SR), static_cast<eng::Renderer*>(打勾),
+                             static_cast<eng::Renderer*>(禁卡印), static_cast<eng::Renderer*>(自绘图)}) {
         if (r) {
             r->sorting_layer = 层;
         }

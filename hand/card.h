@@ -74,6 +74,8 @@ class 牌克隆体 final : public eng::Component {
     // How deep the player-made effect that made this card ran; 0 when none did (DIY连锁).
     int DIY连锁深度 = 0;
     eng::SpriteRenderer* 打勾 = nullptr;
+    eng::SpriteRenderer* 禁卡印 = nullptr; // shown on a pool card while it is banned online
+    eng::SpriteRenderer* 自绘图 = nullptr; // a DIY card's own picture in the face's picture box
     eng::SpriteRenderer* SR = nullptr;
     eng::Canvas* textSR = nullptr;
     eng::SequenceHandle 协程;

@@ -5,6 +5,7 @@
 
 #include "battle/motion.h"
 #include "battle/scene_sound.h"
+#include "battle/visibility.h"
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
@@ -149,7 +150,8 @@ void 牌克隆体::列表设置() {
             t.local_position = {float(ID % 5) * 2.7f - 4, -7, -202};
         } else {
             缩放(0.6f);
-            t.local_position = {float(ID % 5) * 3 - 6, -7, -202};
+            // The first column stands clear of the leave button in the top left corner, cost and all.
+            t.local_position = {float(ID % 5) * 3 - 5.3f, -7, -202};
         }
     }
 }
@@ -174,6 +176,9 @@ void 牌克隆体::列表每帧() {
     if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 可能悬停() && 碰到鼠标() &&
         列表视图::状态.切换ban) {
         列表视图::状态.切换ban(名字);
+    }
+    if (阵营 == 构筑池 && 禁卡印) {
+        设可见(*禁卡印, 列表视图::状态.被禁 && 列表视图::状态.被禁(名字));
     }
 }
 

@@ -23,6 +23,8 @@ struct 列表视图 {
         std::function<bool(const std::string&)> 构筑池加入;
         // B over a pool card: toggles the name on this player's ban list during an online match.
         std::function<void(const std::string&)> 切换ban;
+        // Whether either player of the online match bans the name: its pool card shows the 禁 stamp.
+        std::function<bool(const std::string&)> 被禁;
         // The second click on a player-made card in the codex or the DIY list deletes it.
         std::function<void(const std::string&)> 删除DIY卡牌;
         // The enlarged view in the codex shows the card's trivia beside it.

@@ -1,14 +1,31 @@
 // 牌克隆体 as the enlarged view of a card (role 100): it unfolds from a flat line in the middle of the
-// screen and folds away on a press. Only one exists at a time (背景::展示卡牌).
+// screen and folds away on any press, which nothing behind it takes. Only one exists at a time
+// (背景::展示卡牌).
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
+#include "engine/collider.h"
+#include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/card.h"
 #include "hand/card_list.h"
 
 #include <cmath>
+
+namespace {
+
+// Over the whole view and above every button, so that the press that folds the card away reaches nothing
+// behind it. A child of the card, it goes with it.
+void 加遮罩(eng::GameObject& 卡) {
+    eng::GameObject& o = 卡.world().create("遮罩", &卡);
+    auto& 图 = o.add<eng::SpriteRenderer>(); // no picture: it only lifts the collider above the UI layer
+    图.sorting_layer = "UI";
+    图.order_in_layer = 30000;
+    o.add<eng::BoxCollider>().size = {1000, 1000};
+}
+
+} // namespace
 
 void 牌克隆体::放大设置() {
     音响播放(音源, 音效[1]);
@@ -30,6 +47,7 @@ void 牌克隆体::放大设置() {
     }
     设在选卡层(true);
     设排序(400, 401);
+    加遮罩(object());
     object().keep_across_scenes();
     // In the codex the trivia note stands beside the card; elsewhere a long press on a phone has no hover
     // to explain the card, so the view brings its explanation along.
@@ -43,7 +61,9 @@ void 牌克隆体::放大设置() {
 
 eng::Sequence 牌克隆体::放大动画() {
     auto& t = object().transform;
-    while (!(碰到鼠标() && world().input().button_down(0))) {
+    const auto& 输入 = world().input();
+    // Not the press that opened it.
+    for (bool 开头 = true; 开头 || !(输入.button_down(0) || 输入.button_down(1)); 开头 = false) {
         t.local_scale.x += (1 - t.local_scale.x) / 10;
         t.local_scale.y += (1 - t.local_scale.y) / 10;
         co_await eng::NextFrame{};

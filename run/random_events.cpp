@@ -13,6 +13,9 @@
 
 namespace {
 
+// The margin of the story's paper around its lines.
+constexpr float k纸边 = 0.35f;
+
 constexpr 随机事件条目 k随机事件[] = {
     {"强欲之壶",
      "你发现了一个长着邪恶笑脸的壶<br>看上去既危险又珍贵<br>要把它带走吗？",
@@ -124,6 +127,10 @@ void 随机事件::start() {
     }
     if (文字 && 条) {
         文字->text = 条->故事;
+    }
+    // The story stands on paper of its own, so that neither the desk's grain nor its props show through.
+    if (文字 && 文字底) {
+        文字底->size = {文字->rect.x + 2 * k纸边, 文字->preferred_height() + 2 * k纸边};
     }
     for (int 位置 : {1, 2}) {
         if (条) {

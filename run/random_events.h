@@ -37,6 +37,7 @@ class 随机事件 final : public eng::Component {
 
     eng::SpriteRenderer* 背景图 = nullptr;
     eng::TextLabel* 文字 = nullptr;
+    eng::SpriteRenderer* 文字底 = nullptr; // the paper under the story, sized to it
     std::string 名字;
     // The two option texts; those placed in the scene stay for a name outside the table.
     std::array<std::string, 2> 选项文字;

@@ -46,9 +46,10 @@ nlohmann::json 读(const std::string& 路径) {
 constexpr const char* k保存 = "3.44 -4.1";
 constexpr const char* k选择 = "4.17 -3.78";
 constexpr const char* k取消 = "5.94 -3.78";
-// The first card of the list.
-constexpr const char* k第一张 = "-6 2";
-constexpr int k第一张x = 640 - 6 * 72, k第一张y = 360 - 2 * 72;
+// The first card of the list, and the middle of its picture box (1.435 above the card's centre at the list's
+// scale of 0.6) in a 1280 × 720 screenshot.
+constexpr const char* k第一张 = "-5.3 2";
+constexpr int k第一张x = int(640 - 5.3 * 72), k第一张y = int(360 - (2 + 1.435 * 0.6) * 72);
 
 // Where the screenshots stay after the run, to be looked at.
 std::string 截图目录() {

@@ -2,6 +2,7 @@
 // is the project's version, and a wrong option points to --help.
 #include "app/game_registry.h"
 #include "engine/platform.h"
+#include "frontend/changelog_panel.h"
 #include "tests/support/child_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -51,5 +52,21 @@ TEST(Usage, VersionComesFromTheProjectAndAWrongOptionPointsToHelp) {
         const auto r = 测试::运行程序(参数, d.file("bad.txt"));
         EXPECT_EQ(r.状态, 2) << 参数[0];
         EXPECT_NE(r.输出.find("paperduel --help"), std::string::npos) << r.输出;
+    }
+}
+
+// The settings' changelog heads with the version the program says, and its to-do list names nothing the
+// changelog already lists as done.
+TEST(Usage, TheChangelogHeadsWithTheProjectsVersionAndItsToDoListHoldsNothingDone) {
+    const std::string 日志(更新日志文本()), 待办(待办事项文本());
+    EXPECT_TRUE(日志.starts_with("<b>更新日志</b><br><b>" + 项目版本() + "</b>")) << 日志;
+    std::vector<std::string> 事项;
+    for (size_t p = 待办.find("· "); p != std::string::npos; p = 待办.find("· ", p + 1)) {
+        const size_t 尾 = 待办.find("<br>", p);
+        事项.push_back(待办.substr(p + 3, 尾 == std::string::npos ? std::string::npos : 尾 - p - 3));
+    }
+    ASSERT_FALSE(事项.empty());
+    for (const auto& 项 : 事项) {
+        EXPECT_EQ(日志.find(项), std::string::npos) << "done and still to do: " << 项;
     }
 }

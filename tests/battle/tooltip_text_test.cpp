@@ -108,7 +108,7 @@ const 释义例 k释义例[] = {
     {"three keywords in table order, not in text order",
      "回合开始：抽1张牌。致命。闪击。",
      {"闪击", "致命", "回合开始"}},
-    {"a number after the keyword: the 光能X entry", "光能3。", {"光能"}},
+    {"no number after the keyword: the entry keeps its X", "光能。", {"光能"}},
     {"inside a longer word", "闪击者的朋友。", {"闪击"}},
     {"each keyword once however often it appears", "致命。致命。", {"致命"}},
     {"the jitter markers go", "<抖动>你输掉这局对战。</抖动>抽取：", {"抽取"}},
@@ -123,6 +123,14 @@ TEST_F(提示文字, GlossaryEntriesFollowTheTableWheneverTheTextContainsTheWord
         }
         EXPECT_EQ(悬浮提示文字(例.原介绍), 期望.substr(0, 期望.size() - 8));
     }
+}
+
+TEST_F(提示文字, AKeywordWrittenWithItsNumberIsExplainedWithThatNumber) {
+    const std::string 光能3 = "<b>光能3：</b><br>己方回合开始时额外获得3点费用。";
+    EXPECT_EQ(悬浮提示文字("光能3。"), 光能3);
+    EXPECT_EQ(悬浮提示文字("光能12。"), "<b>光能12：</b><br>己方回合开始时额外获得12点费用。");
+    EXPECT_EQ(悬浮提示文字("获得光能的力量。光能3。"), 光能3) << "the first mention with a number counts";
+    EXPECT_EQ(悬浮提示文字("闪击3。"), 连({释义("闪击")})) << "an entry without X is left alone";
 }
 
 TEST_F(提示文字, UnderlinedCardsAreSummarisedButNeverTheHoveredCardItself) {

@@ -25,6 +25,7 @@ TEST_F(单位测试, EntersOnItsCellShowsItsPictureAndNumbersThenSettles) {
     EXPECT_EQ(u.图名, "路障僵尸单位");
     EXPECT_EQ(u.攻击力文字->text, "2");
     EXPECT_EQ(u.血量文字->text, "4");
+    EXPECT_TRUE(u.攻击力文字->crossed_sevens && u.血量文字->crossed_sevens) << "a 7 never reads as a 1";
     EXPECT_TRUE(u.血量文字->object().active_self());
     EXPECT_EQ(u.object().transform.local_scale.x, 单位::场上缩放);
     EXPECT_EQ(u.object().transform.local_euler, eng::Vec3{});
@@ -97,7 +98,7 @@ TEST_F(单位测试, NumberDisplayColoursByDirection) {
     EXPECT_TRUE(等到([&] { return u.攻击力文字->font_size == 原; }, 400)) << "and shrinks back";
 }
 
-TEST_F(单位测试, TooltipTextGroupsKeywordsAndBuffs) {
+TEST_F(单位测试, TooltipTextGroupsKeywordsAndBuffsAndNeverShowsAnInternalMark) {
     开战();
     单位& u = 放置单位("三胞向日葵", 15);
     EXPECT_EQ(单位信息文字(u),
@@ -110,8 +111,17 @@ TEST_F(单位测试, TooltipTextGroupsKeywordsAndBuffs) {
     EXPECT_EQ(单位信息文字(u),
               "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：125<br>攻击力：0"
               "<br>血量：5<br><br>词条：<br>光能3<br>致命<br><br>BUFF：<br>黄油2<br>无法攻击");
-    u.阵营 = 8;
-    EXPECT_NE(单位信息文字(u).find("阵营：8<br>"), std::string::npos);
+    u.词条.clear();
+    u.BUFF.clear();
+    背景::费用25倍 = false;
+    EXPECT_EQ(单位信息文字(u),
+              "单位信息<b>三胞向日葵</b><br>阵营：<color=red>敌方</color><br>费用：5<br>攻击力：0"
+              "<br>血量：5")
+        << "no keywords: no empty label";
+    for (const int 标记 : {单位::待送走, 单位::待回手, 单位::死亡阵营}) {
+        u.阵营 = 标记, u.血量 = -1;
+        EXPECT_EQ(单位信息文字(u), "单位信息<b>三胞向日葵</b><br>费用：5<br>攻击力：0<br>血量：0") << 标记;
+    }
 }
 
 TEST_F(单位测试, HoveringASecondOpensTheTooltipAndLeavingClosesIt) {
@@ -130,6 +140,33 @@ TEST_F(单位测试, HoveringASecondOpensTheTooltipAndLeavingClosesIt) {
     帧(61);
     ASSERT_EQ(打开.size(), 1u);
     EXPECT_EQ(打开[0], 单位信息文字(u));
+}
+
+// A dying unit stays in its cell through its death animation with the death mark as its side and its
+// health below zero; neither may reach the player.
+TEST_F(单位测试, ADyingUnitTakesItsTooltipAlongAndOpensNoNewOne) {
+    开战();
+    static std::vector<std::string> 打开;
+    打开.clear();
+    战斗接口::打开悬浮提示 = [](eng::World&, const std::string& t, eng::GameObject*) { 打开.push_back(t); };
+    static int 关闭;
+    关闭 = 0;
+    const 测试::订阅 关闭订阅{消息::关闭悬停提示, 消息处理(+[](const 消息数据&) { ++关闭; })};
+    单位& 甲 = 放置单位("路障僵尸", 7, 2);
+    单位& 乙 = 放置单位("普通僵尸", 8, 2);
+    ASSERT_TRUE(等动画());
+    移到(棋盘::格子中心(7).xy());
+    帧(61);
+    ASSERT_EQ(打开.size(), 1u);
+    甲.血量 = -1;
+    发送(消息::单位受击, 7);
+    EXPECT_EQ(关闭, 1) << "the open tooltip closes as the death is processed";
+
+    乙.血量 = -1;
+    发送(消息::单位受击, 8);
+    移到(棋盘::格子中心(8).xy());
+    帧(61);
+    EXPECT_EQ(打开.size(), 1u) << "a dying unit opens no tooltip";
 }
 
 TEST_F(单位测试, RightClickShowsTheEnlargedCardAndAPressFoldsItAway) {

@@ -5,6 +5,7 @@
 
 #include "core/pref_keys.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,30 @@ TEST_F(DeckBuilder, PoolClicksAddUnderTheRulesAndTheHeaderCountsToTheMinimum) {
     EXPECT_EQ(std::ranges::count(背景::构筑, "坚果"), 3);
     点击(选.行中心(1), 1); // a right click adds one under the rules
     EXPECT_EQ(std::ranges::count(背景::构筑, "坚果"), 4);
+}
+
+// The enlarged card from a right click folds away on any press, and the press is the card's: neither 清空
+// under it nor a line of the deck column takes it.
+TEST_F(DeckBuilder, AnyPressFoldsTheEnlargedCardAndNothingBehindItTakesThatPress) {
+    启动();
+    自选卡& 选 = 打开自选卡();
+    牌克隆体* 坚果 = 池卡("坚果");
+    ASSERT_NE(坚果, nullptr);
+    点击(坚果->object().transform.position().xy());
+    点击(坚果->object().transform.position().xy());
+    ASSERT_EQ(背景::构筑, 重复("坚果", 2));
+    const eng::Vec2 清空 = {-6.05f, -3.65f};
+    for (const eng::Vec2 按处 : {清空, 选.行中心(1)}) {
+        点击(坚果->object().transform.position().xy(), 1);
+        帧(60);
+        ASSERT_EQ(角色卡牌(世界(), 牌克隆体::放大查看).size(), 1u);
+        点击(按处);
+        帧(60);
+        EXPECT_TRUE(角色卡牌(世界(), 牌克隆体::放大查看).empty()) << "folded away by a press off the card";
+        EXPECT_EQ(背景::构筑, 重复("坚果", 2)) << "the press reached nothing behind the card";
+    }
+    点击(清空);
+    EXPECT_TRUE(背景::构筑.empty()) << "with the card gone the button works again";
 }
 
 TEST_F(DeckBuilder, PagingStartsAtNineteenEntriesAndThePageLineTurnsThePage) {
@@ -273,13 +298,30 @@ TEST_F(DeckBuilder, TwelveListCardsScrollBetweenTwoAndSixAndAHalf) {
     EXPECT_FLOAT_EQ(行.at(5), -2.5f);
     EXPECT_FLOAT_EQ(行.at(10), -7);
     EXPECT_FLOAT_EQ(列表视图::滚动上限(), 6.5f);
+    // The scroll bar right of the pool says there is more below, and where the rows in view stand.
+    const auto 块 = [&] { return 世界().find("滚动块")->get<eng::SpriteRenderer>(); };
+    ASSERT_NE(世界().find("滚动块"), nullptr);
+    EXPECT_TRUE(块()->enabled);
+    EXPECT_EQ(选.导出()["滚动位置"], 0.f);
+    const float 块长 = 块()->size.y, 顶 = 块()->object().transform.position().y + 块长 / 2;
+    EXPECT_NEAR(块长, 8.5f * 2.2f / 3, 1e-4) << "2.2 of the 3 rows in view";
     for (float 滚 : {-10.f, 10.f}) {
         世界().input().push(eng::InputEvent::scroll(滚));
         帧();
         EXPECT_FLOAT_EQ(列表视图::状态.瀑布偏移, 滚 < 0 ? 6.5f : 2) << 滚;
         EXPECT_FLOAT_EQ(列表视图::状态.瀑布流速, 0);
+        EXPECT_EQ(选.滚动位置(), 滚 < 0 ? 1.f : 0.f) << 滚;
+        帧(); // the bar follows in the next frame
+        EXPECT_NEAR(块()->object().transform.position().y + 块长 / 2, 滚 < 0 ? 顶 - (8.5f - 块长) : 顶, 1e-4);
     }
-    (void)选;
+    for (int i = 0; i < 2; ++i) {
+        角色卡牌(世界(), 牌克隆体::构筑池).back()->object().destroy();
+        帧();
+    }
+    帧();
+    EXPECT_EQ(选.滚动位置(), std::nullopt) << "two rows of ten fit the view";
+    EXPECT_FALSE(块()->enabled);
+    EXPECT_TRUE(选.导出()["滚动位置"].is_null());
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "effects/diy_storage.h"
 #include "effects/picture_picker.h"
 #include "tests/decks/decks_support.h"
+#include "tests/support/screenshot.h"
 
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/picture.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
 
 #include <chrono>
 #include <filesystem>
@@ -76,6 +79,53 @@ class DiyEditor : public 测试::卡组夹具 {
         return 找DIY卡牌列表(世界())->导出()["列"].get<std::vector<std::string>>();
     }
 };
+
+TEST_F(DiyEditor, TheLeaveButtonCoversNoPartOfTheFirstCardsCost) {
+    启动([](eng::Preferences& 偏好) { 偏好.set_string(偏好键::DIY卡牌, 卡块("纸鹤")); }, true);
+    打开列表();
+    帧(120);
+    const auto 列 = 角色卡牌(世界(), 牌克隆体::图鉴);
+    ASSERT_EQ(列.size(), 1u);
+    const eng::GameObject* 钮 = 世界().find("离开按钮");
+    ASSERT_NE(钮, nullptr);
+    const float 钮右 = 钮->transform.position().x +
+                       钮->get<eng::SpriteRenderer>()->world_size().x * 钮->transform.lossy_scale().x / 2;
+    const eng::TextLabel& 费 = *列[0]->费用文字;
+    // The cost disc is 0.4 units in radius on the card, at the list's scale of 0.6.
+    EXPECT_GT(费.object().transform.position().x - 0.4f * 0.6f, 钮右);
+}
+
+// A player's round picture stays round: it fills the card's picture box as far as its proportions allow,
+// over the card's own face, whose paper keeps the name and the text readable.
+TEST_F(DiyEditor, APlayersPictureKeepsItsProportionsInThePictureBoxOverTheCardsFace) {
+    constexpr int 边 = 64;
+    std::vector<uint32_t> 圆(size_t(边 * 边), 0);
+    for (int y = 0; y < 边; ++y) {
+        for (int x = 0; x < 边; ++x) {
+            const int dx = 2 * x + 1 - 边, dy = 2 * y + 1 - 边;
+            圆[size_t(y * 边 + x)] = dx * dx + dy * dy < 边 * 边 ? 0xFF2233DDu : 0;
+        }
+    }
+    ASSERT_TRUE(eng::save_png(源("圆.png"), 边, 边, 圆));
+    启动({}, true);
+    打开列表();
+    新建(卡块("圆脸"), {源("圆.png"), ""});
+    帧(120);
+    const auto 列 = 角色卡牌(世界(), 牌克隆体::图鉴);
+    ASSERT_EQ(列.size(), 1u);
+    const 牌克隆体& 卡 = *列[0];
+    ASSERT_NE(卡.自绘图, nullptr);
+    EXPECT_TRUE(卡.自绘图->enabled);
+    ASSERT_TRUE(卡.自绘图->picture && 背景::获取DIY手牌图片("圆脸"));
+    EXPECT_EQ(卡.自绘图->picture->name(), 背景::获取DIY手牌图片("圆脸")->name());
+    const eng::Vec3 缩 = 卡.自绘图->object().transform.local_scale;
+    const eng::Vec2 尺 = 卡.自绘图->size;
+    EXPECT_FLOAT_EQ(尺.x * 缩.x, 尺.y * 缩.y) << "a square picture stays square";
+    EXPECT_FLOAT_EQ(缩.y, 1) << "as tall as the box";
+    EXPECT_LT(尺.x * 缩.x, 卡.SR->size.x) << "inside the card";
+    EXPECT_EQ(卡.SR->picture ? 卡.SR->picture->name() : "", "圆脸手牌") << "the card's own face under it";
+    测试::拍进构建目录(*app, "diy_card_picture.png");
+}
 
 TEST_F(DiyEditor, SavingAUnitWalksBothPicturesAndASpellOnlyTheHandPicture) {
     启动();
@@ -301,6 +351,32 @@ TEST_F(DiyEditor, ThePickerListsFoldersAndPicturesOnlyAndStartsAtHomeAndAboveThe
     if (const char* 家 = std::getenv("HOME"); 家 && fs::is_directory(家)) {
         EXPECT_NE(std::ranges::find(起点, std::string(家)), 起点.end());
     }
+}
+
+TEST_F(DiyEditor, ThePickerOpensInTheFolderOfThePicturePickedLast) {
+    const std::string 图 = 存图("卡图.png", 6, 6);
+    启动();
+    打开列表();
+    新建(卡块("甲"));
+    ASSERT_NE(选择器(), nullptr);
+    const std::string 首次 = 选择器()->导出()["目录"];
+    EXPECT_NE(首次, fs::canonical(目录.file("源")).string()) << "the test's folder is not where it starts";
+    选择器()->选中(图);
+    选择器()->确认();
+    帧();
+    选择器()->取消(); // the unit picture
+    帧();
+    新建(卡块("乙"));
+    ASSERT_NE(选择器(), nullptr);
+    EXPECT_EQ(选择器()->导出()["目录"], fs::canonical(目录.file("源")).string());
+    for (int 步 = 0; 步 < 2; ++步) { // the hand picture, then the unit picture
+        选择器()->取消();
+        帧();
+    }
+    fs::remove_all(目录.file("源"));
+    新建(卡块("丙"));
+    ASSERT_NE(选择器(), nullptr);
+    EXPECT_EQ(选择器()->导出()["目录"], 首次) << "a folder gone since: the usual start";
 }
 
 // A stand-in for the desktop's dialog that answers with a path, found on PATH like the real one.

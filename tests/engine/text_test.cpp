@@ -480,6 +480,42 @@ TEST_F(DrawTest, UnderlineDrawsUnderSpacesToo) {
     EXPECT_EQ(ink_in({-5, -2}, {5, 2}).pixels, 0);
 }
 
+// The Title face's 1 and 7 are both a slanted stroke with a short top; the 7 of a number label gets a bar
+// across its middle, so that the two are told apart by their middles. Measured as the widest inked row in
+// the middle of each glyph, in em, from the smallest size the game draws numbers at (a card in the deck
+// builder's pool, about 15 px to the em) up to an enlarged card.
+TEST_F(DrawTest, ACrossedSevensMiddleIsWideWhereTheOnesIsAStem) {
+    const auto 中段最宽 = [&](const CharQuad& q, float em像素) {
+        const Vec2 lo = q.corners[0], hi = q.corners[2];
+        const float 高 = hi.y - lo.y;
+        int 最宽 = 0;
+        for (float y = lo.y + 高 * 0.4f; y <= lo.y + 高 * 0.52f; y += 1 / kPixelsPerUnit) {
+            int 宽 = 0;
+            for (float x = lo.x; x <= hi.x; x += 1 / kPixelsPerUnit) {
+                const int px = int(kW / 2 + x * kPixelsPerUnit), py = int(kH / 2 - y * kPixelsPerUnit);
+                const auto* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + px * 4;
+                宽 += p[3] > 160;
+            }
+            最宽 = std::max(最宽, 宽);
+        }
+        return float(最宽) / em像素;
+    };
+    for (const float em像素 : {16.f, 24.f, 40.f, 80.f}) {
+        TextLabel& label = make("17", {}, em像素 / kPixelsPerUnit * 10);
+        label.face = FontFace::Title;
+        label.color = {0, 0, 0, 1};
+        label.crossed_sevens = true;
+        draw(label);
+        const float 一 = 中段最宽(label.characters()[0], em像素),
+                    七 = 中段最宽(label.characters()[1], em像素);
+        EXPECT_LT(一, 0.2f) << em像素 << " px: the 1 is a stem";
+        EXPECT_GT(七, 0.25f) << em像素 << " px: the 7 is crossed";
+        EXPECT_GT(七, 2 * 一) << em像素 << " px";
+        label.object().destroy();
+        world.step(0);
+    }
+}
+
 TEST_F(DrawTest, OffsetMovesACharacterUntilTheTextChanges) {
     TextLabel& label = make("中中");
     label.characters_mut()[0].offset = {1, -0.5f};

@@ -169,8 +169,8 @@ TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
         游戏 g(d.path);
         g.世界().load_scene("设置");
         g.帧(3);
-        EXPECT_EQ(标签(g, 4), "大号文字：False");
-        EXPECT_EQ(标签(g, 5), "减少晃动：False");
+        EXPECT_EQ(标签(g, 4), "大号文字：关");
+        EXPECT_EQ(标签(g, 5), "减少晃动：关");
         const eng::Vec2 速度处 = {0, (6 - 3) * 设置选项::行间距};
         for (int 期望 : {2, 3, 1, 2}) {
             g.点击(速度处);
@@ -183,7 +183,7 @@ TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
         g.帧(2);
         g.点击({0, (5 - 3) * 设置选项::行间距});
         g.帧(2);
-        EXPECT_EQ(标签(g, 4), "大号文字：True");
+        EXPECT_EQ(标签(g, 4), "大号文字：开");
         EXPECT_TRUE(背景::大号文字 && 背景::减少晃动);
     }
     游戏 again(d.path);

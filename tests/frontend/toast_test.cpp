@@ -121,6 +121,29 @@ TEST(Toast, ANewToastCutsOffTheOneBeingShown) {
     EXPECT_EQ(各帧.back(), 0);
 }
 
+// A tutorial instruction waits for the player: it stays typed out, comes back after a refusal that cut in,
+// and goes only when it is taken back.
+TEST(Toast, AHeldInstructionStaysUntilTakenBackAndComesBackAfterARefusal) {
+    提示场景 s;
+    讲述(s.世界, "放一张牌上去试试。", true);
+    auto 各帧 = s.帧(20 * 60);
+    EXPECT_EQ(各帧.back(), 9) << "still whole after 20 s";
+    MessageCenter::Broadcast(消息::提示文字, "你没有足够的费用！");
+    s.帧(60);
+    EXPECT_EQ(s.标签.text, "你没有足够的费用！");
+    各帧 = s.帧(6 * 60);
+    EXPECT_EQ(s.标签.text, "放一张牌上去试试。") << "back once the refusal faded";
+    EXPECT_EQ(各帧.back(), 9);
+    EXPECT_TRUE(s.显示.纸条->enabled);
+    收回讲述(s.世界);
+    各帧 = s.帧(60);
+    EXPECT_EQ(各帧.back(), 0) << "erased once taken back";
+    EXPECT_FALSE(s.显示.纸条->enabled);
+    MessageCenter::Broadcast(消息::提示文字, "你没有足够的费用！");
+    各帧 = s.帧(6 * 60);
+    EXPECT_EQ(各帧.back(), 0) << "a taken-back instruction never comes back";
+}
+
 TEST(Toast, HeadlessScreenshotShowsTheTextHalfTyped) {
     TempDir 数据;
     测试::无头游戏 游戏(数据.path);

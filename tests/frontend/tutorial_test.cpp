@@ -1,7 +1,9 @@
 // The tutorial script: its toasts in order, each wait released by what the player does.
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "engine/text_label.h"
 #include "engine/world.h"
+#include "frontend/toast.h"
 #include "frontend/tutorial.h"
 #include "hand/battle_body.h"
 #include "tests/support/subscription.h"
@@ -17,6 +19,7 @@ void 记提示(const 消息数据& d) {
 struct 教程局 {
     eng::World 世界;
     测试::订阅 提示订阅{消息::提示文字, 消息处理(记提示)};
+    显示文字& 显示 = 放置显示文字(世界);
     教程局() {
         提示.clear();
         牌本体::牌桌.clear();
@@ -46,6 +49,8 @@ TEST(Tutorial, EachStepWaitsForWhatItTeaches) {
     EXPECT_TRUE(局.最后提示含("支援线"));
     局.秒(20);
     EXPECT_TRUE(局.最后提示含("支援线")) << "waits for a unit to be placed";
+    EXPECT_EQ(局.显示.文字->text, 提示.back()) << "and its instruction stays in view meanwhile";
+    EXPECT_NE(局.显示.文字->max_visible_characters, 0);
     牌本体::牌桌.push_back(17);
     局.秒(0.2);
     EXPECT_TRUE(局.最后提示含("前线")) << "placing released it";
@@ -59,6 +64,7 @@ TEST(Tutorial, EachStepWaitsForWhatItTeaches) {
     EXPECT_TRUE(局.最后提示含("铃铛"));
     局.秒(10);
     EXPECT_TRUE(局.最后提示含("铃铛")) << "waits for the next turn";
+    EXPECT_NE(局.显示.文字->max_visible_characters, 0);
     牌本体::动画队列 = {"1攻击"};
     牌本体::回合数 = 2;
     局.秒(1);

@@ -18,6 +18,9 @@ TEST_F(卡牌, NumbersLeftAt114514TakeThePrintAndSpellsLoseTheirAttackAndHealth)
     帧();
     EXPECT_EQ(改过->费用, 2);
     EXPECT_EQ(改过->攻击力文字->text, "7") << "a number the creator set stays";
+    for (const eng::TextLabel* 数 : {改过->费用文字, 改过->攻击力文字, 改过->血量文字}) {
+        EXPECT_TRUE(数->crossed_sevens) << "a 7 never reads as a 1";
+    }
     EXPECT_EQ(改过->血量文字->text, "4");
     EXPECT_EQ(改过->技能, "头顶路障，比同伴耐打一些。");
     EXPECT_EQ(改过->图名, "路障僵尸手牌");

@@ -212,7 +212,8 @@ TEST_F(战斗截图, ADiscoverOverTheDimmerAndACursorOverAUnit) {
     帧(150); // the cast card has flown off
     const 截图 指向图 = 拍("battle_screenshot_cursor.png");
     EXPECT_GT(指向图.不同比例(无指向, 格区(7), 8), 0.1) << "the cursor sits over the unit";
-    EXPECT_LT(指向图.不同比例(无指向, 格区(4), 8), 0.01) << "and nowhere else on the computer's rows";
+    // Cell 1, as the unit's tooltip opens up and to the right of the pointer.
+    EXPECT_LT(指向图.不同比例(无指向, 格区(1), 8), 0.01) << "and nowhere else on the computer's rows";
     EXPECT_LT(指向图.不同比例(无指向, k左侧桌面, 8), 0.01) << "the board is not dimmed";
 }
 

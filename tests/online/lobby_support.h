@@ -41,9 +41,9 @@ class 大厅夹具 : public 卡组夹具 {
             return 条件();
         });
     }
-    // The game at its online deck builder, connected to the peer.
-    自选卡& 联机构筑() {
-        启动();
+    // The game at its online deck builder, connected to the peer; 美术 draws the real pictures.
+    自选卡& 联机构筑(bool 美术 = false) {
+        启动({}, 美术);
         联机对象::启动(世界());
         联机::进入联机();
         联机::状态.端口 = 0;

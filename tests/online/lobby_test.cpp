@@ -6,7 +6,11 @@
 #include "core/background.h"
 #include "core/message_center.h"
 #include "core/message_ids.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
 #include "hand/battle_body.h"
+#include "hand/card.h"
+#include "tests/support/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,44 @@ std::vector<std::string> 除了D(const std::vector<std::string>& 行) {
         }
     }
     return r;
+}
+
+// B over a pool card bans it; either player's ban stamps 禁 on the card in the pool until it is lifted.
+TEST_F(大厅夹具, ABannedCardShowsTheBanStampInThePoolWhoeverBannedIt) {
+    联机构筑(true);
+    牌克隆体* 普通 = 池卡("猴子走私者"); // both in the pool's top row
+    牌克隆体* 豌豆 = 池卡("疯狂大炮");
+    ASSERT_TRUE(普通 && 豌豆 && 普通->禁卡印 && 豌豆->禁卡印);
+    const auto 盖着 = [](const 牌克隆体* c) { return c->禁卡印->enabled && c->禁卡印->color.a == 1; };
+    EXPECT_FALSE(盖着(普通) || 盖着(豌豆));
+    const auto 印区 = [&] { return 测试::精灵内区(世界().camera(), *普通->禁卡印); };
+    const auto 朱红 = [](测试::颜色 c) { return c.r > 150 && c.g < 100 && c.b < 100; };
+    帧(60);
+    const double 之前 = 测试::拍进构建目录(*app, "lobby_ban_stamp_before.png").比例(印区(), 朱红);
+    const auto 按B = [&](牌克隆体* c) {
+        移到(c->object().transform.position().xy());
+        帧(2);
+        世界().input().push(eng::InputEvent::key_press(eng::Key::B));
+        帧();
+        世界().input().push(eng::InputEvent::key_release(eng::Key::B));
+        帧(2);
+    };
+    按B(普通);
+    ASSERT_TRUE(联机::被ban("猴子走私者"));
+    EXPECT_TRUE(盖着(普通)) << "my ban";
+    EXPECT_FALSE(盖着(豌豆));
+    帧(30);
+    const double 之后 = 测试::拍进构建目录(*app, "lobby_ban_stamp.png").比例(印区(), 朱红);
+    EXPECT_LT(之前, 0.05);
+    EXPECT_GT(之后, 0.3) << "a red 禁 seal across the card";
+    对方说("B|疯狂大炮");
+    帧();
+    EXPECT_TRUE(盖着(豌豆)) << "the opponent's ban";
+    EXPECT_TRUE(盖着(普通));
+    按B(普通);
+    对方说("B|");
+    帧();
+    EXPECT_FALSE(盖着(普通) || 盖着(豌豆)) << "both lifted";
 }
 
 TEST_F(大厅夹具, DeckListsTravelBothWays) {

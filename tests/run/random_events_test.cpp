@@ -5,6 +5,8 @@
 #include "tests/run/rooms_support.h"
 
 #include "battle/outside_links.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "frontend/tooltip.h"
 #include "frontend/transition.h"
 
@@ -78,6 +80,28 @@ TEST_F(RandomEvents, EachOptionChangesTheRunAsItSays) {
         帧(150);
         EXPECT_TRUE(世界().find_all<随机事件选项>().empty()) << "both options closed";
         帧(150); // let a curtain finish before the next case
+    }
+}
+
+// The story stands on its own paper: every laid-out character of every event lies on it.
+TEST_F(RandomEvents, EveryStoryStandsWholeOnItsPaper) {
+    启动();
+    for (const 随机事件条目& 条 : 随机事件::事件表()) {
+        SCOPED_TRACE(std::string(条.名字));
+        背景::指定随机事件背景 = 条.名字;
+        打开(随机事件::场景名);
+        const 随机事件* 事件 = 找<随机事件>();
+        ASSERT_TRUE(事件 && 事件->文字 && 事件->文字底);
+        EXPECT_TRUE(事件->文字底->enabled);
+        const eng::Vec2 半 = 事件->文字底->size * 0.5f;
+        ASSERT_GT(半.y, 0.3f);
+        const eng::Vec2 心 = 事件->文字底->object().transform.local_position.xy();
+        for (const eng::CharQuad& q : 事件->文字->characters()) {
+            for (const eng::Vec2& c : q.corners) {
+                EXPECT_LE(std::abs(c.x - 心.x), 半.x);
+                EXPECT_LE(std::abs(c.y - 心.y), 半.y);
+            }
+        }
     }
 }
 
