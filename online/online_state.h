@@ -60,6 +60,25 @@ class 联机 {
         int 召唤牌序号 = 0;
         std::deque<int> 出牌删除队列; // hand slots the opponent played from, for its face-down hand
         double 上次对账 = 0;
+        // Battle lines heard after both readies but before the battle's world exists, in their order;
+        // taken once the battle runs.
+        std::deque<std::string> 早到行;
+        // Hand-overs, counts that only grow (cards can set the turn number back): this side's bells, the
+        // peer's "E"s taken over, and the peer's last "K|" (how many of this side's hand-overs it has taken
+        // over; -1 while the peer never sent one, and its turn number judges staleness instead).
+        int 我方交出数 = 0;
+        int 对方交出数 = 0;
+        int 对方已接手数 = -1;
+        bool 已告知接手 = false;
+        // "VF|" came: the next snapshot is the repair of a digest mismatch and is taken whole.
+        bool 整体快照 = false;
+        int 已修复交出数 = -1; // the hand-over of this side last repaired on the peer's request
+        // The trade this side started with "Q|" and has not closed with "Q2|" yet.
+        bool 交换进行中 = false;
+        // Game times of the peer's quick messages shown in the last second; glyphs its messages may still
+        // add to the font atlas this match.
+        std::deque<double> 快捷消息时刻;
+        int 对方新字形余量 = 256;
     };
 
     static constexpr uint16_t 默认端口 = 7777;
@@ -101,6 +120,9 @@ class 联机 {
         std::string 上次发送构筑;
         std::string 我的ban, 对方ban;
         long long 已处理行数 = 0, 丢弃行数 = 0;
+        // Over the session: early battle lines past their bound, hand-overs whose digests disagreed,
+        // quick messages past their rate.
+        long long 早到丢弃行数 = 0, 校验不一致 = 0, 快捷消息丢弃 = 0;
     };
     static 状态表 状态;
     static 联机传输 传输;

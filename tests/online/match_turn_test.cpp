@@ -1,11 +1,20 @@
 // The turn flow of an online battle: the turn timer, the hand-over with its snapshot and "E", the
 // opponent's "E" starting this player's turn, and the battlecries owed to units the opponent gave.
 #include "battle/bell.h"
+#include "online/match_digest.h"
 #include "tests/online/match_support.h"
+
+#include <cstdio>
 
 namespace {
 
 using 测试::联机对局夹具;
+
+std::string 十六进制(uint64_t v) {
+    char 字[17];
+    std::snprintf(字, sizeof 字, "%016llx", (unsigned long long)v);
+    return 字;
+}
 
 class 联机回合 : public 联机对局夹具 {
   protected:
@@ -67,9 +76,13 @@ TEST_F(联机回合, 回合结束待棋盘静止后先发快照再发E) {
     EXPECT_EQ(牌本体::回合阶段, 2);
     EXPECT_DOUBLE_EQ(局().进入等待时刻, 世界().time().time);
     ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 60));
-    ASSERT_GE(发出.size(), 2u);
-    EXPECT_TRUE(发出[发出.size() - 2].starts_with("N|"));
-    EXPECT_EQ(局().上次发送快照, 发出[发出.size() - 2]);
+    ASSERT_GE(发出.size(), 3u);
+    EXPECT_TRUE(发出[发出.size() - 3].starts_with("N|"));
+    EXPECT_EQ(局().上次发送快照, 发出[发出.size() - 3]);
+    // The digest of the first hand-over: no unit, this hero and the peer's at 30, hand, pile and turn.
+    const std::string 账 = "本体:30:30;牌:" + std::to_string(牌本体::手牌数) + ":" +
+                          std::to_string(背景::玩家卡组.size()) + ":" + std::to_string(牌本体::回合数);
+    EXPECT_EQ(发出[发出.size() - 2], "V|1|" + 十六进制(联机校验::摘要(账)) + "|" + 账);
 }
 
 // The peer's snapshots sent before it saw this turn end still describe this turn's board, whether they
@@ -96,6 +109,62 @@ TEST_F(联机回合, 对方接手之前的快照不收) {
     EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5) << "the peer's own turn";
     收(快照(敌血 - 6, 2));
     EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 6) << "and every one after it";
+}
+
+// A peer that counts hand-overs is judged by its count, whatever its turn number says: 伊甸园条约 sets both
+// sides' turn numbers back to 0, and the peer's snapshots of its new turn then carry the number of the old.
+TEST_F(联机回合, 对方的接手计数判断快照新旧不看回合数) {
+    开局();
+    const int 敌血 = 牌本体::敌方本体血量;
+    auto 快照 = [&](int 血) { return "N|" + std::to_string(血) + "|30|1|4|30|0|0"; };
+    收("K|0");
+    ASSERT_FALSE(发出的('K').empty()) << "this side says it counts too, before its first snapshot";
+    EXPECT_EQ(发出的('K').front(), "K|0");
+    收(快照(敌血 - 1));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1);
+    铃().结束回合();
+    ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 60));
+    收(快照(敌血 - 5));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1) << "built before the peer took the hand-over";
+    收("K|7");
+    收(快照(敌血 - 5));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 1) << "a count beyond this side's hand-overs is refused";
+    收("K|1");
+    收(快照(敌血 - 5));
+    EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5) << "same turn number 0, but after the peer took over";
+    收("E");
+    EXPECT_EQ(发出的('K').back(), "K|1") << "this side's count of the peer's hand-overs, at once";
+}
+
+// Lines heard after both readies and before the battle's world exists wait for it, in their order; past
+// the bound they are counted. Lines while no battle is coming are not kept.
+TEST_F(联机回合, 战斗开始前收到的行按序留到开战) {
+    联机::恢复初值();
+    联机::状态.对局消息钩子 = 联机对局::处理对局行;
+    收("E");
+    EXPECT_TRUE(局().早到行.empty()) << "no battle is coming";
+    联机::状态.准备流程已启动 = true;
+    收("N|25|30|1|4|30|1|0");
+    收("M|hi");
+    收("E");
+    EXPECT_EQ(局().早到行, (std::deque<std::string>{"N|25|30|1|4|30|1|0", "M|hi", "E"}));
+    for (int i = 0; i < 300; ++i) {
+        收("M|x");
+    }
+    EXPECT_EQ(局().早到行.size(), 256u);
+    EXPECT_EQ(联机::状态.早到丢弃行数, 300 - 253);
+    局().早到行.resize(3);
+    const auto 早到 = 局().早到行;
+    const long long 丢 = 联机::状态.早到丢弃行数;
+    联机开战({.卡组 = std::vector<std::string>(12, "普通僵尸"), .联机模式 = 2, .铃铛 = true});
+    联机::状态.准备流程已启动 = true;
+    局().早到行 = 早到;
+    联机::状态.早到丢弃行数 = 丢;
+    ASSERT_TRUE(等到([&] { return 手牌().size() == 5 && 牌本体::动画队列.empty(); }, 900));
+    EXPECT_TRUE(局().早到行.empty());
+    EXPECT_EQ(牌本体::敌方本体血量, 25) << "the host's snapshot was taken";
+    EXPECT_EQ(牌本体::回合阶段, 1) << "and its E started this side's turn";
+    EXPECT_EQ(联机::导出()["早到丢弃行数"], 47);
 }
 
 TEST_F(联机回合, 额外回合前发快照而不交出回合) {
