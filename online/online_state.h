@@ -73,8 +73,12 @@ class 联机 {
         // "VF|" came: the next snapshot is the repair of a digest mismatch and is taken whole.
         bool 整体快照 = false;
         int 已修复交出数 = -1; // the hand-over of this side last repaired on the peer's request
-        // The trade this side started with "Q|" and has not closed with "Q2|" yet.
+        // The trade this side started with "Q|", until the peer's "Q1|" answers it; the peer's trade this
+        // side answered, until its "Q2|" closes it.
         bool 交换进行中 = false;
+        bool 交换应答中 = false;
+        // The peer said it won while this side's hero still stood: taken once this side's state agrees.
+        bool 对方称胜 = false;
         // Game times of the peer's quick messages shown in the last second; glyphs its messages may still
         // add to the font atlas this match.
         std::deque<double> 快捷消息时刻;
@@ -165,6 +169,8 @@ class 联机 {
     static void 双方就绪开始();
     static void 我方获胜();
     static void 我方战败();
+    // The peer's "W" (true) or "L".
+    static void 收到结果(bool 对方赢了);
     // The result window's button: back to the deck builder, connection and bans kept.
     static void 返回大厅(eng::World& 世界);
     // Hands one line from the peer to the match protocol.
