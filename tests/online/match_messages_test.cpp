@@ -172,8 +172,33 @@ TEST_F(对局消息, 快捷消息显示在对方一角且有长度上限) {
     for (int i = 0; i < 300; ++i) {
         长 += "字";
     }
+    帧(61);
     收("M|" + 长);
     EXPECT_EQ(字符数(牌本体::飘字列表[0].文本), 100);
+}
+
+// A flood of quick messages shows 2 a second of game time, the rest counted and dropped; at most 8 floating
+// texts live at once, the newest first.
+TEST_F(对局消息, 快捷消息限速且飘字有数量上限) {
+    联机开战();
+    for (int i = 0; i < 2000; ++i) {
+        收("M|" + std::to_string(i));
+    }
+    ASSERT_EQ(牌本体::飘字列表.size(), 2u);
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "1");
+    EXPECT_EQ(联机::状态.快捷消息丢弃, 1998);
+    帧(59);
+    收("M|late");
+    EXPECT_EQ(联机::状态.快捷消息丢弃, 1999) << "still inside the second";
+    帧(2);
+    收("M|next");
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "next");
+    for (int i = 0; i < 12; ++i) {
+        牌本体::显示飘字("自己" + std::to_string(i), false);
+    }
+    ASSERT_EQ(牌本体::飘字列表.size(), 8u);
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "自己11");
+    EXPECT_EQ(牌本体::飘字列表[7].文本, "自己4");
 }
 
 TEST_F(对局消息, 沉默乐团把乐章塞进我方牌库) {
