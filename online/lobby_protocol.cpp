@@ -42,7 +42,7 @@ size_t 移出构筑(const std::string& 名字) {
 void 收到构筑(const std::string& 行) {
     auto 名们 = 分割去空(std::string_view(行).substr(2), ",");
     const size_t 未知 = std::erase_if(名们, [](const std::string& 名) { return 背景::卡牌索引(名) < 0; });
-    if (未知 > 0) {
+    if (未知 > 0 && ++联机::状态.未知卡组次数 <= k记录丢弃行数) {
         eng::log_warning("联机：对方卡组里有" + std::to_string(未知) + "个未知卡名，已去掉");
     }
     联机::对方构筑 = std::move(名们);

@@ -127,6 +127,7 @@ class 联机 {
         // Over the session: early battle lines past their bound, hand-overs whose digests disagreed,
         // quick messages past their rate.
         long long 早到丢弃行数 = 0, 校验不一致 = 0, 快捷消息丢弃 = 0;
+        long long 未知卡组次数 = 0; // deck lists with unknown names, logged only the first few times
     };
     static 状态表 状态;
     static 联机传输 传输;

@@ -2,6 +2,7 @@
 // opponent's "E" starting this player's turn, and the battlecries owed to units the opponent gave.
 #include "battle/bell.h"
 #include "online/match_digest.h"
+#include "online/match_snapshot.h"
 #include "tests/online/match_support.h"
 
 #include <cstdio>
@@ -134,6 +135,37 @@ TEST_F(联机回合, 对方的接手计数判断快照新旧不看回合数) {
     EXPECT_EQ(牌本体::敌方本体血量, 敌血 - 5) << "same turn number 0, but after the peer took over";
     收("E");
     EXPECT_EQ(发出的('K').back(), "K|1") << "this side's count of the peer's hand-overs, at once";
+}
+
+// 伊甸园条约 clears the board, sets the turn number back to 0 here and, through the hand-over's snapshot, at
+// the peer, and ends this turn. The peer's next turn counts 1 again, the number this side recorded at the
+// hand-over: by turn numbers its snapshots would all look stale, its new unit would never arrive here, and
+// this side's next snapshot would take it off the peer's board. By the hand-over count it stays on both.
+TEST_F(联机回合, 伊甸园条约之后对方新下的单位留在两边) {
+    联机开战({.卡组 = std::vector<std::string>(12, "普通僵尸"), .联机模式 = 1, .铃铛 = true,
+              .资源目录 = std::string(PD_SOURCE_DIR) + "/assets"});
+    ASSERT_TRUE(等到([&] { return 牌本体::回合阶段 == 1 && 牌本体::动画队列.empty() && 手牌().size() >= 4; }, 1200));
+    ASSERT_TRUE(等动画());
+    收("K|0");
+    收("N|30|30|2|5|30|1|0");
+    牌本体::我方费用 = 10;
+    拖出手牌(给手牌("伊甸园条约"), {0, 1});
+    ASSERT_TRUE(等到([&] { return !发出.empty() && 发出.back() == "E"; }, 600));
+    EXPECT_EQ(牌本体::回合数, 0);
+    EXPECT_TRUE(发出[发出.size() - 3].starts_with("N|30|30|")) << "the cleared board goes before E";
+    EXPECT_NE(发出[发出.size() - 3].find("|0|0"), std::string::npos) << "turn number 0, no unit";
+    // The joiner takes over, reads turn number 0, starts its turn at 1 and puts a zombie on cell 7 here.
+    收("K|1");
+    收("N|30|30|1|5|29|1|1|1:普通僵尸:2:7:1:2:2:");
+    ASSERT_TRUE(等动画());
+    单位* 僵尸 = 联机快照::找单位(世界(), 1);
+    ASSERT_NE(僵尸, nullptr) << "the peer's snapshot was taken";
+    EXPECT_EQ(僵尸->位置, 7);
+    收("E");
+    ASSERT_TRUE(等到([&] { return 牌本体::回合阶段 == 1 && 牌本体::动画队列.empty(); }, 1200));
+    EXPECT_GT(僵尸->血量, 0);
+    ASSERT_TRUE(等到([&] { return 局().上次发送快照.find(":普通僵尸:1:17:") != std::string::npos; }, 60))
+        << "this side's snapshot keeps the peer's zombie, on the peer's cell 17: " << 局().上次发送快照;
 }
 
 // Lines heard after both readies and before the battle's world exists wait for it, in their order; past

@@ -119,10 +119,11 @@ TEST_F(传输夹具, AHostilePeerIsDroppedAtTheLimits) {
 }
 
 // A peer that never reads: a send only queues, so the caller (the main thread's frame) never waits on the
-// socket; once the queue is past its bound the link drops with its disconnect event.
+// socket; once the queue is past its bound the link drops with its disconnect event, long before the
+// sending thread's own timeout.
 TEST(传输, APeerThatStopsReadingIsDroppedAndNoSendWaits) {
     联机传输 主机;
-    主机.发送超时 = 200;
+    主机.发送超时 = 60000;
     主机.创建房间(0);
     ASSERT_TRUE(等到([&] { return 主机.监听端口() != 0; }));
     eng::TcpSocket 不读的;
@@ -132,12 +133,12 @@ TEST(传输, APeerThatStopsReadingIsDroppedAndNoSendWaits) {
     const std::string 快照(60000, 'N');
     int 发出 = 0;
     auto 最长 = std::chrono::steady_clock::duration::zero();
-    for (bool 成 = true; 成 && 发出 < 100000; ++发出) {
+    for (bool 成 = true; 成 && 发出 < 200; ++发出) {
         const auto 起 = std::chrono::steady_clock::now();
         成 = 主机.发送(快照);
         最长 = std::max(最长, std::chrono::steady_clock::now() - 起);
     }
-    EXPECT_LT(发出, 100000) << "the sends never failed";
+    EXPECT_LT(发出, 200) << "12 MB queued for a peer that reads nothing";
     EXPECT_LT(最长, std::chrono::milliseconds(50)) << "a send waited on the socket";
     EXPECT_FALSE(主机.发送("P")) << "the failed link takes nothing more";
     const auto 事件 = 事件直到(主机, 种类::断开);
