@@ -45,7 +45,8 @@ class ImGuiLayer {
     // itself. Glyphs added during a frame reach the atlas before the next one.
     void add_glyphs(std::string_view utf8);
     // Text from outside (the online peer): each character the atlas lacks takes one of budget and is
-    // registered; past the budget it comes back as "?", so such text cannot rebuild the atlas again and again.
+    // registered; past the budget it comes back as "?", so such text cannot rebuild the atlas again and
+    // again.
     std::string admit_glyphs(std::string_view utf8, int& budget);
 
     // pointer_px is in the same pixels as display_w x display_h.

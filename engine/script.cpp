@@ -266,7 +266,8 @@ struct LineParser {
         } else if (verb == "until") {
             auto c = cmd(Op::Until);
             if (!args(3, 3) || !until_bound(w[3], c)) {
-                return error ? false : fail("until takes a pointer, a value and a frame count or seconds (30s)");
+                return error ? false
+                             : fail("until takes a pointer, a value and a frame count or seconds (30s)");
             }
             if (!json_pointer_ok(w[1])) {
                 return fail("until needs a JSON pointer, not '" + w[1] + "'");

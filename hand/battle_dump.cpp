@@ -54,7 +54,8 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
     // clicks a cell.
     std::vector<std::string> 格子(20, "空");
     for (const 单位* u : 世界.find_all<单位>()) {
-        if ((u->阵营 == 单位::玩家方 || u->阵营 == 单位::电脑方) && u->血量 > 0 && u->位置 >= 0 && u->位置 < 20) {
+        if ((u->阵营 == 单位::玩家方 || u->阵营 == 单位::电脑方) && u->血量 > 0 && u->位置 >= 0 &&
+            u->位置 < 20) {
             格子[size_t(u->位置)] = u->名字;
         }
     }

@@ -84,7 +84,8 @@ void 联机::收到结果(bool 对方赢了) {
     }
     if (对方赢了 && 背景::我方本体血量 > 0) {
         if (!std::exchange(s.对局.对方称胜, true)) {
-            eng::log_warning("联机：对方声称获胜，但我方本体还有" + std::to_string(背景::我方本体血量) + "血，暂不认");
+            eng::log_warning("联机：对方声称获胜，但我方本体还有" + std::to_string(背景::我方本体血量) +
+                             "血，暂不认");
         }
         return;
     }

@@ -20,8 +20,8 @@ namespace 联机校验 {
 std::string 发送方文本(const eng::World& 世界);
 // The receiver's own account, to compare with the sender's.
 std::string 接收方文本(const eng::World& 世界);
-// FNV-1a over the text, the number the log names.
-uint64_t 摘要(std::string_view 文本);
+// FNV-1a over the text, as 16 hex digits: the number the line carries and the log names.
+std::string 摘要(std::string_view 文本);
 // The entries of one text that the other lacks, and the other's that this one lacks ("-" mine, "+" theirs).
 std::vector<std::string> 差异(std::string_view 我方, std::string_view 对方);
 

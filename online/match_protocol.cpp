@@ -18,7 +18,6 @@
 #include "online/online_state.h"
 #include "online/played_card_flip.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -79,8 +78,8 @@ std::string_view 正文(std::string_view 行) {
 // a card that sets the turn number back fools.
 bool 对方已接手(const 联机快照::快照& 快) {
     auto& 交出时 = 局().交出时对方回合;
-    const bool 已接手 = 局().对方已接手数 >= 0 ? 局().对方已接手数 >= 局().我方交出数
-                                              : !(交出时 && 快.回合数 == *交出时);
+    const bool 已接手 =
+        局().对方已接手数 >= 0 ? 局().对方已接手数 >= 局().我方交出数 : !(交出时 && 快.回合数 == *交出时);
     if (!已接手) {
         return false;
     }
@@ -114,12 +113,6 @@ void 收接手(std::string_view 行) {
     }
 }
 
-std::string 十六进制(uint64_t v) {
-    char 字[17];
-    std::snprintf(字, sizeof 字, "%016llx", (unsigned long long)v);
-    return 字;
-}
-
 // "V|count|digest|account": the peer's account of the board it hands over. A mismatch is logged with both
 // digests and the cells that differ, and the peer is asked for its whole state.
 void 收校验(const eng::World& 世界, std::string_view 行) {
@@ -135,8 +128,8 @@ void 收校验(const eng::World& 世界, std::string_view 行) {
         return;
     }
     ++联机::状态.校验不一致;
-    std::string 记 = "联机校验不一致：第" + std::to_string(*次) + "次交接，我方 " +
-                    十六进制(联机校验::摘要(我方文本)) + "，对方 " + 十六进制(联机校验::摘要(对方文本)) + "，差异：";
+    std::string 记 = "联机校验不一致：第" + std::to_string(*次) + "次交接，我方 " + 联机校验::摘要(我方文本) +
+                     "，对方 " + 联机校验::摘要(对方文本) + "，差异：";
     const auto 差 = 联机校验::差异(我方文本, 对方文本);
     for (size_t i = 0; i < 差.size() && i < k差异记录条数; ++i) {
         记 += (i ? " " : "") + 差[i].substr(0, 120);
@@ -340,8 +333,8 @@ void 登记待战吼(单位& u) {
 void 发出校验(const eng::World& 世界) {
     if (战斗接口::联机中() && 双方都在()) {
         const std::string 文本 = 联机校验::发送方文本(世界);
-        战斗接口::发联机消息("V|" + std::to_string(局().我方交出数) + "|" + 十六进制(联机校验::摘要(文本)) + "|" +
-                           文本);
+        战斗接口::发联机消息("V|" + std::to_string(局().我方交出数) + "|" + 联机校验::摘要(文本) + "|" +
+                             文本);
     }
 }
 

@@ -79,8 +79,8 @@ struct 线程收尾 {
 
 bool 联机传输::像协议行(std::string_view 行) {
     static constexpr std::array<std::string_view, 7> 整行 = {"P", "R", "U", "W", "L", "E", "Q|"};
-    static constexpr std::array<std::string_view, 15> 开头 = {"D|", "B|", "N|", "C|", "G|", "T|", "M|", "H|",
-                                                              "S|", "Q1|", "Q2|", "K|", "V|", "VR|", "VF|"};
+    static constexpr std::array<std::string_view, 15> 开头 = {
+        "D|", "B|", "N|", "C|", "G|", "T|", "M|", "H|", "S|", "Q1|", "Q2|", "K|", "V|", "VR|", "VF|"};
     return std::ranges::find(整行, 行) != 整行.end() ||
            std::ranges::any_of(开头, [行](std::string_view k) { return 行.starts_with(k); });
 }
@@ -147,7 +147,8 @@ void 联机传输::加入线程(std::shared_ptr<会话> s, std::string ip, uint1
 
 // The first non-empty line of a new connection, within the handshake bound: true when it is one of the
 // protocol's (it and the lines read with it are kept for the main thread).
-bool 联机传输::等首行(会话& s, eng::TcpSocket& 套接字, eng::LineSplitter& 切分, std::vector<std::string>& 首批) {
+bool 联机传输::等首行(会话& s, eng::TcpSocket& 套接字, eng::LineSplitter& 切分,
+                      std::vector<std::string>& 首批) {
     const uint64_t 限 = eng::ticks_ms() + uint64_t(s.握手时限);
     char 缓冲[读缓冲字节];
     while (s.运行中 && eng::ticks_ms() < 限) {
@@ -263,7 +264,8 @@ void 联机传输::发送线程(std::shared_ptr<会话> s) {
         auto 批 = std::exchange(s->待发, {});
         s->待发字节 = 0;
         守.unlock();
-        const bool 好 = std::ranges::all_of(批, [&](const std::string& 行) { return s->套接字.send_all(行); });
+        const bool 好 =
+            std::ranges::all_of(批, [&](const std::string& 行) { return s->套接字.send_all(行); });
         上次 = eng::ticks_ms();
         守.lock();
         if (!好) {

@@ -77,7 +77,8 @@ class 联机传输 {
     struct 会话;
     static void 主机线程(std::shared_ptr<会话> s, uint16_t 端口);
     static void 加入线程(std::shared_ptr<会话> s, std::string ip, uint16_t 端口);
-    static bool 等首行(会话& s, eng::TcpSocket& 套接字, eng::LineSplitter& 切分, std::vector<std::string>& 首批);
+    static bool 等首行(会话& s, eng::TcpSocket& 套接字, eng::LineSplitter& 切分,
+                       std::vector<std::string>& 首批);
     static void 接管连接(const std::shared_ptr<会话>& s, eng::TcpSocket 套接字, eng::LineSplitter 切分,
                          std::vector<std::string> 首批);
     static void 发送线程(std::shared_ptr<会话> s);

@@ -175,8 +175,8 @@ TEST_F(ImGuiLayerTest, OutsideTextAddsGlyphsOnlyWithinItsBudget) {
     EXPECT_EQ(budget, 0);
     EXPECT_EQ(layer_.admit_glyphs("龘龗齾", budget), "龘龗?") << "admitted once, shown from then on";
     frame([&] { dialog(); });
-    EXPECT_TRUE(in_atlas(0x9F98)); // 龘
-    EXPECT_TRUE(in_atlas(0x9F97)); // 龗
+    EXPECT_TRUE(in_atlas(0x9F98));  // 龘
+    EXPECT_TRUE(in_atlas(0x9F97));  // 龗
     EXPECT_FALSE(in_atlas(0x9F49)); // 齉
 }
 
