@@ -34,6 +34,7 @@ constexpr long long k记录早到丢弃 = 10;
 // Quick messages of the peer shown in one second of game time.
 constexpr size_t k每秒快捷消息 = 2;
 constexpr size_t k差异记录条数 = 8;
+constexpr long long k记录不一致 = 10;
 
 联机::对局状态& 局() {
     return 联机::状态.对局;
@@ -127,15 +128,21 @@ void 收校验(const eng::World& 世界, std::string_view 行) {
     if (我方文本 == 对方文本) {
         return;
     }
-    ++联机::状态.校验不一致;
-    std::string 记 = "联机校验不一致：第" + std::to_string(*次) + "次交接，我方 " + 联机校验::摘要(我方文本) +
-                     "，对方 " + 联机校验::摘要(对方文本) + "，差异：";
-    const auto 差 = 联机校验::差异(我方文本, 对方文本);
-    for (size_t i = 0; i < 差.size() && i < k差异记录条数; ++i) {
-        记 += (i ? " " : "") + 差[i].substr(0, 120);
+    if (++联机::状态.校验不一致 <= k记录不一致) {
+        std::string 记 = "联机校验不一致：第" + std::to_string(*次) + "次交接，我方 " +
+                         联机校验::摘要(我方文本) + "，对方 " + 联机校验::摘要(对方文本) + "，差异：";
+        const auto 差 = 联机校验::差异(我方文本, 对方文本);
+        for (size_t i = 0; i < 差.size() && i < k差异记录条数; ++i) {
+            记 += (i ? " " : "") + 差[i].substr(0, 120);
+        }
+        eng::log_warning(记);
     }
-    eng::log_warning(记);
-    战斗接口::发联机消息("VR|" + std::to_string(*次));
+    // One request a hand-over, however often the peer repeats its account.
+    if (局().请求修复交出数 != *次) {
+        局().请求修复交出数 = int(*次);
+        局().待修复 = true;
+        战斗接口::发联机消息("VR|" + std::to_string(*次));
+    }
 }
 
 // The peer found the board of this side's last hand-over different: "VF|" and the whole state, once per
@@ -154,7 +161,9 @@ void 收校验行(eng::World& 世界, std::string_view 行) {
     if (行.starts_with("VR|")) {
         收修复请求(世界, 行);
     } else if (行 == "VF|") {
-        局().整体快照 = true;
+        // Only the repair this side asked for: unasked, a whole state would let the peer set the board at
+        // will.
+        局().整体快照 = std::exchange(局().待修复, false);
     } else if (行.starts_with("V|")) {
         收校验(世界, 行);
     }

@@ -70,7 +70,10 @@ class 联机 {
         int 对方交出数 = 0;
         int 对方已接手数 = -1;
         bool 已告知接手 = false;
-        // "VF|" came: the next snapshot is the repair of a digest mismatch and is taken whole.
+        // The peer's hand-over this side last asked to be repaired ("VR|"), until its "VF|" comes; then the
+        // next snapshot is that repair and is taken whole.
+        int 请求修复交出数 = 0;
+        bool 待修复 = false;
         bool 整体快照 = false;
         int 已修复交出数 = -1; // the hand-over of this side last repaired on the peer's request
         // The trade this side started with "Q|", until the peer's "Q1|" answers it; the peer's trade this

@@ -308,6 +308,9 @@ TEST_F(交接校验, 对方谎报一项时记下两个摘要和差异并以完�
     EXPECT_FALSE(局().整体快照);
     收(快照(9));
     EXPECT_EQ(僵尸->血量, 2) << "only the one snapshot after VF| is taken whole";
+    收("VF|");
+    收(快照(9));
+    EXPECT_EQ(僵尸->血量, 2) << "a whole state nobody asked for is not taken";
 }
 
 // The side that handed over answers the request for the hand-over just made, once, with "VF|" and its
