@@ -50,6 +50,7 @@ constexpr 用法行 k脚本命令[] = {
     {"shot FILE.png / dump FILE.json", "save a picture / the state now"},
     {"option --NAME VALUE", "a start option, before every other command"},
     {"until /POINTER VALUE FRAMES", "wait until that value of the dump reads VALUE, at most FRAMES frames"},
+    {"until /POINTER VALUE Ns", "the same, at most N seconds of wall time (for two programs that meet)"},
     {"quit", "stop"},
 };
 

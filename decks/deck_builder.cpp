@@ -18,6 +18,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/rich_text.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "engine/world.h"
@@ -303,6 +304,10 @@ void 自选卡::刷新() {
         auto 版 = 构筑规则::排版(牌, 标题, 当前页);
         显示列表 = std::move(版.显示列表);
         文本_ = std::move(版.行);
+        // The opponent's names come from the peer: shown as written, never as markup.
+        for (size_t i = 1; 视图模式 == 1 && i < 文本_.size(); ++i) {
+            文本_[i] = eng::escape_rich_text(文本_[i]);
+        }
         当前页 = 版.当前页;
         页数_ = 版.页数;
         不足 = 视图模式 == 0 && 张数 < 下限 && !背景::当前无卡组关卡();

@@ -346,6 +346,29 @@ void ImGuiLayer::add_glyphs(std::string_view utf8) {
     }
 }
 
+std::string ImGuiLayer::admit_glyphs(std::string_view utf8, int& budget) {
+    std::string out;
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while (p < end) {
+        unsigned int c = 0;
+        const char* const from = p;
+        p += std::max(ImTextCharFromUtf8(&c, p, end), 1);
+        const bool known = c < 0x20 || c > IM_UNICODE_CODEPOINT_MAX || wanted_.GetBit(c);
+        if (!known && budget <= 0) {
+            out += '?';
+            continue;
+        }
+        if (!known) {
+            --budget;
+            wanted_.SetBit(c);
+            atlas_dirty_ = true;
+        }
+        out.append(from, p);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- frame
 
 void ImGuiLayer::new_frame(const Input& in, double dt, int display_w, int display_h, Vec2 pointer_px) {

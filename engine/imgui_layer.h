@@ -44,6 +44,10 @@ class ImGuiLayer {
     // over a hundred megabytes. Register every string a window may show; typed and pasted text registers
     // itself. Glyphs added during a frame reach the atlas before the next one.
     void add_glyphs(std::string_view utf8);
+    // Text from outside (the online peer): each character the atlas lacks takes one of budget and is
+    // registered; past the budget it comes back as "?", so such text cannot rebuild the atlas again and
+    // again.
+    std::string admit_glyphs(std::string_view utf8, int& budget);
 
     // pointer_px is in the same pixels as display_w x display_h.
     void new_frame(const Input& in, double dt, int display_w, int display_h, Vec2 pointer_px);

@@ -1,5 +1,6 @@
 #include "engine/net.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -125,6 +126,21 @@ void TcpSocket::close() {
     close_fd(fd_);
 }
 
+void TcpSocket::shutdown() {
+    if (const int fd = fd_; fd >= 0) {
+        ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+bool TcpSocket::wait_readable(int timeout_ms) const {
+    const int fd = fd_;
+    if (fd < 0) {
+        return false;
+    }
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, std::max(timeout_ms, 0)) == 1;
+}
+
 bool TcpListener::listen(uint16_t port) {
     close();
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -144,6 +160,7 @@ bool TcpListener::listen(uint16_t port) {
     socklen_t len = sizeof addr;
     getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
+    stopping_ = false;
     fd_ = fd;
     return true;
 }
@@ -151,16 +168,16 @@ bool TcpListener::listen(uint16_t port) {
 std::optional<TcpSocket> TcpListener::accept() {
     for (;;) {
         const int fd = fd_;
-        if (fd < 0) {
+        if (fd < 0 || stopping_) {
             return std::nullopt;
         }
-        // Poll in slices so that close() from another thread is noticed promptly.
+        // Poll in slices so that close() or shutdown() from another thread is noticed promptly.
         pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, 100);
         if (ready == 0 || (ready < 0 && errno == EINTR)) {
             continue;
         }
-        if (ready < 0 || fd_ < 0) {
+        if (ready < 0 || fd_ < 0 || stopping_) {
             return std::nullopt;
         }
         const int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -177,6 +194,13 @@ std::optional<TcpSocket> TcpListener::accept() {
 
 void TcpListener::close() {
     close_fd(fd_);
+}
+
+void TcpListener::shutdown() {
+    stopping_ = true;
+    if (const int fd = fd_; fd >= 0) {
+        ::shutdown(fd, SHUT_RDWR);
+    }
 }
 
 std::vector<std::string> LineSplitter::feed(std::string_view bytes) {

@@ -39,8 +39,14 @@ class TcpSocket {
     void set_send_timeout(int ms);
     // Blocks until some bytes arrive: their count, 0 when the peer closed, -1 on error or close().
     long read_some(char* buf, size_t size);
+    // True once bytes (or the peer's close) can be read without blocking, false past the timeout.
+    bool wait_readable(int timeout_ms) const;
     // Safe from any thread; wakes a blocked read.
     void close();
+    // Wakes a blocked read or send on another thread and makes later ones fail, leaving the descriptor
+    // open: its owner thread closes it once done, so no call of that thread can land on a closed (and
+    // perhaps reused) descriptor.
+    void shutdown();
 
   private:
     std::atomic<int> fd_{-1};
@@ -55,9 +61,13 @@ class TcpListener {
     // Blocks for the next connection; nullopt when closed or on error.
     std::optional<TcpSocket> accept();
     void close();
+    // Wakes a waiting accept, which then fails; the accepting thread closes the listener (see
+    // TcpSocket::shutdown).
+    void shutdown();
 
   private:
     std::atomic<int> fd_{-1};
+    std::atomic<bool> stopping_{false};
     uint16_t port_ = 0;
 };
 
@@ -69,6 +79,8 @@ class LineSplitter {
     // Appends bytes and returns the lines they completed.
     std::vector<std::string> feed(std::string_view bytes);
     int discarded() const { return discarded_; }
+    // Bytes of a line begun and not ended yet (also while an overlong one is being skipped).
+    bool in_line() const { return !pending_.empty() || skipping_; }
 
   private:
     size_t max_;

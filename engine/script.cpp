@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 namespace eng {
@@ -132,6 +133,19 @@ struct LineParser {
         push(c);
     }
 
+    // "6000" frames or "30s" / "2.5s" of wall time.
+    static bool until_bound(const std::string& word, ScriptCommand& c) {
+        if (word.size() > 1 && word.back() == 's') {
+            float seconds = 0;
+            if (!parse_float(word.substr(0, word.size() - 1), seconds) || !(seconds >= 0) || seconds > 1e6f) {
+                return false;
+            }
+            c.millis = (long long)(seconds * 1000);
+            return true;
+        }
+        return parse_int(word, c.frames) && c.frames >= 0;
+    }
+
     bool pointer_command(Op op) {
         auto c = cmd(op);
         if (!args(0, 1) || !button(1, c.button)) {
@@ -251,8 +265,9 @@ struct LineParser {
             return file_command(Op::Dump);
         } else if (verb == "until") {
             auto c = cmd(Op::Until);
-            if (!args(3, 3) || !parse_int(w[3], c.frames) || c.frames < 0) {
-                return error ? false : fail("until takes a pointer, a value and a frame count");
+            if (!args(3, 3) || !until_bound(w[3], c)) {
+                return error ? false
+                             : fail("until takes a pointer, a value and a frame count or seconds (30s)");
             }
             if (!json_pointer_ok(w[1])) {
                 return fail("until needs a JSON pointer, not '" + w[1] + "'");
@@ -339,8 +354,16 @@ void ScriptPlayer::after_frame(Input& input) {
     advance(input);
 }
 
+uint64_t ScriptPlayer::now_ms() const {
+    if (hooks_.now_ms) {
+        return hooks_.now_ms();
+    }
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 // Either the condition holds (and the script goes on) or the command stays current for one more frame, until
-// its frames run out and the script ends as failed.
+// its frames or seconds run out and the script ends as failed.
 bool ScriptPlayer::until_met(const ScriptCommand& c) {
     if (hooks_.query && hooks_.query(c.arg) == c.value) {
         until_left_ = -1;
@@ -348,15 +371,19 @@ bool ScriptPlayer::until_met(const ScriptCommand& c) {
     }
     if (until_left_ < 0) {
         until_left_ = c.frames;
+        until_deadline_ = now_ms() + uint64_t(std::max(c.millis, 0LL));
     }
-    if (until_left_ == 0) {
+    const bool out_of_time = c.millis >= 0 ? now_ms() >= until_deadline_ : until_left_ == 0;
+    if (out_of_time) {
         if (hooks_.fail) {
             hooks_.fail("line " + std::to_string(c.line) + ": until " + c.arg + " " + c.value + " timed out");
         }
         next_ = commands_.size();
         return false;
     }
-    --until_left_;
+    if (c.millis < 0) {
+        --until_left_;
+    }
     --next_;
     wait_ = 1;
     return false;

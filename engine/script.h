@@ -5,12 +5,17 @@
 //   session starts with its seed and options this way)
 //   until /JSON/POINTER VALUE FRAMES   wait until that value of the state dump reads VALUE (a string as it
 //                                      is, anything else as JSON), for at most FRAMES frames: past them the
-//                                      script fails. Lets two programs that talk to each other meet.
+//                                      script fails.
+//   until /JSON/POINTER VALUE Ns       the same, for at most N seconds of wall time (N may have a fraction):
+//                                      how two programs that talk to each other meet, since a waiting
+//                                      headless program runs thousands of frames while the other is
+//                                      descheduled.
 // Coordinates are world units; a script is checked whole before it runs.
 #pragma once
 
 #include "engine/input.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +44,7 @@ struct ScriptCommand {
     Op op;
     int line = 0;
     long long frames = 0;
+    long long millis = -1; // the wall-time bound of an "until" in seconds; -1 when it counts frames
     Vec2 at{};
     int button = 0;
     float amount = 0;
@@ -72,6 +78,8 @@ class ScriptPlayer {
         // The state dump's value at a JSON pointer as "until" compares it; a failed "until" reports here.
         std::function<std::string(const std::string&)> query;
         std::function<void(const std::string&)> fail;
+        // The wall clock in milliseconds for the bounds in seconds; a steady clock when unset.
+        std::function<uint64_t()> now_ms;
     };
     ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
     // Input commands queue events for the next frame; shots and dumps see the last finished frame.
@@ -87,7 +95,10 @@ class ScriptPlayer {
     bool until_met(const ScriptCommand& c);
     size_t next_ = 0;
     long long wait_ = 0;
-    long long until_left_ = -1; // frames the current "until" may still wait; -1 when none waits
+    // Frames the current "until" may still wait (kept at its start for one in seconds); -1 when none waits.
+    long long until_left_ = -1;
+    uint64_t until_deadline_ = 0; // of an "until" in seconds, on now_ms
+    uint64_t now_ms() const;
 };
 
 } // namespace eng

@@ -153,6 +153,10 @@ class 牌本体 final : public eng::Component {
     // Message 100.
     void 移除手牌(const 消息数据& 数据);
     static void 显示飘字(const std::string& 文本, bool 对方);
+    // The peer's text: characters the font atlas lacks take from 新字形余量, and past it show as "?".
+    static void 显示对方飘字(const std::string& 文本, int& 新字形余量);
+    // Floating texts alive at once; a new one pushes the oldest out.
+    static constexpr size_t 飘字上限 = 8;
     void 发送快捷消息(const std::string& 文本);
     // Queues one card exchange; the exchanges run one after another on the battle body.
     static void 西塔尔入队();

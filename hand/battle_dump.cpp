@@ -50,6 +50,16 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
                              {"词条", u->词条},
                              {"BUFF", u->BUFF}});
     }
+    // The standing unit's name on each of the 20 cells ("空" for none): what a script waits on before it
+    // clicks a cell.
+    std::vector<std::string> 格子(20, "空");
+    for (const 单位* u : 世界.find_all<单位>()) {
+        if ((u->阵营 == 单位::玩家方 || u->阵营 == 单位::电脑方) && u->血量 > 0 && u->位置 >= 0 &&
+            u->位置 < 20) {
+            格子[size_t(u->位置)] = u->名字;
+        }
+    }
+    d["格子"] = 格子;
     d["牌桌"] = 牌本体::牌桌;
     d["场上单位"] = 牌本体::场上单位;
     d["永久效果"] = 牌本体::永久效果;

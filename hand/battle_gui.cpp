@@ -39,9 +39,17 @@ void 牌本体::显示飘字(const std::string& 文本, bool 对方) {
         现在 = float(eng::App::current().world().time().time);
     }
     飘字列表.insert(飘字列表.begin(), 飘字项{文本, 现在, 对方, 0});
+    if (飘字列表.size() > 飘字上限) {
+        飘字列表.resize(飘字上限);
+    }
     if (auto* 层 = 界面()) {
         层->add_glyphs(文本);
     }
+}
+
+void 牌本体::显示对方飘字(const std::string& 文本, int& 新字形余量) {
+    auto* 层 = 界面();
+    显示飘字(层 ? 层->admit_glyphs(文本, 新字形余量) : 文本, true);
 }
 
 void 牌本体::更新飘字() {

@@ -14,6 +14,7 @@
 #include "hand/battle_body.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,15 @@ size_t 移出构筑(const std::string& 名字) {
     return n;
 }
 
+// Names this game does not know are dropped, as the ban list does: the deck builder shows the opponent's
+// deck as rich text and a card for each name.
 void 收到构筑(const std::string& 行) {
-    联机::对方构筑 = 分割去空(std::string_view(行).substr(2), ",");
+    auto 名们 = 分割去空(std::string_view(行).substr(2), ",");
+    const size_t 未知 = std::erase_if(名们, [](const std::string& 名) { return 背景::卡牌索引(名) < 0; });
+    if (未知 > 0 && ++联机::状态.未知卡组次数 <= k记录丢弃行数) {
+        eng::log_warning("联机：对方卡组里有" + std::to_string(未知) + "个未知卡名，已去掉");
+    }
+    联机::对方构筑 = std::move(名们);
     刷新构筑();
 }
 
@@ -64,11 +72,21 @@ bool 收到ban(const std::string& 行) {
     return true;
 }
 
+} // namespace
+
 // The side that lost sends no snapshot once a hero is down, so the fallen hero is put down here: the
-// winner's board would otherwise show the loser's last health under "胜利！".
-void 收到结果(bool 对方赢了) {
+// winner's board would otherwise show the loser's last health under "胜利！". The peer's claim of its own
+// win waits until this side's hero is down here too; its concession is always taken.
+void 联机::收到结果(bool 对方赢了) {
     auto& s = 联机::状态;
     if (s.对局.对战已结束) {
+        return;
+    }
+    if (对方赢了 && 背景::我方本体血量 > 0) {
+        if (!std::exchange(s.对局.对方称胜, true)) {
+            eng::log_warning("联机：对方声称获胜，但我方本体还有" + std::to_string(背景::我方本体血量) +
+                             "血，暂不认");
+        }
         return;
     }
     s.对局.对战已结束 = true;
@@ -76,6 +94,8 @@ void 收到结果(bool 对方赢了) {
     (对方赢了 ? 背景::我方本体血量 : 牌本体::敌方本体血量) = 0;
     MessageCenter::Broadcast(消息::本体血量变化, 对方赢了);
 }
+
+namespace {
 
 // The kinds of the deck builder and of the result; false for a line that is none of them or is malformed
 // (the in-battle protocol gets its turn then).
@@ -110,7 +130,7 @@ bool 处理大厅消息(const std::string& 行, std::string_view 场景) {
     // A result only means something during the battle.
     if (行 == "W" || 行 == "L") {
         if (场景 == "战斗") {
-            收到结果(行 == "W");
+            联机::收到结果(行 == "W");
         }
         return true;
     }
@@ -226,6 +246,9 @@ nlohmann::json 联机::导出() {
             {"胜负结果", s.胜负结果},
             {"已处理行数", s.已处理行数},
             {"丢弃行数", s.丢弃行数},
+            {"早到丢弃行数", s.早到丢弃行数},
+            {"校验不一致", s.校验不一致},
+            {"快捷消息丢弃", s.快捷消息丢弃},
             {"线程代", s.线程代},
             {"监听端口", 传输.监听端口()}};
 }

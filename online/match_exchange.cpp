@@ -9,10 +9,12 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "online/online_state.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace 联机交换 {
 
@@ -84,35 +86,54 @@ void 收交换(eng::World& 世界, std::string_view 正文) {
         MessageCenter::Broadcast(消息::手牌离开, 走->我是第几张牌);
         走->start_sequence(走->买下());
     }
+    // The card given comes with its printed numbers, whatever the line claims for it.
     if (const auto 来 = 读牌(部[2])) {
-        if (牌克隆体* 牌 = 新手牌(世界, (*来)[0])) {
-            牌->费用 = *解析整数((*来)[1]);
-            牌->攻击力 = *解析整数((*来)[2]);
-            牌->血量 = *解析整数((*来)[3]);
-        }
+        新手牌(世界, (*来)[0]);
     }
+}
+
+联机::对局状态& 局() {
+    return 联机::状态.对局;
+}
+
+void 拒绝(const std::string& 行) {
+    eng::log_warning("西塔尔交换：不在交换中，不理会：" + 行.substr(0, 40));
 }
 
 } // namespace
 
 bool 处理(eng::World* 世界, const std::string& 行) {
     const std::string_view 文 = 行;
+    const bool 可行 = 世界 && !局().对战已结束;
     if (文 == "Q|") {
-        if (世界) {
+        if (可行 && 牌本体::回合阶段 == 2 && !局().交换应答中) {
+            局().交换应答中 = true;
             回答手牌(*世界);
+        } else {
+            拒绝(行);
         }
     } else if (文.starts_with("Q1|")) {
-        if (世界) {
+        if (可行 && std::exchange(局().交换进行中, false)) {
             收对方手牌(文.substr(3));
+        } else {
+            拒绝(行);
         }
     } else if (文.starts_with("Q2|")) {
-        if (世界) {
+        if (可行 && std::exchange(局().交换应答中, false)) {
             收交换(*世界, 文.substr(3));
+        } else {
+            拒绝(行);
         }
     } else {
         return false;
     }
     return true;
+}
+
+void 记下发出(const std::string& 行) {
+    if (行 == "Q|") {
+        局().交换进行中 = true;
+    }
 }
 
 } // namespace 联机交换

@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "online/enemy_hand_manager.h"
+#include "online/match_digest.h"
 #include "online/match_exchange.h"
 #include "online/match_snapshot.h"
 #include "online/online_state.h"
@@ -28,6 +29,13 @@ namespace {
 constexpr double k快照间隔 = 0.2;
 constexpr size_t k最多待删槽 = 64;
 constexpr int k快捷消息字数 = 100;
+// Battle lines kept for a battle that has not started; a peer sending more before it starts is not playing.
+constexpr size_t k早到上限 = 256;
+constexpr long long k记录早到丢弃 = 10;
+// Quick messages of the peer shown in one second of game time.
+constexpr size_t k每秒快捷消息 = 2;
+constexpr size_t k差异记录条数 = 8;
+constexpr long long k记录不一致 = 10;
 
 联机::对局状态& 局() {
     return 联机::状态.对局;
@@ -42,7 +50,17 @@ eng::World* 战斗世界() {
     return w.find_all<牌本体>().empty() ? nullptr : &w;
 }
 
+// Sent before this side's first snapshot and at each "E" taken over: the snapshots after it were built
+// knowing every hand-over of the peer it counts.
+void 告知接手() {
+    局().已告知接手 = true;
+    战斗接口::发联机消息("K|" + std::to_string(局().对方交出数));
+}
+
 void 发出快照(std::string 行) {
+    if (!局().已告知接手) {
+        告知接手();
+    }
     局().我方已告知 = 联机快照::收集本地单位ID(行);
     局().上次发送快照 = 行;
     战斗接口::发联机消息(行);
@@ -57,10 +75,14 @@ std::string_view 正文(std::string_view 行) {
     return 行.size() > 2 ? 行.substr(2) : std::string_view{};
 }
 
-// False for a snapshot the peer built before it took over the turn this side handed over.
+// False for a snapshot the peer built before it took over the turn this side handed over. A peer that
+// counts its hand-overs ("K|") is judged by that count; one that never sent it by its turn number, which
+// a card that sets the turn number back fools.
 bool 对方已接手(const 联机快照::快照& 快) {
     auto& 交出时 = 局().交出时对方回合;
-    if (交出时 && 快.回合数 == *交出时) {
+    const bool 已接手 =
+        局().对方已接手数 >= 0 ? 局().对方已接手数 >= 局().我方交出数 : !(交出时 && 快.回合数 == *交出时);
+    if (!已接手) {
         return false;
     }
     交出时.reset();
@@ -74,8 +96,77 @@ void 收快照(eng::World& 世界, std::string_view 行) {
         eng::log_warning("应用快照出错：" + 结果.错误().消息);
         return;
     }
-    if (对方已接手(结果.值())) {
+    if (std::exchange(局().整体快照, false)) {
+        eng::log_info("联机校验：收到对方的完整状态，整体应用");
+        局().对方回合数 = 结果.值().回合数;
+        联机快照::应用(世界, 结果.值(), true);
+    } else if (对方已接手(结果.值())) {
         联机快照::应用(世界, 结果.值());
+    }
+}
+
+void 收接手(std::string_view 行) {
+    const auto n = 解析整数(正文(行));
+    // No more hand-overs than this side made: a larger count would make every stale snapshot look new.
+    if (n && *n >= 0 && *n <= 局().我方交出数) {
+        局().对方已接手数 = std::max(局().对方已接手数, *n);
+    } else {
+        eng::log_warning("联机：接手计数无效：" + std::string(正文(行).substr(0, 40)));
+    }
+}
+
+// "V|count|digest|account": the peer's account of the board it hands over. A mismatch is logged with both
+// digests and the cells that differ, and the peer is asked for its whole state.
+void 收校验(const eng::World& 世界, std::string_view 行) {
+    const std::string_view 文 = 正文(行);
+    const size_t 一 = 文.find('|'), 二 = 一 == std::string_view::npos ? 一 : 文.find('|', 一 + 1);
+    const auto 次 = 二 == std::string_view::npos ? std::nullopt : 解析整数(文.substr(0, 一));
+    if (!次 || 牌本体::回合阶段 != 2) {
+        return;
+    }
+    const std::string_view 对方文本 = 文.substr(二 + 1);
+    const std::string 我方文本 = 联机校验::接收方文本(世界);
+    if (我方文本 == 对方文本) {
+        return;
+    }
+    if (++联机::状态.校验不一致 <= k记录不一致) {
+        std::string 记 = "联机校验不一致：第" + std::to_string(*次) + "次交接，我方 " +
+                         联机校验::摘要(我方文本) + "，对方 " + 联机校验::摘要(对方文本) + "，差异：";
+        const auto 差 = 联机校验::差异(我方文本, 对方文本);
+        for (size_t i = 0; i < 差.size() && i < k差异记录条数; ++i) {
+            记 += (i ? " " : "") + 差[i].substr(0, 120);
+        }
+        eng::log_warning(记);
+    }
+    // One request a hand-over, however often the peer repeats its account.
+    if (局().请求修复交出数 != *次) {
+        局().请求修复交出数 = int(*次);
+        局().待修复 = true;
+        战斗接口::发联机消息("VR|" + std::to_string(*次));
+    }
+}
+
+// The peer found the board of this side's last hand-over different: "VF|" and the whole state, once per
+// hand-over.
+void 收修复请求(eng::World& 世界, std::string_view 行) {
+    const auto 次 = 解析整数(行.substr(3));
+    if (!次 || *次 != 局().我方交出数 || 局().已修复交出数 == *次) {
+        return;
+    }
+    局().已修复交出数 = *次;
+    战斗接口::发联机消息("VF|");
+    发出快照(联机快照::构建(世界));
+}
+
+void 收校验行(eng::World& 世界, std::string_view 行) {
+    if (行.starts_with("VR|")) {
+        收修复请求(世界, 行);
+    } else if (行 == "VF|") {
+        // Only the repair this side asked for: unasked, a whole state would let the peer set the board at
+        // will.
+        局().整体快照 = std::exchange(局().待修复, false);
+    } else if (行.starts_with("V|")) {
+        收校验(世界, 行);
     }
 }
 
@@ -106,14 +197,34 @@ void 收悬停(std::string_view 行) {
     }
 }
 
-// Drawn as plain text, so any markup shows as typed; only its length is bounded.
-void 收快捷消息(std::string_view 行) {
+// At most 2 a second of game time: the rest are counted and dropped.
+bool 快捷消息有余额(double 现在) {
+    auto& 时刻 = 局().快捷消息时刻;
+    while (!时刻.empty() && 现在 - 时刻.front() >= 1) {
+        时刻.pop_front();
+    }
+    if (时刻.size() >= k每秒快捷消息) {
+        if (++联机::状态.快捷消息丢弃 == 1) {
+            eng::log_warning("联机：对方的快捷消息太快，多出的不显示");
+        }
+        return false;
+    }
+    时刻.push_back(现在);
+    return true;
+}
+
+// Drawn as plain text, so any markup shows as typed; its length is bounded, and so are the new characters
+// it may add to the font atlas over the match (each addition rebuilds the atlas).
+void 收快捷消息(const eng::World& 世界, std::string_view 行) {
+    if (!快捷消息有余额(世界.time().time)) {
+        return;
+    }
     const std::string 文 = eng::valid_utf8(正文(行));
     size_t i = 0;
     for (int n = 0; i < 文.size() && n < k快捷消息字数; ++n) {
         eng::next_code_point(文, i);
     }
-    牌本体::显示飘字(文.substr(0, i), true);
+    牌本体::显示对方飘字(文.substr(0, i), 局().对方新字形余量);
 }
 
 void 收入牌库(eng::World& 世界, std::string_view 行) {
@@ -173,11 +284,21 @@ bool 处理战斗行(eng::World& 世界, std::string_view 行) {
         return true;
     case 'E':
         if (可行) {
+            ++局().对方交出数;
+            告知接手();
             收回合结束(世界);
         }
         return true;
+    case 'K':
+        收接手(行);
+        return true;
+    case 'V':
+        if (可行) {
+            收校验行(世界, 行);
+        }
+        return true;
     case 'M':
-        收快捷消息(行);
+        收快捷消息(世界, 行);
         return true;
     default:
         return false;
@@ -185,7 +306,27 @@ bool 处理战斗行(eng::World& 世界, std::string_view 行) {
 }
 
 bool 是战斗类(char 类) {
-    return std::string_view("NCGTEM").find(类) != std::string_view::npos;
+    return std::string_view("NCGTEMKV").find(类) != std::string_view::npos;
+}
+
+// Between the joiner's ready and the battle's load the host's first snapshot and "E" can arrive: kept in
+// order for the battle, never for a battle that is not coming.
+void 留待开战(const std::string& 行) {
+    auto& s = 联机::状态;
+    if (!s.准备流程已启动) {
+        return;
+    }
+    if (局().早到行.size() < k早到上限) {
+        局().早到行.push_back(行);
+    } else if (++s.早到丢弃行数 <= k记录早到丢弃) {
+        eng::log_warning("联机：战斗开始前收到的行太多，丢弃：" + 行.substr(0, 40));
+    }
+}
+
+void 取出早到行(eng::World& 世界) {
+    for (const std::string& 行 : std::exchange(局().早到行, {})) {
+        处理战斗行(世界, 行);
+    }
 }
 
 void 登记离场(float ID, int 类型) {
@@ -198,14 +339,25 @@ void 登记待战吼(单位& u) {
     局().待战吼单位.push_back(u.object().ref());
 }
 
+// After the hand-over's snapshot, before its "E".
+void 发出校验(const eng::World& 世界) {
+    if (战斗接口::联机中() && 双方都在()) {
+        const std::string 文本 = 联机校验::发送方文本(世界);
+        战斗接口::发联机消息("V|" + std::to_string(局().我方交出数) + "|" + 联机校验::摘要(文本) + "|" +
+                             文本);
+    }
+}
+
 void 回合节点(eng::World& 世界, 联机时机 时机) {
     switch (时机) {
     case 联机时机::回合结束:
+        ++局().我方交出数;
         局().进入等待时刻 = 世界.time().time;
         局().交出时对方回合 = 局().对方回合数;
         break;
     case 联机时机::交接:
         立即发送快照(世界);
+        发出校验(世界);
         战斗接口::发联机消息("E");
         break;
     case 联机时机::额外回合:
@@ -237,10 +389,13 @@ bool 处理对局行(const std::string& 行) {
     if (!是战斗类(行[0])) {
         return false;
     }
-    if (eng::World* 世界 = 战斗世界()) {
-        return 处理战斗行(*世界, 行);
+    eng::World* 世界 = 战斗世界();
+    if (!世界) {
+        留待开战(行);
+        return true;
     }
-    return true;
+    取出早到行(*世界);
+    return 处理战斗行(*世界, 行);
 }
 
 void 立即发送快照(eng::World& 世界) {
@@ -249,7 +404,17 @@ void 立即发送快照(eng::World& 世界) {
     }
 }
 
+void 发送终局快照() {
+    if (eng::World* 世界 = 战斗世界(); 世界 && 战斗接口::联机中() && !局().对战已结束) {
+        发出快照(联机快照::构建(*世界));
+    }
+}
+
 void 定时发送快照(eng::World& 世界) {
+    取出早到行(世界);
+    if (局().对方称胜 && 背景::我方本体血量 <= 0) {
+        联机::收到结果(true);
+    }
     const double 现在 = 世界.time().time;
     if (现在 - 局().上次发送时刻 <= k快照间隔 || 局().对战已结束 || !双方都在()) {
         return;

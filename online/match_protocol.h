@@ -17,6 +17,8 @@ namespace 联机对局 {
 bool 处理对局行(const std::string& 行);
 // The snapshot sent now, whether or not the board changed (the turn's end, an extra turn).
 void 立即发送快照(eng::World& 世界);
+// The board as this side's win leaves it, sent once the match is decided.
+void 发送终局快照();
 // Every frame of the battle: a snapshot at most every 0.2 s, and only when the board changed.
 void 定时发送快照(eng::World& 世界);
 // The units that arrived as this player's own run their battlecries now (this player's turn starts).

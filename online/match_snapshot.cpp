@@ -232,8 +232,8 @@ void 执行离场(const eng::World& 世界, const std::vector<离场项>& 离场
 
 // What this side told the opponent and the opponent no longer lists has died there; right after the
 // turn's end the opponent may not have seen this side's last snapshot yet.
-void 清除消失单位(const eng::World& 世界, const std::set<long long>& 见过) {
-    if (世界.time().time - 局().进入等待时刻 <= k告知后宽限秒) {
+void 清除消失单位(const eng::World& 世界, const std::set<long long>& 见过, bool 整体) {
+    if (!整体 && 世界.time().time - 局().进入等待时刻 <= k告知后宽限秒) {
         return;
     }
     for (单位* u : 世界.find_all<单位>()) {
@@ -255,14 +255,16 @@ void 重建牌桌(const eng::World& 世界) {
     }
 }
 
+// A hero is never put below 0 by the peer, whatever it writes.
 void 同步本体(const 快照& 快) {
-    if (快.发送方血量 != 牌本体::敌方本体血量) {
-        牌本体::敌方本体血量 = 快.发送方血量;
+    const int 发送方 = std::max(快.发送方血量, 0), 接收方 = std::max(快.接收方血量, 0);
+    if (发送方 != 牌本体::敌方本体血量) {
+        牌本体::敌方本体血量 = 发送方;
         MessageCenter::Broadcast(消息::本体血量变化, false);
     }
     // Only the loss the opponent dealt counts: healing is this side's own business.
-    if (快.接收方血量 < 背景::我方本体血量) {
-        背景::我方本体血量 = 快.接收方血量;
+    if (接收方 < 背景::我方本体血量) {
+        背景::我方本体血量 = 接收方;
         MessageCenter::Broadcast(消息::本体血量变化, true);
     }
 }
@@ -371,12 +373,12 @@ std::set<long long> 收集本地单位ID(std::string_view 行) {
     return 快;
 }
 
-void 应用(eng::World& 世界, const 快照& 快) {
+void 应用(eng::World& 世界, const 快照& 快, bool 整体) {
     局().对方费用 = 快.费用;
     局().对方手牌数 = 快.手牌数;
     局().对方卡组数 = 快.卡组数;
     同步本体(快);
-    if (牌本体::回合阶段 != 2) {
+    if (牌本体::回合阶段 != 2 && !整体) {
         return;
     }
     if (快.回合数 == 0 && 牌本体::回合数 != 0) {
@@ -385,7 +387,7 @@ void 应用(eng::World& 世界, const 快照& 快) {
     std::set<long long> 见过;
     同步单位(世界, 快.单位, 见过);
     执行离场(世界, 快.离场);
-    清除消失单位(世界, 见过);
+    清除消失单位(世界, 见过, 整体);
     重建牌桌(世界);
 }
 

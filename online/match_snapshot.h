@@ -58,7 +58,8 @@ std::string 构建(const eng::World& 世界);
 std::set<long long> 收集本地单位ID(std::string_view 行);
 // A snapshot line ("N|…") checked field by field; the error names the first fault.
 解析结果<快照> 解析(std::string_view 行);
-// Takes a checked snapshot over; the board follows it only while this side waits.
-void 应用(eng::World& 世界, const 快照& 快);
+// Takes a checked snapshot over; the board follows it only while this side waits, or whatever the phase
+// when it is the whole state that repairs a digest mismatch.
+void 应用(eng::World& 世界, const 快照& 快, bool 整体 = false);
 
 } // namespace 联机快照

@@ -6,6 +6,8 @@
 #include "core/background.h"
 #include "engine/log.h"
 #include "hand/battle_body.h"
+#include "online/match_exchange.h"
+#include "online/match_protocol.h"
 #include "online/room_address.h"
 
 namespace {
@@ -13,8 +15,18 @@ namespace {
 // The battle sends through this while a peer is there.
 void 连上战斗() {
     战斗接口::联机模式 = 联机::状态.模式;
-    战斗接口::联机发送 = [](const std::string& 行) { 联机::发消息(行); };
-    战斗接口::联机胜负 = [](bool 我方胜) { 我方胜 ? 联机::我方获胜() : 联机::我方战败(); };
+    战斗接口::联机发送 = [](const std::string& 行) {
+        联机交换::记下发出(行);
+        联机::发消息(行);
+    };
+    // The winner's last snapshot goes before its "W": the peer takes the win only once its own board
+    // shows its hero down.
+    战斗接口::联机胜负 = [](bool 我方胜) {
+        if (我方胜) {
+            联机对局::发送终局快照();
+        }
+        我方胜 ? 联机::我方获胜() : 联机::我方战败();
+    };
 }
 
 void 断开战斗() {

@@ -59,6 +59,32 @@ class 联机 {
         int 召唤牌序号 = 0;
         std::deque<int> 出牌删除队列; // hand slots the opponent played from, for its face-down hand
         double 上次对账 = 0;
+        // Battle lines heard after both readies but before the battle's world exists, in their order;
+        // taken once the battle runs.
+        std::deque<std::string> 早到行;
+        // Hand-overs, counts that only grow (cards can set the turn number back): this side's bells, the
+        // peer's "E"s taken over, and the peer's last "K|" (how many of this side's hand-overs it has taken
+        // over; -1 while the peer never sent one, and its turn number judges staleness instead).
+        int 我方交出数 = 0;
+        int 对方交出数 = 0;
+        int 对方已接手数 = -1;
+        bool 已告知接手 = false;
+        // The peer's hand-over this side last asked to be repaired ("VR|"), until its "VF|" comes; then the
+        // next snapshot is that repair and is taken whole.
+        int 请求修复交出数 = 0;
+        bool 待修复 = false;
+        bool 整体快照 = false;
+        int 已修复交出数 = -1; // the hand-over of this side last repaired on the peer's request
+        // The trade this side started with "Q|", until the peer's "Q1|" answers it; the peer's trade this
+        // side answered, until its "Q2|" closes it.
+        bool 交换进行中 = false;
+        bool 交换应答中 = false;
+        // The peer said it won while this side's hero still stood: taken once this side's state agrees.
+        bool 对方称胜 = false;
+        // Game times of the peer's quick messages shown in the last second; glyphs its messages may still
+        // add to the font atlas this match.
+        std::deque<double> 快捷消息时刻;
+        int 对方新字形余量 = 256;
     };
 
     static constexpr uint16_t 默认端口 = 7777;
@@ -100,6 +126,10 @@ class 联机 {
         std::string 上次发送构筑;
         std::string 我的ban, 对方ban;
         long long 已处理行数 = 0, 丢弃行数 = 0;
+        // Over the session: early battle lines past their bound, hand-overs whose digests disagreed,
+        // quick messages past their rate.
+        long long 早到丢弃行数 = 0, 校验不一致 = 0, 快捷消息丢弃 = 0;
+        long long 未知卡组次数 = 0; // deck lists with unknown names, logged only the first few times
     };
     static 状态表 状态;
     static 联机传输 传输;
@@ -146,6 +176,8 @@ class 联机 {
     static void 双方就绪开始();
     static void 我方获胜();
     static void 我方战败();
+    // The peer's "W" (true) or "L".
+    static void 收到结果(bool 对方赢了);
     // The result window's button: back to the deck builder, connection and bans kept.
     static void 返回大厅(eng::World& 世界);
     // Hands one line from the peer to the match protocol.

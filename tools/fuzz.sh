@@ -43,8 +43,10 @@ online)
     mkdir -p "$out/found"
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Only the online layer carries the fuzzer's coverage flag, and a precompiled header shared between the
+    # layers cannot match it: this build compiles each file on its own.
     cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAPERDUEL_TESTS=OFF \
-        -DPAPERDUEL_FUZZ=ON "${launcher[@]}" >/dev/null
+        -DPAPERDUEL_FUZZ=ON -DPAPERDUEL_PCH=OFF "${launcher[@]}" >/dev/null
     cmake --build "$out" -j"${PD_JOBS:-4}" --target online_fuzz
     binary=$out/online_fuzz
     flags=(-max_len=4096 -dict=fuzz/online.dict)

@@ -166,6 +166,20 @@ TEST_F(ImGuiLayerTest, DrawsWindowWithChineseTextOnSoftwareRenderer) {
     EXPECT_TRUE(SDL_RectEquals(&clip, &outer_clip)) << "the caller's clip rectangle was not restored";
 }
 
+// Text from the peer adds at most its budget of new glyphs; past it a character the atlas lacks is "?",
+// and characters already there cost nothing.
+TEST_F(ImGuiLayerTest, OutsideTextAddsGlyphsOnlyWithinItsBudget) {
+    layer_.add_glyphs("牌组");
+    int budget = 2;
+    EXPECT_EQ(layer_.admit_glyphs("牌龘a龗组齉", budget), "牌龘a龗组?");
+    EXPECT_EQ(budget, 0);
+    EXPECT_EQ(layer_.admit_glyphs("龘龗齾", budget), "龘龗?") << "admitted once, shown from then on";
+    frame([&] { dialog(); });
+    EXPECT_TRUE(in_atlas(0x9F98));  // 龘
+    EXPECT_TRUE(in_atlas(0x9F97));  // 龗
+    EXPECT_FALSE(in_atlas(0x9F49)); // 齉
+}
+
 TEST_F(ImGuiLayerTest, FontTextureFollowsTheRendererAfterOneIsRetired) {
     layer_.add_glyphs("牌组设置选择你的确定");
     frame([&] { dialog(); });

@@ -16,7 +16,8 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
           Case{"key Banana\n", 1, "unknown key 'Banana'"}, Case{"down 2\n", 1, "button must be 0 or 1"},
           Case{"wait -1\n", 1, "frame count"}, Case{"text abc\n", 1, "quoted string"},
           Case{"until /a/b true\n", 1, "'until' takes 3"}, Case{"until a/b true 5\n", 1, "JSON pointer"},
-          Case{"until /a true x\n", 1, "frame count"}}) {
+          Case{"until /a true x\n", 1, "frame count"}, Case{"until /a true s\n", 1, "seconds"},
+          Case{"until /a true -1s\n", 1, "seconds"}, Case{"until /a true 3xs\n", 1, "seconds"}}) {
         std::optional<ScriptError> err;
         auto cmds = parse_script(c.source, err);
         ASSERT_TRUE(err) << c.source;
@@ -112,4 +113,40 @@ TEST(Script, UntilWaitsForTheStateAndFailsPastItsFrames) {
     EXPECT_EQ(failures, std::vector<std::string>{"line 3: until /x 1 timed out"});
     EXPECT_EQ(shots, std::vector<std::string>{"a.png"}) << "nothing runs after a failed until";
     EXPECT_TRUE(p.finished());
+}
+
+// A bound in seconds counts the wall clock, not frames: thousands of frames of a waiting program pass while
+// the other is descheduled, and the wait holds until the clock passes the bound.
+TEST(Script, UntilInSecondsWaitsForTheClockWhateverTheFrames) {
+    std::optional<ScriptError> err;
+    auto cmds = parse_script("until /a 1 2.5s\nshot a.png\nuntil /b 1 1s\nshot b.png\n", err);
+    ASSERT_FALSE(err);
+    uint64_t clock = 1000;
+    std::string a = "0";
+    std::vector<std::string> shots, failures;
+    ScriptPlayer::Hooks hooks;
+    hooks.shot = [&](const std::string& f) { shots.push_back(f); };
+    hooks.query = [&](const std::string& pointer) { return pointer == "/a" ? a : "0"; };
+    hooks.fail = [&](const std::string& why) { failures.push_back(why); };
+    hooks.now_ms = [&] { return clock; };
+    ScriptPlayer p(std::move(cmds), hooks);
+    Input in;
+    p.before_first_frame(in);
+    for (int f = 0; f < 100000; ++f) {
+        p.after_frame(in);
+    }
+    clock += 2499;
+    p.after_frame(in);
+    EXPECT_TRUE(failures.empty()) << "100000 frames and 2.499 s are inside 2.5 s";
+    a = "1";
+    p.after_frame(in);
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    p.after_frame(in);
+    clock += 999;
+    p.after_frame(in);
+    EXPECT_TRUE(failures.empty());
+    clock += 1;
+    p.after_frame(in);
+    EXPECT_EQ(failures, std::vector<std::string>{"line 3: until /b 1 timed out"});
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
 }

@@ -11,6 +11,7 @@
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "tests/support/screenshot.h"
+#include "online/match_protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -159,14 +160,22 @@ TEST_F(对局结果, TheOpponentsDefeatIsMyVictory) {
     EXPECT_TRUE(除了D(发出的行()).empty());
 }
 
-TEST_F(对局结果, TheOpponentsVictoryPutsMyHeroDownWithoutAnAnswer) {
+// The peer's word alone does not end the match: its win is taken once this side's board shows this hero
+// down, and a snapshot can put the hero at 0 but never below.
+TEST_F(对局结果, TheOpponentsClaimedVictoryWaitsForMyHeroToFall) {
     进入对局();
+    联机::状态.对局消息钩子 = 联机对局::处理对局行;
+    const int 血 = 背景::我方本体血量;
     对方说("W");
+    帧(2);
+    EXPECT_EQ(联机::状态.胜负结果, "");
+    EXPECT_FALSE(联机::状态.对局.对战已结束);
+    EXPECT_EQ(背景::我方本体血量, 血);
+    对方说("N|30|-5|1|4|30|1|0");
     帧(2);
     EXPECT_EQ(联机::状态.胜负结果, "你输了……");
     EXPECT_EQ(背景::我方本体血量, 0);
     EXPECT_GT(牌本体::敌方本体血量, 0);
-    EXPECT_TRUE(除了D(发出的行()).empty()) << "the fallen hero reports nothing back";
 }
 
 TEST_F(对局结果, MyHerosDefeatIsReportedAndTheLobbyKeepsConnectionAndBans) {
@@ -211,8 +220,9 @@ TEST_F(大厅夹具, HostileLinesChangeNothingAndAreCounted) {
         c.查();
         EXPECT_EQ(联机::状态.丢弃行数, 丢弃 + (c.丢弃 ? 1 : 0));
     }
-    对方说("D|\xff\xfe,豌豆射手");
-    EXPECT_EQ(联机::对方构筑, (std::vector<std::string>{"\uFFFD\uFFFD", "豌豆射手"}));
+    // Names this game does not know are dropped, so none reaches the deck view as markup or a faceless card.
+    对方说("D|\xff\xfe,豌豆射手,<size=900>巨,\u9f98\u9f98,豌豆射手");
+    EXPECT_EQ(联机::对方构筑, (std::vector<std::string>{"豌豆射手", "豌豆射手"}));
     EXPECT_NO_THROW((void)联机::导出().dump()) << "the dump stays valid UTF-8";
 }
 

@@ -126,6 +126,11 @@ TEST(联机两程序, HostAndJoinerBanPlayAMatchToAWinAndComeBackToTheLobby) {
     EXPECT_EQ(主联机["胜负结果"], "") << "back in the lobby the result is forgotten";
     EXPECT_EQ(主联机["丢弃行数"], 0);
     EXPECT_EQ(客联机["丢弃行数"], 0);
+    // Every hand-over's digest agreed, and nothing heard before a battle was lost.
+    for (const auto* 联 : {&主联机, &客联机}) {
+        EXPECT_EQ((*联)["校验不一致"], 0);
+        EXPECT_EQ((*联)["早到丢弃行数"], 0);
+    }
 
     // The joiner's quick message shows on the host's side, in the opponent's corner.
     const auto 消息 = 读联机(d.file("host-message.json"))["战斗"]["飘字"];

@@ -4,6 +4,7 @@
 #include "core/text_tools.h"
 #include "frontend/view_button.h"
 #include "online/enemy_hand_card.h"
+#include "online/match_exchange.h"
 #include "online/played_card_flip.h"
 #include "tests/online/match_support.h"
 
@@ -172,8 +173,33 @@ TEST_F(对局消息, 快捷消息显示在对方一角且有长度上限) {
     for (int i = 0; i < 300; ++i) {
         长 += "字";
     }
+    帧(61);
     收("M|" + 长);
     EXPECT_EQ(字符数(牌本体::飘字列表[0].文本), 100);
+}
+
+// A flood of quick messages shows 2 a second of game time, the rest counted and dropped; at most 8 floating
+// texts live at once, the newest first.
+TEST_F(对局消息, 快捷消息限速且飘字有数量上限) {
+    联机开战();
+    for (int i = 0; i < 2000; ++i) {
+        收("M|" + std::to_string(i));
+    }
+    ASSERT_EQ(牌本体::飘字列表.size(), 2u);
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "1");
+    EXPECT_EQ(联机::状态.快捷消息丢弃, 1998);
+    帧(59);
+    收("M|late");
+    EXPECT_EQ(联机::状态.快捷消息丢弃, 1999) << "still inside the second";
+    帧(2);
+    收("M|next");
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "next");
+    for (int i = 0; i < 12; ++i) {
+        牌本体::显示飘字("自己" + std::to_string(i), false);
+    }
+    ASSERT_EQ(牌本体::飘字列表.size(), 8u);
+    EXPECT_EQ(牌本体::飘字列表[0].文本, "自己11");
+    EXPECT_EQ(牌本体::飘字列表[7].文本, "自己4");
 }
 
 TEST_F(对局消息, 沉默乐团把乐章塞进我方牌库) {
@@ -189,12 +215,18 @@ TEST_F(对局消息, 沉默乐团把乐章塞进我方牌库) {
     EXPECT_EQ(背景::玩家卡组.size(), 3u);
 }
 
-TEST_F(对局消息, 交换请求以可出手牌作答) {
+// "Q|" is answered only while the peer has the turn and no trade of its is open: at any other time it
+// would show this player's hand.
+TEST_F(对局消息, 交换请求以可出手牌作答且只在对方回合答一次) {
     联机开战();
     给手牌("普通僵尸");
     牌克隆体& 路障 = 给手牌("路障僵尸");
     路障.费用 = 5;
     给手牌("铁桶僵尸").操作 = false;
+    牌本体::回合阶段 = 1;
+    收("Q|");
+    EXPECT_TRUE(发出的('Q').empty()) << "not in this player's own turn";
+    牌本体::回合阶段 = 2;
     收("Q|");
     const auto 路 = 印("路障僵尸");
     const auto 普 = 印("普通僵尸");
@@ -202,33 +234,53 @@ TEST_F(对局消息, 交换请求以可出手牌作答) {
     EXPECT_EQ(发出的('Q')[0], "Q1|普通僵尸@" + std::to_string(普.费用) + "@" + std::to_string(普.攻击力) +
                                   "@" + std::to_string(普.血量) + ",路障僵尸@5@" + std::to_string(路.攻击力) +
                                   "@" + std::to_string(路.血量));
+    收("Q|");
+    EXPECT_EQ(发出的('Q').size(), 1u) << "a second request while the first trade is open";
+    收("Q2|-1|");
+    收("Q|");
+    EXPECT_EQ(发出的('Q').size(), 2u) << "the closed trade lets the next one ask";
 }
 
-TEST_F(对局消息, 对方手牌的答复只留完好的条目) {
+TEST_F(对局消息, 对方手牌的答复只在我方交换中且只留完好的条目) {
     联机开战();
+    收("Q1|铁桶僵尸@3@2@7");
+    EXPECT_FALSE(牌本体::西塔尔对方手牌.has_value()) << "no trade of this side is open";
+    联机交换::记下发出("Q|");
     收("Q1|铁桶僵尸@3@2@7,,坏,<b>巨人@1@1@1,向日葵@1@2,向日葵@1@x@3,普通僵尸@1@2@2@9");
     ASSERT_TRUE(牌本体::西塔尔对方手牌.has_value());
     EXPECT_EQ(*牌本体::西塔尔对方手牌,
               (std::vector<std::array<std::string, 4>>{{"铁桶僵尸", "3", "2", "7"}}));
+    收("Q1|普通僵尸@1@2@2");
+    EXPECT_EQ(牌本体::西塔尔对方手牌->size(), 1u) << "one answer to one request";
+    联机交换::记下发出("Q|");
     收("Q1|");
     EXPECT_TRUE(牌本体::西塔尔对方手牌->empty()) << "the opponent has no cards";
 }
 
-TEST_F(对局消息, 对方换走一张手牌并给回一张) {
+// The card given back is a card of this game with its printed numbers, whatever the line claims.
+TEST_F(对局消息, 对方换走一张手牌并给回一张印刷数值的牌) {
     联机开战();
     给手牌("普通僵尸");
     给手牌("路障僵尸");
     给手牌("路障僵尸");
-    收("Q2|0|路障僵尸|铁桶僵尸@9@8@7");
+    牌本体::回合阶段 = 2;
+    收("Q2|0|路障僵尸|铁桶僵尸@-99@999@999");
+    ASSERT_TRUE(等动画());
+    EXPECT_EQ(手牌().size(), 3u) << "no trade was answered";
+    收("Q|");
+    收("Q2|0|路障僵尸|铁桶僵尸@-99@999@999");
     ASSERT_TRUE(等动画());
     EXPECT_EQ(手牌名(), (std::vector<std::string>{"普通僵尸", "路障僵尸", "铁桶僵尸"}))
         << "the name decides when the index points elsewhere";
     const auto 来 = 手牌().back();
-    EXPECT_EQ(std::tie(来->费用, 来->攻击力, 来->血量, 来->我是第几张牌), std::make_tuple(9, 8, 7, 3));
+    const auto 铁 = 印("铁桶僵尸");
+    EXPECT_EQ(std::tie(来->费用, 来->攻击力, 来->血量, 来->我是第几张牌),
+              std::make_tuple(铁.费用, 铁.攻击力, 铁.血量, 3));
     EXPECT_EQ(牌本体::手牌数, 3);
     for (const char* 行 :
          {"Q2|-1|", "Q2|x|普通僵尸|铁桶僵尸@1@1@1", "Q2|0|普通僵尸", "Q2|0|不存在|<b>怪@1@1@1"}) {
         SCOPED_TRACE(行);
+        收("Q|");
         收(行);
         ASSERT_TRUE(等动画());
         EXPECT_EQ(手牌名(), (std::vector<std::string>{"普通僵尸", "路障僵尸", "铁桶僵尸"}));

@@ -39,8 +39,10 @@ inline uint16_t 空闲端口() {
 class 对端 {
   public:
     ~对端() { 断开(); }
-    bool 连接(uint16_t 端口) {
-        if (!套接字_.connect("127.0.0.1", 端口, 2000)) {
+    // Like the game's joiner, the peer says "P" at once unless told to stay silent (a room drops a
+    // connection that says nothing of the protocol).
+    bool 连接(uint16_t 端口, bool 先打招呼 = true) {
+        if (!套接字_.connect("127.0.0.1", 端口, 2000) || (先打招呼 && !套接字_.send_all("P\n"))) {
             return false;
         }
         读线程_ = std::thread([this] {
@@ -57,10 +59,11 @@ class 对端 {
     }
     void 发(const std::string& 字节) { EXPECT_TRUE(套接字_.send_all(字节)); }
     void 断开() {
-        套接字_.close();
+        套接字_.shutdown();
         if (读线程_.joinable()) {
             读线程_.join();
         }
+        套接字_.close();
     }
     // Waits for a line equal to 行; the lines before it (heartbeats left out) are in 之前.
     bool 等行(const std::string& 行, std::vector<std::string>* 之前 = nullptr) {

@@ -34,6 +34,7 @@ class 传输夹具 : public ::testing::Test {
         const auto 事件 = 事件直到(主机, 种类::接通);
         ASSERT_FALSE(事件.empty());
         ASSERT_EQ(事件.back().类, 种类::接通);
+        ASSERT_EQ(收行(1), std::vector<std::string>{"P"}) << "the greeting that let the peer in";
     }
     // The lines that arrive until there are 个数 of them or 毫秒 pass.
     std::vector<std::string> 收行(size_t 个数, int 毫秒 = 2000) {
@@ -117,26 +118,29 @@ TEST_F(传输夹具, AHostilePeerIsDroppedAtTheLimits) {
     }
 }
 
-// A peer that never reads: once the kernel's buffers are full a send waits at most the send timeout, then
-// fails, and the session ends with its disconnect event instead of holding the sender for ever.
-TEST(传输, APeerThatStopsReadingIsDroppedAfterTheSendTimeout) {
+// A peer that never reads: a send only queues, so the caller (the main thread's frame) never waits on the
+// socket; once the queue is past its bound the link drops with its disconnect event, long before the
+// sending thread's own timeout.
+TEST(传输, APeerThatStopsReadingIsDroppedAndNoSendWaits) {
     联机传输 主机;
-    主机.发送超时 = 200;
+    主机.发送超时 = 60000;
     主机.创建房间(0);
     ASSERT_TRUE(等到([&] { return 主机.监听端口() != 0; }));
     eng::TcpSocket 不读的;
     ASSERT_TRUE(不读的.connect("127.0.0.1", 主机.监听端口(), 2000));
+    ASSERT_TRUE(不读的.send_all("P\n"));
     ASSERT_FALSE(事件直到(主机, 种类::接通).empty());
     const std::string 快照(60000, 'N');
     int 发出 = 0;
-    const auto 起 = std::chrono::steady_clock::now();
-    while (主机.发送(快照) && 发出 < 100000) {
-        ++发出;
+    auto 最长 = std::chrono::steady_clock::duration::zero();
+    for (bool 成 = true; 成 && 发出 < 200; ++发出) {
+        const auto 起 = std::chrono::steady_clock::now();
+        成 = 主机.发送(快照);
+        最长 = std::max(最长, std::chrono::steady_clock::now() - 起);
     }
-    const auto 用时 = std::chrono::steady_clock::now() - 起;
-    EXPECT_LT(发出, 100000) << "the sends never failed";
-    EXPECT_LT(用时, std::chrono::seconds(20));
-    EXPECT_FALSE(主机.发送("P")) << "the failed socket is closed";
+    EXPECT_LT(发出, 200) << "12 MB queued for a peer that reads nothing";
+    EXPECT_LT(最长, std::chrono::milliseconds(50)) << "a send waited on the socket";
+    EXPECT_FALSE(主机.发送("P")) << "the failed link takes nothing more";
     const auto 事件 = 事件直到(主机, 种类::断开);
     ASSERT_FALSE(事件.empty());
     EXPECT_EQ(事件.back().类, 种类::断开);
@@ -157,6 +161,54 @@ TEST_F(传输夹具, ThePeerClosingEndsTheLoopWithTheDisconnectEvent) {
     const auto 事件 = 事件直到(主机, 种类::断开);
     ASSERT_FALSE(事件.empty());
     EXPECT_EQ(事件.back().类, 种类::断开);
+}
+
+// A line begun must end within its bound: a peer dripping bytes without a line feed is dropped.
+TEST(传输, ALineThatNeverEndsDropsThePeer) {
+    联机传输 主机;
+    主机.行时限 = 300;
+    主机.创建房间(0);
+    ASSERT_TRUE(等到([&] { return 主机.监听端口() != 0; }));
+    对端 滴;
+    ASSERT_TRUE(滴.连接(主机.监听端口()));
+    ASSERT_FALSE(事件直到(主机, 种类::接通).empty());
+    const auto 起 = eng::ticks_ms();
+    for (int i = 0; i < 20 && 联机传输::运行中线程数() > 0; ++i) {
+        滴.发(i == 0 ? "D|" : "a");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto 事件 = 事件直到(主机, 种类::断开);
+    ASSERT_FALSE(事件.empty());
+    EXPECT_EQ(事件.back().文本, "对方的一行太久没有发完");
+    EXPECT_LT(eng::ticks_ms() - 起, 900u) << "dropped near its bound, not at the silence timeout";
+}
+
+// A connection to a waiting room that says nothing of the protocol within the bound is dropped, whatever
+// it sends or does not; the room keeps waiting and the player who then joins gets in.
+TEST(传输, AStrayConnectionIsDroppedAndTheRoomWaitsOn) {
+    联机传输 主机;
+    主机.握手时限 = 300;
+    主机.创建房间(0);
+    ASSERT_TRUE(等到([&] { return 主机.监听端口() != 0; }));
+    for (const char* 说 : {"", "GET / HTTP/1.1\r\n", "P"}) {
+        SCOPED_TRACE(说);
+        eng::TcpSocket 生客;
+        ASSERT_TRUE(生客.connect("127.0.0.1", 主机.监听端口(), 2000));
+        ASSERT_TRUE(生客.send_all(说));
+        char 字;
+        EXPECT_TRUE(生客.wait_readable(3000));
+        EXPECT_EQ(生客.read_some(&字, 1), 0) << "the room closed the stray connection";
+    }
+    for (const auto& e : 事件直到(主机, 种类::接通, 100)) {
+        EXPECT_NE(e.类, 种类::接通);
+        EXPECT_NE(e.类, 种类::断开);
+    }
+    对端 客;
+    ASSERT_TRUE(客.连接(主机.监听端口()));
+    const auto 事件 = 事件直到(主机, 种类::行);
+    ASSERT_GE(事件.size(), 2u);
+    EXPECT_EQ(事件[事件.size() - 2].类, 种类::接通);
+    EXPECT_EQ(事件.back().文本, "P");
 }
 
 TEST(传输, JoiningWhereNoRoomIsFails) {
