@@ -1,6 +1,7 @@
 // An online battle from the host's side, drawn headless with the generated art and written to the build
 // folder to be looked at: the opponent's face-down hand fanned along the top and a quick message of the
-// opponent right of the open battle log, over a board with units of both sides, and the card the opponent hovers.
+// opponent right of the open battle log, over a board with units of both sides, and the card the opponent
+// hovers.
 #include "tests/online/match_support.h"
 #include "tests/support/screenshot.h"
 
