@@ -35,7 +35,8 @@ namespace {
 struct 关卡走查 {
     std::unique_ptr<eng::App> app;
 
-    explicit 关卡走查(const TempDir& d, const std::string& 场景 = "", std::map<std::string, std::string> 选项 = {}) {
+    explicit 关卡走查(const TempDir& d, const std::string& 场景 = "",
+                      std::map<std::string, std::string> 选项 = {}) {
         测试::重置战斗静态();
         eng::AppOptions o;
         o.headless = true;
@@ -302,7 +303,6 @@ TEST(LevelWalk, ScreenshotsOfAConversationAndOfTheRoomPanel) {
         << "the panel's paper in the middle";
 }
 
-
 // The walk a new player takes: 1-1 from the title, a turn played for real (a unit placed, the bell rung,
 // the computer's turn followed in the log), the board in sight at rest and the banner at the end; then a
 // run's first battle, in sight at rest too, ending on its banner with the paper scraps.
@@ -321,8 +321,8 @@ TEST(LevelWalk, FromTheTitleThroughOneOneAndARunBattleTheBoardStaysInSight) {
         ASSERT_TRUE(走.等到([] { return 牌本体::回合阶段 == 1; }, 1200)) << "the computer's turn ends";
         走.帧(120);
         EXPECT_EQ(走.app->dump()["战斗"]["战报"],
-                  nlohmann::json({"敌方打出普通僵尸", "—— 第1回合 你的回合 ——", "我方打出普通僵尸", "—— 对方回合 ——",
-                                  "敌方打出路障僵尸", "—— 第2回合 你的回合 ——"}));
+                  nlohmann::json({"敌方打出普通僵尸", "—— 第1回合 你的回合 ——", "我方打出普通僵尸",
+                                  "—— 对方回合 ——", "敌方打出路障僵尸", "—— 第2回合 你的回合 ——"}));
         棋盘一览无遗(走, "walk_level_after_computer");
         牌本体::敌方本体血量 = 0;
         MessageCenter::Broadcast(消息::本体血量变化, false);

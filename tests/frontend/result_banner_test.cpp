@@ -3,10 +3,10 @@
 #include "tests/support/battle_fixture.h"
 
 #include "core/pref_keys.h"
-#include "frontend/result_banner.h"
-#include "frontend/transition.h"
 #include "engine/rich_text.h"
 #include "engine/text_label.h"
+#include "frontend/result_banner.h"
+#include "frontend/transition.h"
 #include "tests/support/screenshot.h"
 
 namespace {

@@ -24,7 +24,7 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     放置("铁桶僵尸", 7, 2, 150001);
     放置("普通僵尸", 11, 2, 150002);
     ASSERT_TRUE(等动画(900));
-    帧(300); // every cell has faded in
+    帧(300);           // every cell has faded in
     按键(eng::Key::L); // the battle log open in the upper left corner
     帧(10);
     const 截图 之前 = 拍("online_screenshot_before.png");
