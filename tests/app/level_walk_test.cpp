@@ -1,8 +1,9 @@
 // Level mode from the title as a player goes through it, frame by frame on the real game: 1-1 with its
 // opening conversation clicked through, a deck built, the battle won and its result banner read and clicked
 // away, and 1-2 waiting in the deck builder with its own conversation, also after a restart; level 1-10
-// solved with its story cards; and the screenshots of a conversation over the deck builder and of the room
-// choice panel.
+// solved with its story cards; the screenshots of a conversation over the deck builder and of the room
+// choice panel; and the walk of a new player through a real turn of 1-1 and a run's first battle with the
+// board in sight at rest.
 #include "app/game_registry.h"
 #include "battle/board.h"
 #include "battle/outside_links.h"

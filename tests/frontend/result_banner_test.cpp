@@ -147,9 +147,7 @@ TEST_F(战果, ScreenshotOfTheRunWinBanner) {
     背景::纸片 = 10;
     倒下(false, -4);
     帧(20);
-    const std::string 图 = 目录->file("banner.png");
-    ASSERT_TRUE(应用().screenshot(图));
-    const 测试::截图 屏(图);
+    const 测试::截图 屏 = 测试::拍进构建目录(应用(), "banner_run_win.png");
     ASSERT_EQ(屏.宽(), 1280);
     // The sheet is light paper across the middle of the board; its title is red ink.
     EXPECT_GT(屏.比例({400, 330, 480, 200}, [](测试::颜色 c) { return c.亮度() > 200; }), 0.6);
