@@ -139,6 +139,7 @@ class Parser {
         }
         static constexpr std::pair<std::string_view, Opened> kClosers[] = {{"/b", Opened::Bold},
                                                                            {"/u", Opened::Underline},
+                                                                           {"/nobr", Opened::NoBreak},
                                                                            {"/color", Opened::Color},
                                                                            {"/size", Opened::Size}};
         for (auto [closer, kind] : kClosers) {
@@ -158,10 +159,15 @@ class Parser {
             styles_.push_back({Opened::Underline, s});
             return true;
         }
+        if (iequals(name, "nobr")) {
+            s.no_break = true;
+            styles_.push_back({Opened::NoBreak, s});
+            return true;
+        }
         return false;
     }
 
-    enum class Opened { Bold, Underline, Color, Size };
+    enum class Opened { Bold, Underline, NoBreak, Color, Size };
     struct Open {
         Opened kind;
         TextStyle style; // the style in effect while this tag is the innermost open one
@@ -184,6 +190,9 @@ class Parser {
                 break;
             case Opened::Underline:
                 s.underline = true;
+                break;
+            case Opened::NoBreak:
+                s.no_break = true;
                 break;
             case Opened::Color:
                 s.color = o.style.color;

@@ -3,6 +3,8 @@
 //
 //   <br>                         line break (a plain "\n" too)
 //   <b> </b>  <u> </u>           bold, underline
+//   <nobr> </nobr>               the enclosed characters stay on one line when the text wraps (a run
+//                                wider than the box still breaks where it overflows)
 //   <color=red> <color=#RRGGBB> <color=#RRGGBBAA> </color>
 //   <size=N> (absolute font size) <size=N%> (relative to the label's size) </size>
 //   <sprite name="X"> or <sprite name=X>   picture X inline, as one character
@@ -24,6 +26,7 @@ namespace eng {
 struct TextStyle {
     bool bold = false;
     bool underline = false;
+    bool no_break = false;
     std::optional<Color> color; // none: the label's own colour
     float size = 0;             // absolute font size from <size=N>; 0 when the size is relative
     float size_scale = 1;       // factor of the label's font size from <size=N%>

@@ -30,8 +30,11 @@ bool contains(std::u32string_view set, const RichChar& c) {
     return c.kind == RichKind::Glyph && set.find(c.code) != std::u32string_view::npos;
 }
 
-// Closing punctuation never starts a line and opening punctuation never ends one.
+// Closing punctuation never starts a line and opening punctuation never ends one; a <nobr> run stays whole.
 bool may_break_between(const RichChar& a, const RichChar& b) {
+    if (a.style.no_break && b.style.no_break) {
+        return false;
+    }
     static constexpr std::u32string_view kNoBreakBefore = U"，。、；：！？）」』】》〉…—～·”’,.;:!?)]}%";
     static constexpr std::u32string_view kNoBreakAfter = U"（「『【《〈“‘([{";
     if (is_space(b) || contains(kNoBreakBefore, b) || contains(kNoBreakAfter, a)) {

@@ -115,6 +115,16 @@ std::vector<std::string> 失败行(const 战斗结果& 结果) {
     return 行;
 }
 
+// A list of names wraps between two names, never inside one ("双重射/手").
+std::string 名单不断行(std::string_view 行) {
+    constexpr std::string_view 顿号 = "、";
+    std::string 出 = "<nobr>";
+    for (size_t 处; (处 = 行.find(顿号)) != std::string_view::npos; 行.remove_prefix(处 + 顿号.size())) {
+        出 += std::string(行.substr(0, 处)) + "</nobr>、<nobr>";
+    }
+    return 出 + std::string(行) + "</nobr>";
+}
+
 战果横幅* 找横幅(eng::World& 世界) {
     const auto 全部 = 世界.find_all<战果横幅>();
     return 全部.empty() ? nullptr : 全部.front();
@@ -159,7 +169,7 @@ void 战果横幅::start() {
             if (!正文.empty()) {
                 正文 += '\n';
             }
-            正文 += eng::escape_rich_text(l);
+            正文 += 名单不断行(eng::escape_rich_text(l));
         }
         正文文字->text = 正文;
     }

@@ -90,21 +90,24 @@ void 查看按钮::on_pointer_down() {
 
 void 放置查看按钮(eng::World& 世界) {
     auto& o = 世界.create("查看按钮");
-    o.transform.local_position = {-7.6f, -4.2f, 0};
+    // Above the hand's strip and the raised hand's reach: in the strip, pointing at it raised the hand over
+    // it, and a reach for the leftmost sunk card could land on it (two clicks give up the battle).
+    o.transform.local_position = {-7.6f, -1.8f, 0};
     auto 底板 = 放置标签底板(o, 图名::查看按钮, {0.16f, 0.16f}, 0.5f, eng::FontFace::Body, "UI");
-    // The read-out sits beside the button, above the hand.
+    // The read-out sits right of the button, between the bell's row and the hand's strip, above the battle
+    // log's button.
     auto& 读 = 底板.标签.object();
-    读.transform.local_position = {0.62f, 0.42f, -0.01f};
+    读.transform.local_position = {0.62f, -0.1f, -0.01f};
     底板.标签.rect = {0.92f, 0.5f};
     底板.标签.font_size = 0.5f;
     底板.标签.align = eng::TextAlign::Left;
-    底板.标签.order_in_layer = 3;
+    底板.标签.order_in_layer = 13;
     auto& 底 = 世界.create("读数底", &读);
     底.transform.local_position = {0, 0, 0.005f};
     auto& 板 = 底.add<eng::SpriteRenderer>();
     板.set_picture(图名::提示框);
     板.size = {1, 0.56f};
     板.sorting_layer = "UI";
-    板.order_in_layer = 2;
+    板.order_in_layer = 12;
     o.add<查看按钮>().文字 = &底板.标签;
 }

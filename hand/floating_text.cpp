@@ -12,6 +12,10 @@ namespace {
 constexpr float k上移 = 36;
 constexpr float k字号 = 26;
 constexpr eng::Vec2 k框{440, 44};
+// The battle log's note takes the left quarter of the screen's top: the opponent's texts land right of it,
+// so that neither hides the other.
+constexpr float k便签右缘 = 0.25f;
+constexpr float k对方落点高 = 150;
 } // namespace
 
 void 推进飘字(std::vector<飘字项>& 列表, float 现在) {
@@ -28,7 +32,8 @@ void 推进飘字(std::vector<飘字项>& 列表, float 现在) {
     const float e = std::pow(1 - std::clamp(t / 2, 0.f, 1.f), 3.f);
     const float 透明度 = t <= 2.5f ? 1.f : std::clamp(1 - (t - 2.5f) / 1.5f, 0.f, 1.f);
     const eng::Vec2 起 = 项.对方 ? eng::Vec2{-320, -60} : eng::Vec2{宽 + 320, 高 + 60};
-    const eng::Vec2 终 = 项.对方 ? eng::Vec2{260, 150} : eng::Vec2{宽 - 260, 高 - 150};
+    const eng::Vec2 终 =
+        项.对方 ? eng::Vec2{宽 * k便签右缘 + k框.x / 2 + 8, k对方落点高} : eng::Vec2{宽 - 260, 高 - 150};
     const eng::Vec2 中心 = 起 + (终 - 起) * (1 - e);
     return {{中心.x, 中心.y - 项.当前上移}, 透明度};
 }

@@ -55,7 +55,7 @@ TEST(DeckWalk, TitleToLevelOneWithAFortyCardDeckIntoTheBattleAndOut) {
     const std::string 脚本 = "wait 30\nclick 0 0.3\nwait 150\n" + k跳过开场 + 四十次点击() +
                              "wait 10\ndump " + d.file("built.json") + "\nshot " + d.file("builder.png") +
                              "\nclick -6.9 -4.4\nwait 240\ndump " + d.file("battle.json") +
-                             "\nwait 300\nclick -7.6 -4.2\nwait 30\nclick -7.6 -4.2\nwait 400\nquit\n";
+                             "\nwait 300\nclick -7.6 -1.8\nwait 30\nclick -7.6 -1.8\nwait 400\nquit\n";
     const auto end = 跑脚本(d, 脚本, "walk");
     const auto built = nlohmann::json::parse(eng::read_file(d.file("built.json")).value_or("null"));
     ASSERT_EQ(built["scene"], "自选卡");

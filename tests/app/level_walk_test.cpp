@@ -1,9 +1,11 @@
 // Level mode from the title as a player goes through it, frame by frame on the real game: 1-1 with its
 // opening conversation clicked through, a deck built, the battle won and its result banner read and clicked
 // away, and 1-2 waiting in the deck builder with its own conversation, also after a restart; level 1-10
-// solved with its story cards; and the screenshots of a conversation over the deck builder and of the room
-// choice panel.
+// solved with its story cards; the screenshots of a conversation over the deck builder and of the room
+// choice panel; and the walk of a new player through a real turn of 1-1 and a run's first battle with the
+// board in sight at rest.
 #include "app/game_registry.h"
+#include "battle/board.h"
 #include "battle/outside_links.h"
 #include "core/background.h"
 #include "core/message_center.h"
@@ -16,12 +18,16 @@
 #include "frontend/result_banner.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/hand_layout.h"
+#include "run/map_node.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,13 +36,15 @@ namespace {
 struct 关卡走查 {
     std::unique_ptr<eng::App> app;
 
-    explicit 关卡走查(const TempDir& d, const std::string& 场景 = "") {
+    explicit 关卡走查(const TempDir& d, const std::string& 场景 = "",
+                      std::map<std::string, std::string> 选项 = {}) {
         测试::重置战斗静态();
         eng::AppOptions o;
         o.headless = true;
         o.seed = 1;
         o.data_dir = d.path;
         o.scene = 场景;
+        o.game = std::move(选项);
         app = std::make_unique<eng::App>(o);
         register_game(*app);
         start_game(*app);
@@ -99,6 +107,12 @@ struct 关卡走查 {
         return false;
     }
     std::string 场景() { return 世界().active_scene(); }
+    bool 等到(const std::function<bool()>& 条件, int 上限 = 900) {
+        for (int i = 0; i < 上限 && !条件(); ++i) {
+            帧(1);
+        }
+        return 条件();
+    }
     // Waits for the result banner, reads it as a player would for half a second and clicks it away; its
     // dump section as it stood.
     nlohmann::json 点掉战果() {
@@ -125,23 +139,81 @@ void 拿四十张(关卡走查& 走) {
 
 constexpr eng::Vec2 k关卡按钮{0, 0.3f}, k开始按钮{-6.9f, -4.4f};
 
+// From the title into the battle of 1-1: its conversation clicked through and a deck of forty built.
+void 从标题进一一(关卡走查& 走) {
+    走.帧(30);
+    走.点击(k关卡按钮, 150);
+    ASSERT_EQ(走.场景(), "自选卡");
+    ASSERT_NE(走.对话(), nullptr);
+    EXPECT_EQ(走.对话()->段落, "1-1开头");
+    EXPECT_GE(走.点完对话(), 7) << "every one of the seven lines took its click";
+    EXPECT_EQ(走.世界().find("立绘_村民"), nullptr) << "the portraits left with the conversation";
+    拿四十张(走);
+    ASSERT_EQ(背景::构筑.size(), 40u);
+    走.点击(k开始按钮, 240);
+    ASSERT_EQ(走.场景(), "战斗");
+}
+
+// The battle at rest with the pointer over the board, shot twice in the same frame, with its hand and with
+// the hand hidden: every cell's centre and both heroes' health read the same in both.
+void 棋盘一览无遗(关卡走查& 走, const std::string& 名) {
+    走.移到({0, 1});
+    走.帧(40);
+    const 测试::截图 静止 = 测试::拍进构建目录(*走.app, 名 + ".png");
+    const auto 手牌 = 角色卡牌(走.世界(), 牌克隆体::手牌);
+    ASSERT_GE(手牌.size(), 3u);
+    for (牌克隆体* 牌 : 手牌) {
+        牌->object().set_active(false);
+    }
+    const 测试::截图 无手牌 = 测试::拍进构建目录(*走.app, 名 + "_no_hand.png");
+    for (牌克隆体* 牌 : 手牌) {
+        牌->object().set_active(true);
+    }
+    const auto& 相机 = 走.世界().camera();
+    const auto 点区 = [&](eng::Vec2 点, int 半边) -> 测试::像素区 {
+        const eng::Vec2 p = 相机.world_to_screen(点);
+        return {int(p.x) - 半边, int(p.y) - 半边, 2 * 半边 + 1, 2 * 半边 + 1};
+    };
+    for (int 格 = 0; 格 < 棋盘::格子数; ++格) {
+        EXPECT_LT(静止.不同比例(无手牌, 点区(棋盘::格子中心(格).xy(), 4), 8), 0.01) << 名 << ": cell " << 格;
+    }
+    for (const eng::Vec2 数 : {eng::Vec2{5.3f, -1.7f}, eng::Vec2{5.3f, 3.3f}}) {
+        EXPECT_LT(静止.不同比例(无手牌, 点区(数, 12), 8), 0.01) << 名 << ": a hero's health at " << 数.y;
+    }
+    EXPECT_GT(静止.不同比例(无手牌, 测试::屏幕像素区(相机, {-6, -4.55f}, {6, -5}), 8), 0.3)
+        << 名 << ": the hand peeks from the bottom edge";
+}
+
+// A unit card of the hand pointed at where it peeks, pulled up out of the strip and dropped on the cell.
+void 放到格上(关卡走查& 走, const std::string& 名, int 格) {
+    for (牌克隆体* 牌 : 角色卡牌(走.世界(), 牌克隆体::手牌)) {
+        if (牌->名字 == 名) {
+            const float x = 牌->object().transform.position().x;
+            走.移到({x, 手牌布局::带顶 - 0.6f});
+            走.帧(40);
+            走.世界().input().push(eng::InputEvent::press(0));
+            走.帧(2);
+            走.移到({x, 0.5f});
+            走.帧(10);
+            走.移到(棋盘::格子中心(格).xy());
+            走.帧(10);
+            走.世界().input().push(eng::InputEvent::release(0));
+            走.帧(120);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << 名 << " in the hand";
+}
+
+constexpr eng::Vec2 k铃铛{-8.1f, 0.3f}, k试炼{0, -0.8f};
+
 } // namespace
 
 TEST(LevelWalk, OneOneTalkedThroughBuiltWonAndOneTwoWaitsWithItsTalkAlsoAfterARestart) {
     TempDir d;
     {
         关卡走查 走(d);
-        走.帧(30);
-        走.点击(k关卡按钮, 150);
-        ASSERT_EQ(走.场景(), "自选卡");
-        ASSERT_NE(走.对话(), nullptr);
-        EXPECT_EQ(走.对话()->段落, "1-1开头");
-        EXPECT_GE(走.点完对话(), 7) << "every one of the seven lines took its click";
-        EXPECT_EQ(走.世界().find("立绘_村民"), nullptr) << "the portraits left with the conversation";
-        拿四十张(走);
-        ASSERT_EQ(背景::构筑.size(), 40u);
-        走.点击(k开始按钮, 240);
-        ASSERT_EQ(走.场景(), "战斗");
+        ASSERT_NO_FATAL_FAILURE(从标题进一一(走));
         // The enemy hero falls as a finishing card leaves it, and the rules take it from there.
         牌本体::敌方本体血量 = 0;
         MessageCenter::Broadcast(消息::本体血量变化, false);
@@ -230,4 +302,64 @@ TEST(LevelWalk, ScreenshotsOfAConversationAndOfTheRoomPanel) {
     const 测试::截图 房(d.file("rooms.png"));
     EXPECT_GT(房.比例({480, 90, 320, 440}, [](测试::颜色 c) { return c.r > 200 && c.g > 190; }), 0.4)
         << "the panel's paper in the middle";
+}
+
+// The walk a new player takes: 1-1 from the title, a turn played for real (a unit placed, the bell rung,
+// the computer's turn followed in the log), the board in sight at rest and the banner at the end; then a
+// run's first battle, in sight at rest too, ending on its banner with the paper scraps.
+TEST(LevelWalk, FromTheTitleThroughOneOneAndARunBattleTheBoardStaysInSight) {
+    TempDir d;
+    {
+        关卡走查 走(d);
+        ASSERT_NO_FATAL_FAILURE(从标题进一一(走));
+        ASSERT_TRUE(走.等到([] { return 牌本体::回合阶段 == 1; }));
+        走.帧(200);
+        放到格上(走, "普通僵尸", 17);
+        EXPECT_EQ(走.app->dump()["战斗"]["场上单位"], nlohmann::json({"普通僵尸", "普通僵尸"}));
+        棋盘一览无遗(走, "walk_level_rest");
+        走.点击(k铃铛, 10);
+        EXPECT_EQ(牌本体::回合阶段, 2) << "the bell hands the turn over";
+        ASSERT_TRUE(走.等到([] { return 牌本体::回合阶段 == 1; }, 1200)) << "the computer's turn ends";
+        走.帧(120);
+        EXPECT_EQ(走.app->dump()["战斗"]["战报"],
+                  nlohmann::json({"敌方打出普通僵尸", "—— 第1回合 你的回合 ——", "我方打出普通僵尸",
+                                  "—— 对方回合 ——", "敌方打出路障僵尸", "—— 第2回合 你的回合 ——"}));
+        棋盘一览无遗(走, "walk_level_after_computer");
+        牌本体::敌方本体血量 = 0;
+        MessageCenter::Broadcast(消息::本体血量变化, false);
+        const auto 战果 = 走.点掉战果();
+        EXPECT_EQ(战果["标题"], "胜利！");
+        EXPECT_EQ(战果["行"].front(), "通过关卡：1-1");
+    }
+    关卡走查 走(d, "", {{"--run-seed", "7"}});
+    走.帧(60);
+    走.点击(k试炼, 150);
+    ASSERT_EQ(走.场景(), "初始卡组");
+    走.点击({-2, 1}, 150); // starter deck 1
+    ASSERT_EQ(走.场景(), "后续卡组");
+    走.点击({-6, 1}, 90);
+    走.点击({0, 3.5f}, 200);
+    const auto 节点 = [&]() -> 地图端点* {
+        for (地图端点* 点 : 走.世界().find_all<地图端点>()) {
+            if (点->理论位置.x == -3 && 点->理论位置.y == 1 && 点->可到达) {
+                return 点;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(走.等到([&] { return 节点() && !走.世界().find("转场"); }));
+    走.点击(节点()->object().transform.position().xy(), 240);
+    ASSERT_EQ(走.场景(), "战斗");
+    ASSERT_TRUE(走.等到([] { return 牌本体::回合阶段 == 1; }));
+    走.帧(200);
+    棋盘一览无遗(走, "walk_run_rest");
+    牌本体::敌方本体血量 = -3;
+    MessageCenter::Broadcast(消息::本体血量变化, false);
+    const auto 战果 = 走.点掉战果();
+    EXPECT_EQ(战果["标题"], "胜利！");
+    EXPECT_EQ(战果["行"],
+              nlohmann::json({"获得纸片：3片", "现有纸片：3片",
+                              "本体血量：" + std::to_string(背景::我方本体血量) + "（带入之后的战斗）"}));
+    走.帧(120);
+    EXPECT_EQ(走.场景(), "新增卡牌");
 }

@@ -49,6 +49,9 @@ std::string describe(const TextStyle& s) {
     if (s.underline) {
         parts.push_back("u");
     }
+    if (s.no_break) {
+        parts.push_back("n");
+    }
     if (s.color) {
         parts.push_back(hex(*s.color));
     }
@@ -99,6 +102,7 @@ TEST(RichText, EachTagStylesTheCharactersInside) {
         {"a<br>b\nc<br/>d\r\n", "a|b|c|d|"},
         {"<b>a</b>b", "a{b}b"},
         {"<u>a</u>b", "a{u}b"},
+        {"<nobr>a</nobr>b", "a{n}b"},
         {"<color=red>a</color>b", "a{#FF0000FF}b"},
         {"<color=purple>a<color=grey>b<color=gray>c", "a{#A020F0FF}b{#808080FF}c{#808080FF}"},
         {"<color=#12ab34>a", "a{#12AB34FF}"},
@@ -291,6 +295,21 @@ TEST_F(LabelTest, WrapsWordsAtSpacesAndKeepsClosingPunctuationOnTheLine) {
     const auto& c = cjk.characters();
     EXPECT_LT(c[1].corners[0].y, c[0].corners[0].y) << "好 goes down with the full stop";
     EXPECT_NEAR(c[1].corners[0].y, c[2].corners[0].y, 0.1f);
+}
+
+// A list of names wraps between the names, never inside one; a kept run wider than the box still breaks.
+TEST_F(LabelTest, ANoBreakRunMovesDownWholeUnlessItIsWiderThanTheBox) {
+    TextLabel& list = make("一二、<nobr>三四五</nobr>", {0.3f * 4.5f, 0});
+    const auto& q = list.characters();
+    ASSERT_EQ(q.size(), 6u);
+    EXPECT_LT(q[3].corners[0].y, q[0].corners[0].y) << "三 goes down with its run";
+    EXPECT_GT(q[2].corners[0].y, q[3].corners[0].y) << "the comma stays with 二";
+    EXPECT_NEAR(q[5].corners[0].y, q[3].corners[0].y, 0.1f) << "the run stays whole";
+    EXPECT_NEAR(q[3].corners[0].x, q[0].corners[0].x, 0.03f);
+
+    TextLabel& wide = make("<nobr>一二三四五六</nobr>", {0.3f * 4.5f, 0});
+    const auto& w = wide.characters();
+    EXPECT_LT(w[5].corners[0].y, w[0].corners[0].y) << "too wide for one line, it breaks where it overflows";
 }
 
 TEST_F(LabelTest, AlignmentPutsTheTextAtTheBoxEdges) {

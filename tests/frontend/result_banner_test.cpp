@@ -3,6 +3,8 @@
 #include "tests/support/battle_fixture.h"
 
 #include "core/pref_keys.h"
+#include "engine/rich_text.h"
+#include "engine/text_label.h"
 #include "frontend/result_banner.h"
 #include "frontend/transition.h"
 #include "tests/support/screenshot.h"
@@ -145,15 +147,59 @@ TEST_F(战果, ScreenshotOfTheRunWinBanner) {
     背景::纸片 = 10;
     倒下(false, -4);
     帧(20);
-    const std::string 图 = 目录->file("banner.png");
-    ASSERT_TRUE(应用().screenshot(图));
-    const 测试::截图 屏(图);
+    const 测试::截图 屏 = 测试::拍进构建目录(应用(), "banner_run_win.png");
     ASSERT_EQ(屏.宽(), 1280);
     // The sheet is light paper across the middle of the board; its title is red ink.
     EXPECT_GT(屏.比例({400, 330, 480, 200}, [](测试::颜色 c) { return c.亮度() > 200; }), 0.6);
     EXPECT_GT(屏.比例({540, 290, 200, 70}, [](测试::颜色 c) { return c.r > 140 && c.g < 90 && c.b < 80; }),
               0.02);
     EXPECT_GT(屏.比例({400, 370, 480, 120}, [](测试::颜色 c) { return c.亮度() < 90; }), 0.01) << "the lines";
+}
+
+// A level won and a battle lost, drawn to be looked at. The long list of cards that 1-1 unlocks wraps
+// between two names, never inside one: each name's characters share one line.
+TEST_F(战果, TheUnlockedCardsWrapBetweenNamesAndTheLossBannerIsShot) {
+    开局({.美术 = true});
+    背景::进度 = 101;
+    倒下(false);
+    帧(20);
+    测试::拍进构建目录(应用(), "banner_level_win.png");
+    ASSERT_NE(横幅(), nullptr);
+    const std::string 名单 = 横幅()->行.back();
+    ASSERT_EQ(名单.rfind("解锁卡牌：", 0), 0u);
+    std::u32string 见;
+    std::vector<float> 行高;
+    for (const eng::CharQuad& q : 横幅()->正文文字->characters()) {
+        见 += q.code;
+        行高.push_back(q.corners[3].y);
+    }
+    const auto 码 = [](const std::string& 字) {
+        std::u32string 出;
+        for (const eng::RichChar& c : eng::parse_rich_text(字)) {
+            出 += c.code;
+        }
+        return 出;
+    };
+    const std::u32string 全 = 码(名单.substr(名单.find("：") + 3));
+    const size_t 起 = 见.find(码("旗帜僵尸"));
+    ASSERT_NE(起, std::u32string::npos);
+    size_t 行数 = 1;
+    for (size_t i = 0, 名起 = 0; i < 全.size(); ++i) {
+        if (全[i] == U'、') {
+            名起 = i + 1;
+            continue;
+        }
+        EXPECT_NEAR(行高[起 + i], 行高[起 + 名起], 0.05f) << "a name broken at " << i;
+        行数 += i > 0 && 行高[起 + i] < 行高[起 + i - 1] - 0.05f;
+    }
+    EXPECT_GE(行数, 2u) << "the list is long enough to wrap";
+
+    开局({.美术 = true});
+    背景::进度 = 102;
+    倒下(true);
+    帧(20);
+    const 测试::截图 输 = 测试::拍进构建目录(应用(), "banner_loss.png");
+    EXPECT_GT(输.比例({400, 330, 480, 200}, [](测试::颜色 c) { return c.亮度() > 200; }), 0.6) << "the sheet";
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(牌本体测试, FloatingTextsFollowTheirPathFadeAndExpire) {
     EXPECT_EQ(飘字位置(我方, 0, 宽, 高).中心, (eng::Vec2{宽 + 320, 高 + 60}));
     EXPECT_EQ(飘字位置(我方, 2, 宽, 高).中心, (eng::Vec2{宽 - 260, 高 - 150}));
     EXPECT_EQ(飘字位置(对方, 0, 宽, 高).中心, (eng::Vec2{-320, -60}));
-    EXPECT_EQ(飘字位置(对方, 3, 宽, 高).中心, (eng::Vec2{260, 150}));
+    EXPECT_EQ(飘字位置(对方, 3, 宽, 高).中心, (eng::Vec2{548, 150})) << "right of the battle log's note";
     const eng::Vec2 一秒 = 飘字位置(我方, 1, 宽, 高).中心;
     EXPECT_NEAR(一秒.x, 宽 + 320 - 580 * (1 - 0.125f), 0.01) << "an ease-out: 7/8 of the way after 1 s";
     EXPECT_EQ(飘字位置(我方, 2.5f, 宽, 高).透明度, 1);

@@ -131,6 +131,11 @@ TEST_F(战斗截图, ANineCardHandAtRestLeavesEveryCellAndBothHeroesInSight) {
         EXPECT_LT(高.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
         EXPECT_LT(抬起.不同比例(无手牌, 区, 8), 0.01) << "a hero's health at " << 数.y;
     }
+    // The view button (two clicks give up) stands clear of the hand, sunk or raised.
+    const 像素区 内 = 屏幕区(*世界().find("查看按钮")->get_in_children<eng::SpriteRenderer>());
+    const 像素区 查看{内.x - 内.w / 8, 内.y - 内.h / 8, 内.w * 5 / 4, 内.h * 5 / 4}; // its whole square
+    EXPECT_LT(低.不同比例(无手牌, 查看, 8), 0.001) << "the sunk hand reaches the view button";
+    EXPECT_LT(抬起.不同比例(无手牌, 查看, 8), 0.001) << "the raised hand covers the view button";
     // The support line that the tutorial calls the row of hearts: pink pencil hearts on its sheets only.
     const auto 粉 = [](测试::颜色 c) { return c.r > 190 && c.r - c.g > 30 && c.r - c.b > 35; };
     for (const int 格 : {12, 15, 17, 19}) {

@@ -1,6 +1,7 @@
 // An online battle from the host's side, drawn headless with the generated art and written to the build
 // folder to be looked at: the opponent's face-down hand fanned along the top and a quick message of the
-// opponent in its corner, over a board with units of both sides, and the card the opponent hovers.
+// opponent right of the open battle log, over a board with units of both sides, and the card the opponent
+// hovers.
 #include "tests/online/match_support.h"
 #include "tests/support/screenshot.h"
 
@@ -23,7 +24,9 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     放置("铁桶僵尸", 7, 2, 150001);
     放置("普通僵尸", 11, 2, 150002);
     ASSERT_TRUE(等动画(900));
-    帧(300); // every cell has faded in
+    帧(300);           // every cell has faded in
+    按键(eng::Key::L); // the battle log open in the upper left corner
+    帧(10);
     const 截图 之前 = 拍("online_screenshot_before.png");
     牌本体::回合阶段 = 2;
     收("N|30|27|4|6|18|1|4|50001:铁桶僵尸:2:7:3:2:7:|50002:普通僵尸:2:11:1:2:2:|100001:路障僵尸:1:17:2:2:4:|"
@@ -44,8 +47,11 @@ TEST_F(联机截图, 对方的背面手牌和快捷消息) {
     }
     const 像素区 对方血量 = 屏幕区({5.0f, 3.55f}, {5.6f, 3.05f});
     EXPECT_LT(之后.不同比例(之前, 对方血量, 8), 0.01) << "the fan covers the opponent's health";
-    const 像素区 对方角 = {60, 135, 400, 30};
-    EXPECT_GT(之后.不同比例(之前, 对方角, 8), 0.1) << "the opponent's message in its corner";
+    // The opponent's message lands right of the open battle log's note, over row 0's empty place.
+    const 测试::差异 消息 = 之后.比较(之前, {0, 130, 1000, 40}, 8);
+    EXPECT_GT(消息.数, 2000) << "the opponent's message";
+    const 像素区 便签 = 测试::精灵内区(世界().camera(), *世界().find("战报面板")->get<eng::SpriteRenderer>());
+    EXPECT_GT(消息.左, 便签.x + 便签.w * 9 / 8) << "the message keeps clear of the log's note";
     // The card the opponent hovers dips toward the board, under the opponent's units.
     局().对方悬停索引 = 4;
     帧(60);
