@@ -1,6 +1,7 @@
 // 背景: the player-made card pictures (加载图片存档, 获取DIY手牌图片, 获取DIY单位图片) and 删除所有DIY数据.
 #include "core/background.h"
 #include "core/diy_picture_names.h"
+#include "core/picture_names.h"
 #include "core/pref_keys.h"
 #include "core/text_tools.h"
 #include "engine/app.h"
@@ -54,8 +55,9 @@ std::optional<std::string> 数据文件(const std::string& 文件名) {
     return (std::filesystem::path(eng::App::current().data_dir()) / p).string();
 }
 
-// Decoded from the file on every call: pictures change in the editor and there are few of them.
-eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 卡牌名) {
+// Decoded from the file on every call: pictures change in the editor and there are few of them. A file
+// kept before pictures were scaled down at saving is scaled here, so it never costs more than a card's size.
+eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 卡牌名, DIY图片种类 种类) {
     const auto it = std::find(背景::DIY卡牌.begin(), 背景::DIY卡牌.end(), 卡牌名);
     const auto i = size_t(it - 背景::DIY卡牌.begin());
     if (it == 背景::DIY卡牌.end() || i >= 列表.size() || 列表[i].empty()) {
@@ -66,7 +68,9 @@ eng::PicturePtr 图片(const std::vector<std::string>& 列表, std::string_view 
     if (!字节) {
         return nullptr;
     }
-    return eng::decode_picture(列表[i], 字节->data(), 字节->size());
+    const bool 手牌 = 种类 == DIY图片种类::手牌;
+    return eng::fit_within(eng::decode_picture(列表[i], 字节->data(), 字节->size()),
+                           手牌 ? 卡图像素::手牌宽 : 卡图像素::单位宽, 手牌 ? 卡图像素::手牌高 : 卡图像素::单位高);
 }
 
 void 删除图片文件(const std::vector<std::string>& 列表) {
@@ -96,11 +100,11 @@ void 背景::加载图片存档() {
 }
 
 eng::PicturePtr 背景::获取DIY手牌图片(std::string_view 卡牌名) {
-    return 图片(DIY手牌图片, 卡牌名);
+    return 图片(DIY手牌图片, 卡牌名, DIY图片种类::手牌);
 }
 
 eng::PicturePtr 背景::获取DIY单位图片(std::string_view 卡牌名) {
-    return 图片(DIY单位图片, 卡牌名);
+    return 图片(DIY单位图片, 卡牌名, DIY图片种类::单位);
 }
 
 void 背景::删除所有DIY数据() {

@@ -170,7 +170,7 @@ bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>
 }
 
 PicturePtr fit_within(const PicturePtr& p, int max_w, int max_h) {
-    if (p->width() <= max_w && p->height() <= max_h) {
+    if (!p || p->width() <= max_w && p->height() <= max_h) {
         return p;
     }
     const double k = std::min(double(max_w) / p->width(), double(max_h) / p->height());

@@ -65,7 +65,8 @@ inline constexpr int kMaxPictureSide = 8192;
 PicturePtr decode_picture(const std::string& name, const void* bytes, size_t size);
 PicturePtr load_picture_file(const std::string& name, const std::string& path);
 bool save_png(const std::string& path, int w, int h, const std::vector<uint32_t>& rgba);
-// The picture scaled down, its shape kept, to fit max_w × max_h; a picture that fits comes back as it is.
+// The picture scaled down, its shape kept, to fit max_w × max_h; a picture that fits (or none) comes back as
+// it is.
 PicturePtr fit_within(const PicturePtr& p, int max_w, int max_h);
 // PNG bytes of the picture; empty when it cannot be encoded.
 std::string encode_png(const Picture& p);

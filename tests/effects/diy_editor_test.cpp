@@ -294,6 +294,12 @@ TEST_F(DiyEditor, AnOversizedPictureIsRefusedAndALargeOneIsKeptAtTheCardsSize) {
     ASSERT_NE(单位, nullptr);
     EXPECT_EQ(std::pair(单位->width(), 单位->height()), std::pair(420, 466));
     EXPECT_EQ(背景::获取DIY手牌图片("乙")->width(), 5) << "a picture that fits is kept as it is";
+    // A picture kept whole by an earlier version is scaled as it is read.
+    const std::string 旧文件 = (fs::path(eng::App::current().data_dir()) / 背景::DIY手牌图片[0]).string();
+    fs::copy_file(大, 旧文件, fs::copy_options::overwrite_existing);
+    const auto 旧 = 背景::获取DIY手牌图片("甲");
+    ASSERT_NE(旧, nullptr);
+    EXPECT_EQ(std::pair(旧->width(), 旧->height()), std::pair(450, 500));
 }
 
 TEST_F(DiyEditor, DeletingTheSecondOfThreeKeepsTheOthersPicturesAndBlocksAfterARestart) {
