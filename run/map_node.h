@@ -36,6 +36,7 @@ class 地图端点 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
     void 刷新数据(const 消息数据& 数据);
 
     // "x,y,z,x',y',z'": a road from one grid position to the next.
