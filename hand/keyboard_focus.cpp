@@ -29,34 +29,27 @@
 
 namespace {
 
-// A rectangle in canvas units (the screen-space layer the frame draws in).
+// A box in canvas units (the screen-space layer the frame draws in): its corners upper right, upper left,
+// lower left, lower right, and how far it is turned, in degrees.
 struct 框 {
-    eng::Vec2 低, 高;
-    eng::Vec2 心() const { return (低 + 高) * 0.5f; }
+    std::array<eng::Vec2, 4> 角;
+    float 转角 = 0;
+    eng::Vec2 心() const { return (角[0] + 角[2]) * 0.5f; }
 };
 
-constexpr float 角大小 = 0.5f;
-constexpr float 外扩 = 0.06f;
+constexpr float 角大小 = 0.6f;
+constexpr float 外扩 = 0.1f;
 
 eng::Vec2 世界到画布(const eng::World& 世界, eng::Vec2 p) {
     return 世界.camera().screen_to_canvas(世界.camera().world_to_screen(p));
-}
-
-框 包住(std::initializer_list<eng::Vec2> 点们) {
-    框 b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (const eng::Vec2 p : 点们) {
-        b.低 = {std::min(b.低.x, p.x), std::min(b.低.y, p.y)};
-        b.高 = {std::max(b.高.x, p.x), std::max(b.高.y, p.y)};
-    }
-    return b;
 }
 
 // A hero has no collider: its box is the one a released order is tested against.
 std::optional<框> 目标框(const eng::World& 世界, const eng::GameObject& o) {
     if (const auto* 英雄 = o.get<本体>()) {
         const eng::Vec3 心 = 本体::静止位置(英雄->玩家本体);
-        return 包住(
-            {世界到画布(世界, {心.x - 0.85f, 心.y - 1.35f}), 世界到画布(世界, {心.x + 0.85f, 心.y + 0.85f})});
+        const auto 点 = [&](float x, float y) { return 世界到画布(世界, {心.x + x, 心.y + y}); };
+        return 框{{点(0.85f, 0.85f), 点(-0.85f, 0.85f), 点(-0.85f, -1.35f), 点(0.85f, -1.35f)}};
     }
     const auto* c = o.get<eng::BoxCollider>();
     if (!c) {
@@ -68,7 +61,10 @@ std::optional<框> 目标框(const eng::World& 世界, const eng::GameObject& o)
         const eng::Vec3 p = m.apply({c->offset.x + sx * c->size.x / 2, c->offset.y + sy * c->size.y / 2, 0});
         return 画布内 ? p.xy() : 世界到画布(世界, p.xy());
     };
-    return 包住({角(-1, -1), 角(1, -1), 角(1, 1), 角(-1, 1)});
+    框 b{{角(1, 1), 角(-1, 1), 角(-1, -1), 角(1, -1)}};
+    const eng::Vec2 边 = b.角[0] - b.角[1];
+    b.转角 = std::atan2(边.y, 边.x) * 57.29578f;
+    return b;
 }
 
 int 等级(const eng::GameObject& o) {
@@ -337,10 +333,14 @@ void 键盘焦点::确认(方式 m) {
     }
 }
 
-// Escape takes an order back; a held card puts itself back.
+// Escape takes an order back, the frame back on the unit; a held card puts itself back.
 void 键盘焦点::退回(方式 m) {
     if (m == 方式::下令) {
-        world().find_all<箭头>().front()->object().destroy();
+        箭头* 箭 = world().find_all<箭头>().front();
+        if (eng::GameObject* 格 = 格子对象(world(), 箭->位置)) {
+            目标_ = 格->ref();
+        }
+        箭->object().destroy();
     }
 }
 
@@ -372,20 +372,25 @@ void 键盘焦点::瞄准() {
     }
 }
 
+// Each corner's point sits just outside the box's corner, its two strokes along the box's edges, turned
+// with a tilted card.
 void 键盘焦点::画框() {
-    const bool 显示 = 显示中();
-    const auto b = 显示 ? 目标框(world(), *目标()) : std::nullopt;
-    const eng::Vec2 角点[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const auto b = 显示中() ? 目标框(world(), *目标()) : std::nullopt;
+    const eng::Vec2 向外[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const float 弧 = b ? b->转角 / 57.29578f : 0;
+    const auto 转 = [&](eng::Vec2 v) {
+        return eng::Vec2{v.x * std::cos(弧) - v.y * std::sin(弧), v.x * std::sin(弧) + v.y * std::cos(弧)};
+    };
     for (size_t i = 0; i < 角_.size(); ++i) {
         if (!角_[i]) {
             continue;
         }
         角_[i]->enabled = b.has_value();
         if (b) {
-            const eng::Vec2 半 = (b->高 - b->低) * 0.5f + eng::Vec2{外扩, 外扩};
-            const eng::Vec2 心 = b->心();
-            const eng::Vec2 p{心.x + 角点[i].x * (半.x - 角大小 / 2), 心.y + 角点[i].y * (半.y - 角大小 / 2)};
-            角_[i]->object().transform.local_position = {p.x, p.y, 0};
+            const eng::Vec2 p = b->角[i] + 转(向外[i] * (外扩 - 角大小 / 2));
+            auto& t = 角_[i]->object().transform;
+            t.local_position = {p.x, p.y, 0};
+            t.local_euler.z = b->转角 + 90.f * float(i);
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "engine/app.h"
 #include "engine/collider.h"
 #include "engine/input.h"
+#include "engine/render.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
@@ -83,6 +85,23 @@ struct 键盘走查 {
         return false;
     }
     std::string 场景() { return 世界().active_scene(); }
+    // The frame read in grey, as a player without colour sees it: at every corner it shows, the dark ink
+    // and the paper-white margin under it, each over a good share of the corner's pixels.
+    void 看框(const std::string& 文件) {
+        const 测试::截图 图 = 测试::拍进构建目录(*app, 文件);
+        int 角数 = 0;
+        for (const eng::SpriteRenderer* 角 : 世界().find_all<eng::SpriteRenderer>()) {
+            if (角->object().name != "焦点角" || !角->enabled) {
+                continue;
+            }
+            ++角数;
+            const eng::Vec2 p = 世界().camera().canvas_to_screen(角->object().transform.position().xy());
+            const 测试::像素区 区{int(p.x) - 16, int(p.y) - 16, 32, 32};
+            EXPECT_GT(图.比例(区, [](测试::颜色 c) { return c.亮度() < 70; }), 0.12) << 文件 << " ink";
+            EXPECT_GT(图.比例(区, [](测试::颜色 c) { return c.亮度() > 215; }), 0.08) << 文件 << " margin";
+        }
+        EXPECT_EQ(角数, 4) << 文件;
+    }
 };
 
 } // namespace
@@ -142,6 +161,8 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     // A unit card: Enter picks it up, the frame goes to the support line, Enter plays it there.
     ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return 是手牌(o, "普通僵尸"); }));
     EXPECT_TRUE(牌本体::手牌抬起) << "the hand rises under the frame";
+    走.帧(30);
+    走.看框("keyboard_focus_hand.png");
     const int 手牌数 = 牌本体::手牌数;
     走.按(eng::Key::Return, 10);
     auto 焦点 = 走.焦点导出();
@@ -162,8 +183,14 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     EXPECT_EQ(走.焦点导出()["方式"], "下令");
     EXPECT_EQ(走.焦点导出()["格子"], 落格 - 5);
     EXPECT_EQ(走.世界().find_all<箭头>().size(), 1u) << "the order's arrow, as for the mouse";
+    走.看框("keyboard_focus_order.png");
     走.按(eng::Key::Return, 120);
     ASSERT_NE(格上(走.世界(), 落格 - 5), nullptr) << "moved a cell forward";
+    走.按(eng::Key::Return, 10);
+    ASSERT_EQ(走.焦点导出()["方式"], "下令");
+    走.按(eng::Key::Escape, 10);
+    EXPECT_TRUE(走.世界().find_all<箭头>().empty()) << "Escape takes the order back";
+    EXPECT_EQ(走.焦点导出()["方式"], "浏览");
     // An enemy steps in ahead of it, and the next order is an attack.
     const int 敌格 = 落格 - 10;
     牌本体::牌桌.push_back(敌格);
@@ -182,6 +209,12 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     // A spell with a target: played above the hand, then the cursor walks the units it may go to.
     const int 我格 = 落格 - 5;
     const int 原攻 = 格上(走.世界(), 我格)->攻击力;
+    ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return 是手牌(o, "剩饭"); }));
+    走.按(eng::Key::Return, 10);
+    ASSERT_EQ(走.焦点导出()["方式"], "出牌");
+    走.按(eng::Key::Escape, 30);
+    EXPECT_EQ(走.焦点导出()["方式"], "浏览") << "Escape puts the card back";
+    EXPECT_EQ(走.app->dump()["战斗"]["手牌"].size(), size_t(牌本体::手牌数));
     ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return 是手牌(o, "剩饭"); }));
     走.按(eng::Key::Return, 10);
     EXPECT_EQ(走.焦点导出()["方式"], "出牌");
