@@ -263,3 +263,27 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     EXPECT_EQ(走.指针事件, 0) << "no pointer event on the whole walk";
     EXPECT_GT(走.按键事件, 100);
 }
+
+// The menus take the same frame: the title's button opens the settings, Enter switches an option there, and
+// the leave button goes back, all without a pointer event.
+TEST(KeyboardWalk, SettingsFromTheTitleSwitchedAndLeftWithTabAndEnter) {
+    TempDir d;
+    键盘走查 走(d);
+    走.帧(30);
+    const auto 文字是 = [&走](std::string_view 词) {
+        return [&走, 词](const eng::GameObject&) {
+            return 走.焦点导出().value("文字", "").find(词) != std::string::npos;
+        };
+    };
+    ASSERT_TRUE(走.Tab到(文字是("设置")));
+    走.按(eng::Key::Return, 90);
+    ASSERT_EQ(走.场景(), "设置");
+    const bool 原 = 背景::减少晃动;
+    ASSERT_TRUE(走.Tab到(文字是("减少晃动")));
+    走.按(eng::Key::Return, 10);
+    EXPECT_EQ(背景::减少晃动, !原);
+    ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return o.name == "离开按钮"; }));
+    走.按(eng::Key::Return, 240);
+    EXPECT_EQ(走.场景(), "开始界面");
+    EXPECT_EQ(走.指针事件, 0);
+}
