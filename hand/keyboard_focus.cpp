@@ -189,9 +189,7 @@ void 键盘焦点::update() {
         打开提示();
     }
     if (输入.key_down(eng::Key::E) && m == 方式::浏览) {
-        if (const auto 铃 = world().find_all<铃铛>(); !铃.empty()) {
-            铃.front()->结束回合();
-        }
+        敲铃();
     }
     瞄准();
     画框();
@@ -341,6 +339,16 @@ void 键盘焦点::退回(方式 m) {
             目标_ = 格->ref();
         }
         箭->object().destroy();
+    }
+}
+
+// E presses the bell only where Enter on it could: an overlay above the board shuts it out as it does
+// the mouse.
+void 键盘焦点::敲铃() {
+    const auto 铃 = world().find_all<铃铛>();
+    const auto 表 = 候选();
+    if (!铃.empty() && std::ranges::find(表, &铃.front()->object()) != 表.end()) {
+        铃.front()->结束回合();
     }
 }
 

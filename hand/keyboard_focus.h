@@ -45,6 +45,7 @@ class 键盘焦点 final : public eng::Component {
     void 朝(eng::Vec2 方向);
     void 确认(方式 m);
     void 退回(方式 m);
+    void 敲铃();
     void 打开提示() const;
     void 瞄准();
     void 画框();

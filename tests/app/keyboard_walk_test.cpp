@@ -235,6 +235,8 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     const auto 起 = 走.焦点().目标();
     ASSERT_NE(起->get<牌克隆体>(), nullptr);
     EXPECT_EQ(起->get<牌克隆体>()->阵营, 牌克隆体::发现选项) << "the frame went over to the options";
+    走.按(eng::Key::E, 4);
+    EXPECT_EQ(牌本体::回合阶段, 1) << "the options shut the bell out";
     走.按(eng::Key::Left, 10);
     const auto* 左 = 走.焦点().目标()->get<牌克隆体>();
     ASSERT_NE(左, nullptr);
