@@ -18,6 +18,9 @@
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/keyboard_focus.h"
+#include "run/follow_up_option.h"
+#include "run/map_node.h"
+#include "run/starter_deck_icon.h"
 #include "tests/support/battle_statics.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
@@ -105,6 +108,10 @@ struct 键盘走查 {
 };
 
 } // namespace
+
+template <class T> bool 有(const eng::GameObject& o) {
+    return o.get<T>() != nullptr;
+}
 
 // The hand card of that name under the frame.
 bool 是手牌(const eng::GameObject& o, const std::string& 名) {
@@ -287,5 +294,46 @@ TEST(KeyboardWalk, SettingsFromTheTitleSwitchedAndLeftWithTabAndEnter) {
     ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return o.name == "离开按钮"; }));
     走.按(eng::Key::Return, 240);
     EXPECT_EQ(走.场景(), "开始界面");
+    EXPECT_EQ(走.指针事件, 0);
+}
+
+// A run from the title to its first room: the starter deck, the follow-up set, the start button and a node
+// of the map, each reached with Tab and taken with Enter; the frame walks only the nodes a press would take.
+TEST(KeyboardWalk, ARunFromTheTitleToItsFirstRoomWithTabAndEnter) {
+    TempDir d;
+    键盘走查 走(d);
+    走.帧(30);
+    const auto 文字是 = [&走](std::string_view 词) {
+        return [&走, 词](const eng::GameObject&) { return 走.焦点导出().value("文字", "") == 词; };
+    };
+    ASSERT_TRUE(走.Tab到(文字是("试炼")));
+    走.按(eng::Key::Return, 150);
+    ASSERT_EQ(走.场景(), "初始卡组");
+    ASSERT_TRUE(走.Tab到(有<初始卡组图标>));
+    const auto 卡组 = 走.焦点().目标()->get<初始卡组图标>()->卡组;
+    走.按(eng::Key::Return, 150);
+    ASSERT_EQ(走.场景(), "后续卡组");
+    EXPECT_EQ(背景::构筑, 卡组) << "the deck under the frame";
+    ASSERT_TRUE(走.Tab到(有<后续卡组选项>));
+    走.按(eng::Key::Return, 10);
+    EXPECT_FALSE(背景::小卡池.empty());
+    ASSERT_TRUE(走.Tab到(文字是("开始")));
+    走.按(eng::Key::Return, 1);
+    for (int i = 0; i < 600 && (走.世界().find_all<地图端点>().empty() || 走.世界().find("转场")); ++i) {
+        走.帧(1);
+    }
+    走.帧(30);
+    int 到过的节点 = 0;
+    for (int i = 0; i < 20; ++i) {
+        走.按(eng::Key::Tab, 2);
+        if (const auto* 点 = 走.焦点().显示中() ? 走.焦点().目标()->get<地图端点>() : nullptr) {
+            EXPECT_TRUE(点->可到达) << "only the nodes a press would take";
+            ++到过的节点;
+        }
+    }
+    EXPECT_GT(到过的节点, 0);
+    ASSERT_TRUE(走.Tab到(有<地图端点>));
+    走.按(eng::Key::Return, 200);
+    EXPECT_NE(走.场景(), "地图") << "the node's room opened";
     EXPECT_EQ(走.指针事件, 0);
 }
