@@ -1,13 +1,16 @@
-// A whole battle from the keyboard alone, from the title on the real game: 1-1 opened and its deck built
-// with Tab and Enter, a unit card played onto the support line, a unit moved and ordered to attack, a spell
-// cast on a unit, a discover taken, the turn ended; no pointer event reaches the game on the way. And the
-// focus frame's screenshot.
+// The game from the keyboard alone, on the real game from the title, with no pointer event on the way: 1-1
+// opened and its deck built with Tab and Enter, then a unit card played onto the support line, a unit moved
+// and ordered to attack, a spell cast on a unit, a discover taken, the turn ended with E and the result
+// banner taken away, the focus frame's screenshots read in grey; the settings switched and left; a run's
+// starter screens and the map's nodes.
 #include "app/game_registry.h"
 #include "battle/arrow.h"
 #include "battle/board_cell.h"
 #include "battle/outside_links.h"
 #include "battle/unit.h"
 #include "core/background.h"
+#include "core/message_center.h"
+#include "core/message_ids.h"
 #include "decks/deck_builder.h"
 #include "engine/app.h"
 #include "engine/collider.h"
@@ -15,6 +18,7 @@
 #include "engine/render.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "frontend/result_banner.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/keyboard_focus.h"
@@ -268,6 +272,16 @@ TEST(KeyboardWalk, FromTheTitleThroughAWholeTurnWithoutAPointer) {
     EXPECT_EQ(牌本体::回合阶段, 1);
     走.按(eng::Key::E, 10);
     EXPECT_EQ(牌本体::回合阶段, 2) << "the turn went over";
+    // The battle's end: Enter takes the result banner away.
+    牌本体::敌方本体血量 = 0;
+    MessageCenter::Broadcast(消息::本体血量变化, false);
+    for (int i = 0; i < 600 && 走.世界().find_all<战果横幅>().empty(); ++i) {
+        走.帧(1);
+    }
+    走.帧(40);
+    ASSERT_EQ(走.app->dump()["战果"]["已离开"], false);
+    走.按(eng::Key::Return, 2);
+    EXPECT_EQ(走.app->dump()["战果"]["已离开"], true) << "well before its three seconds";
 
     EXPECT_EQ(走.指针事件, 0) << "no pointer event on the whole walk";
     EXPECT_GT(走.按键事件, 100);
