@@ -13,6 +13,7 @@
 #include "frontend/scene_table.h"
 #include "hand/battle_options.h"
 #include "hand/card_list.h"
+#include "hand/keyboard_focus.h"
 #include "online/enemy_hand_manager.h"
 #include "online/match_protocol.h"
 #include "online/online_object.h"
@@ -164,6 +165,7 @@ void start_game(eng::App& app) {
     app.world().load_scene(直接打开(scene) ? scene : 启动场景名);
     // The objects that live for the whole program are created once, right after the first scene.
     全屏切换::启动(app.world());
+    键盘焦点::启动(app.world());
     摄像机::启动(app.world());
     敌方手牌管理::启动(app.world());
     联机对象::启动(app.world());

@@ -79,10 +79,17 @@ void 箭头::update() {
     }
     // The release that ended a quick click is not the release of the arrow.
     if (world().input().button_up(0) && world().time().time != 出生时刻_) {
-        音响播放(音源, 点击音效, 0.3f);
-        MessageCenter::Broadcast(消息::箭头松开, 位置);
-        object().destroy();
+        松开();
     }
+}
+
+void 箭头::松开() {
+    if (object().destroy_pending()) {
+        return;
+    }
+    音响播放(音源, 点击音效, 0.3f);
+    MessageCenter::Broadcast(消息::箭头松开, 位置);
+    object().destroy();
 }
 
 // The arrow turns toward the pointer along its x; the head keeps its size and only shrinks when the

@@ -24,6 +24,8 @@ class 箭头 final : public eng::Component {
 
     // Lays the shaft and the head out from the unit's cell to that point.
     void 指向(eng::Vec2 指针);
+    // The order goes where the pointer is: message 200, and the arrow is gone.
+    void 松开();
 
   private:
     double 出生时刻_ = 0;

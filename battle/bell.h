@@ -21,6 +21,7 @@ class 铃铛 final : public eng::Component {
 
     void start() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 
     // Ignored outside the player's turn.
     void 结束回合();

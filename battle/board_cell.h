@@ -13,6 +13,7 @@ class 地图格子 final : public eng::Component {
     std::array<std::string, 3> 贴图数组;
 
     void start() override;
+    int focus_rank() const override { return 1; }
 
   private:
     eng::Sequence 淡入();

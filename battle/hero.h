@@ -31,6 +31,7 @@ class 本体 final : public eng::Component {
     static eng::Vec3 静止位置(bool 玩家本体);
     // The point lies on that side's portrait or on the number under it.
     static bool 指着(eng::Vec2 点, bool 玩家本体);
+    int focus_rank() const override { return 1; }
 
   private:
     eng::Sequence 出场();

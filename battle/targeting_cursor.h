@@ -48,6 +48,8 @@ class 指向 final : public eng::Component {
     void 指向法术();
     // The token this cursor holds in 动画队列 from its creation until it has closed.
     std::string 令牌() const;
+    // What a press does now: the unit under the pointer, refused, warned about or taken.
+    void 确认所指();
 
   private:
     eng::Sequence 排队();

@@ -22,6 +22,7 @@ inline constexpr const char* 箭头 = "箭头"; // its head, pointing along +x
 inline constexpr const char* 指向 = "指向"; // targeting cursor
 inline constexpr const char* 打勾 = "打勾";
 inline constexpr const char* 禁卡印 = "禁卡印"; // over a pool card banned online
+inline constexpr const char* 焦点角 = "焦点角"; // the keyboard frame's upper right corner, turned for the others
 inline constexpr const char* 遮罩 = "遮罩";     // the card-pick dimmer
 inline constexpr const char* 转场 = "转场";     // the transition curtain
 inline constexpr const char* 查看按钮 = "查看按钮";

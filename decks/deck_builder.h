@@ -112,4 +112,5 @@ class 自选卡按钮 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 };

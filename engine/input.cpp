@@ -85,8 +85,10 @@ void Input::begin_frame() {
         switch (e.kind) {
         case InputEvent::Kind::PointerMove:
             pointer_ = e.pointer;
+            aim_.reset();
             break;
         case InputEvent::Kind::ButtonDown:
+            aim_.reset();
             if (valid(e.button)) {
                 down_[e.button] = !held_[e.button];
                 held_[e.button] = true;

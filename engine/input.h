@@ -97,7 +97,10 @@ class Input {
     // Sees every event as the frame takes it in (the session recorder).
     std::function<void(const InputEvent&)> on_event;
 
-    Vec2 pointer_screen() const { return pointer_; }
+    // The pointer, or where the keyboard focus aims it: the real pointer's next move or press takes over.
+    Vec2 pointer_screen() const { return aim_.value_or(pointer_); }
+    void set_aim(std::optional<Vec2> screen) { aim_ = screen; }
+    bool aimed() const { return aim_.has_value(); }
     bool button_down(int b) const { return valid(b) && down_[b]; }
     bool button_held(int b) const { return valid(b) && held_[b]; }
     bool button_up(int b) const { return valid(b) && up_[b]; }
@@ -123,6 +126,7 @@ class Input {
 
     std::deque<InputEvent> queue_;
     Vec2 pointer_{};
+    std::optional<Vec2> aim_;
     std::array<bool, kButtons> down_{}, held_{}, up_{};
     float wheel_ = 0;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_down_{}, keys_held_{}, keys_up_{};

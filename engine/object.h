@@ -45,6 +45,9 @@ class Component {
     virtual void on_pointer_up() {}
     // Sent when the release happens over the same object that got the press.
     virtual void on_pointer_click() {}
+    // 0: the keyboard focus passes this object by. Among the objects that take it, only those of the
+    // highest rank are walked, so an overlay's options shut out the screen under them.
+    virtual int focus_rank() const { return 0; }
 
     GameObject& object() const { return *object_; }
     World& world() const;

@@ -476,17 +476,29 @@ bool World::topmost_at(const GameObject& o, Vec2 world_point) const {
     return top && &top->object() == &o;
 }
 
+namespace {
+void send_hook(GameObject* o, void (Component::*hook)()) {
+    if (!o) {
+        return;
+    }
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        (o->components()[i].get()->*hook)();
+    }
+}
+} // namespace
+
+void World::click_pointer_target() {
+    BoxCollider* top = collider_at(pointer_world());
+    GameObject* o = top ? &top->object() : nullptr;
+    send_hook(o, &Component::on_pointer_down);
+    send_hook(o, &Component::on_pointer_up);
+    send_hook(o, &Component::on_pointer_click);
+}
+
 void World::run_pointer_hooks() {
     BoxCollider* top = collider_at(pointer_world());
     GameObject* top_obj = top ? &top->object() : nullptr;
-    auto send = [](GameObject* o, void (Component::*hook)()) {
-        if (!o) {
-            return;
-        }
-        for (size_t i = 0; i < o->components().size(); ++i) {
-            (o->components()[i].get()->*hook)();
-        }
-    };
+    const auto send = send_hook;
     auto hovered = hovered_.lock();
     if (hovered.get() != top_obj) {
         send(hovered.get(), &Component::on_pointer_exit);

@@ -90,10 +90,13 @@ class World {
     // ---- services
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     Resources& resources() { return resources_; }
     Audio& audio() { return audio_; }
     Random& random() { return random_; }
     Vec2 pointer_world() const { return camera_.screen_to_world(input_.pointer_screen()); }
+    // What a click does to the object under the pointer, for a key that stands in for the button.
+    void click_pointer_target();
     // The pointer in the screen-space top layer's units.
     Vec2 pointer_canvas() const;
 

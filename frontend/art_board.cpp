@@ -191,6 +191,19 @@ void 箭头(画笔& 笔, 字库&, std::string_view) {
     笔.描(尖, 2.6f, 石墨, true, 0.4f);
 }
 
+// The keyboard frame's corner: a paper-white margin under a heavy ink stroke drawn twice, so it reads on the
+// dark cells and the pale paper alike, with a red crayon tick inside.
+void 焦点角(画笔& 笔, 字库&, std::string_view) {
+    const float w = 宽(笔);
+    笔.比例 = w / 40;
+    const float 边 = w * 0.12f;
+    const 路径 角{{边, 边}, {w - 边, 边}, {w - 边, w - 边}};
+    笔.描(角, 17, 色(0xFFFBF0), false, 0.2f);
+    笔.描(角, 8, 色(0x1B2233), false, 0.6f, true);
+    const float 内 = 边 + 9 * 笔.比例;
+    笔.描({{w * 0.4f, 内}, {w - 内, 内}, {w - 内, w * 0.6f}}, 2.6f, 色(0xC0392B), false, 0.4f);
+}
+
 void 指向(画笔& 笔, 字库&, std::string_view) {
     const float w = 宽(笔);
     const 点 心{w / 2, w / 2};
@@ -399,6 +412,7 @@ std::vector<图条目> 战斗图条目() {
         {图名::指向, 0.16f, 0.16f, 10, 指向},
         {图名::打勾, 1, 1, 0.6f, 打勾},
         {图名::禁卡印, 2.4f, 2.4f, 0.6f, 禁卡印},
+        {图名::焦点角, 0.64f, 0.64f, 1, 焦点角},
         {图名::遮罩, 17.78f, 10, 1, 遮罩图},
         {"子弹/豌豆子弹", 0.3f, 0.3f, 1, 豌豆子弹},
         {"子弹/黄油子弹", 0.34f, 0.28f, 1, 黄油子弹},

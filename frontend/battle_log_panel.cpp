@@ -6,7 +6,6 @@
 #include "core/pref_keys.h"
 #include "engine/app.h"
 #include "engine/collider.h"
-#include "engine/imgui_layer.h"
 #include "engine/input.h"
 #include "engine/rich_text.h"
 #include "engine/sprite.h"
@@ -51,15 +50,6 @@ eng::SpriteRenderer& 加纸(eng::GameObject& o, eng::Vec2 尺寸, int 次序) {
     return 纸;
 }
 
-// Typing into a window (the quick message, the cheat window's fields) is not a command.
-bool 正在打字() {
-    if (牌本体::消息窗口) {
-        return true;
-    }
-    const eng::ImGuiLayer* 层 = eng::App::exists() ? eng::App::current().gui() : nullptr;
-    return 层 && 层->wants_text_input();
-}
-
 } // namespace
 
 void 战报面板::start() {
@@ -78,7 +68,7 @@ void 战报面板::update() {
 
 void 战报面板::处理输入() {
     const auto& 输入 = world().input();
-    if ((输入.key_down(eng::Key::L) && !正在打字()) || 按下按钮()) {
+    if ((输入.key_down(eng::Key::L) && !牌本体::正在打字()) || 按下按钮()) {
         切换();
     }
     const float 滚 = 输入.wheel();

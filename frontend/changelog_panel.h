@@ -21,6 +21,7 @@ class 更新日志与待办事项 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 };
 
 // The two columns of the note, newest version first.

@@ -173,7 +173,8 @@ void 对话系统::update() {
         return;
     }
     处理跳过();
-    if (战斗接口::对话进行中 && 输入.button_down(0) && !前进_.running()) {
+    const bool 前进键 = 输入.button_down(0) || 输入.key_down(eng::Key::Return);
+    if (战斗接口::对话进行中 && 前进键 && !前进_.running()) {
         点击();
     }
 }

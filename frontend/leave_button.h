@@ -19,6 +19,7 @@ class 离开按钮 final : public eng::Component {
 
     void update() override;
     void on_pointer_up() override;
+    int focus_rank() const override { return 1; }
 
     // Where it leads from the active scene: the title through the curtain, or the run map on top.
     static bool 回到标题(const std::string& 当前场景);

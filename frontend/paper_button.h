@@ -21,6 +21,7 @@ class 纸条按钮 final : public eng::Component {
 
     void update() override;
     void on_pointer_up() override;
+    int focus_rank() const override { return 1; }
 };
 
 纸条按钮& 放置纸条按钮(eng::World& 世界, const std::string& 文字, eng::Vec3 位置,

@@ -186,7 +186,9 @@ void 战果横幅::update() {
         return;
     }
     const double 已过 = world().time().time - 出现时刻_;
-    if (已过 >= 停留秒数 || (已过 >= 最短秒数 && world().input().button_down(0))) {
+    const auto& 输入 = world().input();
+    const bool 按下 = 输入.button_down(0) || 输入.key_down(eng::Key::Return);
+    if (已过 >= 停留秒数 || (已过 >= 最短秒数 && 按下)) {
         离开();
     }
 }

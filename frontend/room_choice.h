@@ -62,6 +62,7 @@ class 选关按钮 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 
   private:
     eng::AudioSource* 音源_ = nullptr;

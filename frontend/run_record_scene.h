@@ -42,6 +42,7 @@ class 记录行 final : public eng::Component {
   public:
     局记录 记录;
     void on_pointer_up() override;
+    int focus_rank() const override { return 1; }
 };
 
 // The list scrolls with the wheel; rows outside the list's band are hidden.

@@ -24,6 +24,7 @@ class 种子输入框 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_up() override;
+    int focus_rank() const override { return 1; }
 
   private:
     void 改动();

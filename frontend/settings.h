@@ -31,6 +31,7 @@ class 设置选项 final : public eng::Component {
     void update() override;
     void on_pointer_down() override;
     void on_pointer_click() override;
+    int focus_rank() const override { return 1; }
     void 变化(const std::string& 文本, bool 值);
     void 变化速度(int 速度);
 

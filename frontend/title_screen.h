@@ -28,6 +28,7 @@ class 标题按钮 final : public eng::Component {
     void update() override;
     void on_pointer_down() override;
     void on_pointer_up() override;
+    int focus_rank() const override { return 1; }
     void 出场动画(const 消息数据& 类型);
 
     // The label of a type; the level button reads the progress (101 shows "1-1").

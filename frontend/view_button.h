@@ -24,6 +24,7 @@ class 查看按钮 final : public eng::Component {
     void on_pointer_enter() override;
     void on_pointer_exit() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 
     static std::string 读数();
     // The opponent's numbers and whose turn it is, appended in an online battle.

@@ -20,6 +20,7 @@
 #include "hand/card.h"
 #include "hand/diy_chain.h"
 #include "hand/hand_layout.h"
+#include "hand/keyboard_focus.h"
 #include "hand/token_audit.h"
 
 #include <algorithm>
@@ -213,6 +214,14 @@ void 牌本体::处理按键() {
     }
 }
 
+bool 牌本体::正在打字() {
+    if (消息窗口) {
+        return true;
+    }
+    const eng::ImGuiLayer* 层 = eng::App::exists() ? eng::App::current().gui() : nullptr;
+    return 层 && 层->wants_text_input();
+}
+
 bool 牌本体::指针在窗口内() const {
     const eng::Vec2 p = world().input().pointer_screen();
     return 作弊.包含(p) || (消息窗口 && 消息窗口矩形.包含(p));
@@ -220,12 +229,15 @@ bool 牌本体::指针在窗口内() const {
 
 // The hand stays down through the other side's turn and while the board plays something, so that what
 // happens on the support line is never hidden; the pointer must come down to the strip again to raise it.
+// The keyboard's frame raises it while it stands on a hand card, and only then.
 void 牌本体::更新手牌沉下() {
     const float y = world().pointer_world().y;
     const bool 可抬 = 回合阶段 == 1 && 动画队列.empty();
-    if (!可抬 || (y > 手牌布局::抬起区顶 && !指针在手牌上())) {
+    const bool 键盘 = world().input().aimed();
+    const bool 离开 = 键盘 ? !键盘焦点::在手牌上(world()) : y > 手牌布局::抬起区顶 && !指针在手牌上();
+    if (!可抬 || 离开) {
         手牌抬起 = false;
-    } else if (y < 手牌布局::带顶) {
+    } else if (键盘 || y < 手牌布局::带顶) {
         手牌抬起 = true;
     }
     手牌沉下 = !手牌抬起 && !有牌拿着() && 选择手牌要求 == 无人选择手牌;

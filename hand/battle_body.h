@@ -124,6 +124,8 @@ class 牌本体 final : public eng::Component {
     static inline bool& 鼠标在作弊窗口内 = 延续.鼠标在作弊窗口内;
     static inline bool& 弹窗打开中 = 每场.弹窗打开中;
     static inline bool& 消息窗口 = 每场.消息窗口;
+    // Typing into a window (the quick message, the cheat window's fields) is not a command.
+    static bool 正在打字();
     static inline std::vector<飘字项>& 飘字列表 = 每场.飘字列表;
     static inline std::vector<std::string>& 战报行 = 每场.战报行;
 

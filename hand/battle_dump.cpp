@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/keyboard_focus.h"
 
 #include <cmath>
 
@@ -70,6 +71,8 @@ nlohmann::json 战斗导出(const eng::World& 世界) {
         d["发现选项"].push_back(牌->名字);
     }
     d["悬浮提示"] = 悬浮提示导出(世界);
+    const auto 焦点 = 世界.find_all<键盘焦点>();
+    d["焦点"] = 焦点.empty() ? nlohmann::json(nullptr) : 焦点.front()->导出();
     d["战报"] = 牌本体::战报行;
     d["飘字"] = nlohmann::json::array();
     for (const 飘字项& 项 : 牌本体::飘字列表) {

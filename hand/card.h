@@ -134,6 +134,9 @@ class 牌克隆体 final : public eng::Component {
     // The click that ends a press (picks a hand card up; the other roles' clicks belong to their screens).
     void 点击();
     bool 碰到鼠标() const;
+    // Enter on a hand card: picked up as by its digit key; Enter again plays it where the pointer aims.
+    void 键盘拿起();
+    int focus_rank() const override;
     int 目标格子() const;
     bool 是法术() const;
     // A list role outside the battle (3, 4, 5, 6, 9, 11).

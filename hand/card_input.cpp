@@ -45,8 +45,7 @@ void 牌克隆体::手牌每帧() {
     if (!被点击) {
         const auto 键 = 数字键(我是第几张牌);
         if (键 && 输入.key_down(*键) && 牌本体::选牌 != 牌本体::拿着牌) {
-            拿起();
-            start_sequence(数字键拖动());
+            键盘拿起();
         } else if (牌本体::选牌 != 牌本体::拿着牌 && 在上 && !牌本体::手牌已藏起 && !牌本体::手牌沉下) {
             // A put-away or sunk hand never rises under the pointer: a raised card would reach the board
             // and take the press meant for the unit there.
@@ -97,6 +96,23 @@ void 牌克隆体::对齐(float 高度) {
     t.local_position.y = 缓动::趋近(t.local_position.y, y, 0.1f);
     t.local_position.z = float(-我是第几张牌);
     t.local_euler = 缓动::趋近角度(t.local_euler, {0, 0, 手牌布局::扇形角(我是第几张牌, n) * 张开}, 0.1f);
+}
+
+void 牌克隆体::键盘拿起() {
+    拿起();
+    start_sequence(数字键拖动());
+}
+
+// The keyboard walks the cards that can be picked up, the options of a choice above the board, and the
+// list cards of the other screens.
+int 牌克隆体::focus_rank() const {
+    if (!操作) {
+        return 0;
+    }
+    if (阵营 == 发现选项 || 在选择手牌中()) {
+        return 2;
+    }
+    return 是列表角色() || (阵营 == 手牌 && !被点击) ? 1 : 0;
 }
 
 void 牌克隆体::拿起() {
@@ -212,7 +228,8 @@ eng::Sequence 牌克隆体::跟随指针() {
     }
 }
 
-// Pressing the same digit again drops the card; releasing the primary button plays it.
+// Pressing the same digit again, or Escape, drops the card; releasing the primary button, or Enter, plays
+// it. Enter sets the card down where the pointer aims, as a release would find it after a drag there.
 eng::Sequence 牌克隆体::数字键拖动() {
     const auto 键 = 数字键(我是第几张牌);
     const auto& 输入 = world().input();
@@ -221,10 +238,17 @@ eng::Sequence 牌克隆体::数字键拖动() {
         if (!被点击) {
             co_return;
         }
-        if (键 && 输入.key_down(*键)) {
+        if ((键 && 输入.key_down(*键)) || (输入.key_down(eng::Key::Escape) && !牌本体::正在打字())) {
             牌本体::选牌 = 0;
             被点击 = false;
             音响播放(音源, 音效[0]);
+            co_return;
+        }
+        if (输入.key_down(eng::Key::Return) && !牌本体::正在打字() && !战斗接口::对话进行中) {
+            const eng::Vec2 p = world().pointer_world();
+            object().transform.local_position.x = p.x;
+            object().transform.local_position.y = p.y;
+            松开鼠标();
             co_return;
         }
         if (输入.button_up(0)) {

@@ -42,6 +42,7 @@ class 卡组选卡 final : public eng::Component {
     void update() override;
     void on_destroy() override;
     void on_pointer_click() override;
+    int focus_rank() const override { return 1; }
 
     // Messages 1800 and 2100: one pick made.
     void 关闭发现(const 消息数据& 数据);

@@ -23,6 +23,7 @@ class 卡组按钮 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_click() override;
+    int focus_rank() const override { return 1; }
 
   private:
     eng::ObjectRef 查看_;

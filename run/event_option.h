@@ -31,6 +31,7 @@ class 随机事件选项 final : public eng::Component {
     void on_pointer_enter() override;
     void on_pointer_exit() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
     // Message 1000: an option was chosen, both go.
     void 选中选项(const 消息数据&);
 

@@ -28,6 +28,7 @@ class 后续卡组选项 final : public eng::Component {
     void on_pointer_enter() override;
     void on_pointer_exit() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 1; }
 
     bool 已勾选() const;
 };

@@ -36,6 +36,8 @@ class 地图端点 final : public eng::Component {
     void start() override;
     void update() override;
     void on_pointer_down() override;
+    // The keyboard walks only the nodes a press would move to.
+    int focus_rank() const override { return 可到达 && !已点击 ? 1 : 0; }
     void 刷新数据(const 消息数据& 数据);
 
     // "x,y,z,x',y',z'": a road from one grid position to the next.

@@ -29,6 +29,7 @@ class 初始卡组图标 final : public eng::Component {
     void on_pointer_enter() override;
     void on_pointer_exit() override;
     void on_pointer_down() override;
+    int focus_rank() const override { return 操作 && !是空槽() ? 1 : 0; }
     // Message 1100: a deck was chosen, no icon takes a second one.
     void 选中初始卡组(const 消息数据&);
 

@@ -205,7 +205,7 @@ void 放到格上(关卡走查& 走, const std::string& 名, int 格) {
     ADD_FAILURE() << "no " << 名 << " in the hand";
 }
 
-constexpr eng::Vec2 k铃铛{-8.1f, 0.3f}, k试炼{0, -0.8f};
+constexpr eng::Vec2 k铃铛{-8.1f, 0.3f}, k标题试炼{0, -0.8f};
 
 } // namespace
 
@@ -333,7 +333,7 @@ TEST(LevelWalk, FromTheTitleThroughOneOneAndARunBattleTheBoardStaysInSight) {
     }
     关卡走查 走(d, "", {{"--run-seed", "7"}});
     走.帧(60);
-    走.点击(k试炼, 150);
+    走.点击(k标题试炼, 150);
     ASSERT_EQ(走.场景(), "初始卡组");
     走.点击({-2, 1}, 150); // starter deck 1
     ASSERT_EQ(走.场景(), "后续卡组");
