@@ -93,6 +93,7 @@ class 背景 final : public eng::Component {
         bool 二次确认 = false;
         bool 大号文字 = false; // body text of cards, toasts, tooltips and dialogue × 大号文字倍数
         bool 减少晃动 = false; // no camera shake or zoom
+        bool 色觉辅助 = false; // stronger patterns where the pictures tell things apart by hue
         // Player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture.
         std::vector<std::string> DIY手牌图片;
         std::vector<std::string> DIY单位图片;
@@ -152,6 +153,7 @@ class 背景 final : public eng::Component {
     static inline bool& 二次确认 = 状态.二次确认;
     static inline bool& 大号文字 = 状态.大号文字;
     static inline bool& 减少晃动 = 状态.减少晃动;
+    static inline bool& 色觉辅助 = 状态.色觉辅助;
     static constexpr float 大号文字倍数 = 1.25f;
     // The body text size for `字号`: larger with the setting on.
     static float 正文字号(float 字号) { return 大号文字 ? 字号 * 大号文字倍数 : 字号; }

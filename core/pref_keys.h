@@ -18,6 +18,7 @@ inline constexpr const char* 费用为25的倍数 = "费用为25的倍数";
 inline constexpr const char* 手牌二次确认 = "手牌二次确认";
 inline constexpr const char* 大号文字 = "大号文字";
 inline constexpr const char* 减少晃动 = "减少晃动";
+inline constexpr const char* 色觉辅助 = "色觉辅助";
 inline constexpr const char* 动画速度 = "动画速度"; // int 1 to 3, default 1
 inline constexpr const char* 战报展开 = "战报展开"; // int, 1 = the battle's log panel stands open
 } // namespace 偏好键
