@@ -182,8 +182,15 @@ void 本体模板(eng::GameObject& o) {
     auto& 血 = 加标签(o, "血量", {0, -0.1f}, 0.6f, eng::FontFace::Title);
     血.color = {0.75f, 0.1f, 0.1f, 1};
     血.sorting_layer = "单位";
-    血.order_in_layer = 1;
+    血.order_in_layer = 2;
     英雄.血量文字 = &血;
+    // The light disc the badge stands on: red digits would not read on the desk half of it.
+    auto& 底 = o.world().create("底", &o).add<eng::SpriteRenderer>();
+    底.set_picture(图名::血量底);
+    底.size = {0.13f, 0.13f};
+    底.sorting_layer = "单位";
+    底.order_in_layer = 1;
+    底.object().transform.local_position = {0, -0.092f, -0.005f};
 }
 
 void 词条图标模板(eng::GameObject& o) {

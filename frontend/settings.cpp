@@ -46,6 +46,8 @@ const 选项定义 k选项[] = {
     {"新手教程", 选项作用::新手教程},
 };
 constexpr int 选项数 = int(std::size(k选项));
+// An option that is off dims its plate, yet no further than its dark text still reads at 4.5:1 on it.
+constexpr eng::Color 关时底色{0.75f, 0.75f, 0.75f, 1};
 
 int 当前速度() {
     return eng::App::exists() ? eng::App::current().speed() : 1;
@@ -163,7 +165,7 @@ void 设置选项::变化(const std::string& 文本, bool 值) {
         文字->text = 文本 + (值 ? "True" : "False");
     }
     if (精灵渲染器) {
-        精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
+        精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : 关时底色;
     }
 }
 
@@ -173,7 +175,7 @@ void 设置选项::变化速度(int 速度) {
         文字->text = std::string(k选项[位置].标签) + std::to_string(速度) + "×";
     }
     if (精灵渲染器) {
-        精灵渲染器->color = 速度 > 1 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
+        精灵渲染器->color = 速度 > 1 ? eng::Color{1, 1, 1, 1} : 关时底色;
     }
 }
 

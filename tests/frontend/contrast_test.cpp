@@ -1,0 +1,133 @@
+// Every text a screen draws stands out from what is behind it: on each scene's headless screenshot, the
+// pixels of each label's ink against the same pixels shot again with the labels hidden reach a WCAG 2.x
+// contrast ratio of 4.5:1, 3:1 for glyphs of 24 px and more. Only the glyphs' cores count (pixels in the
+// label's own colour), so that anti-aliased edges do not count against a glyph; a label whose ink nowhere
+// shows its own colour lies under something else (a dialogue's portrait) and is not read there.
+#include "tests/run/rooms_support.h"
+#include "tests/support/colour_vision.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/text_walk.h"
+
+#include "engine/text_label.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using 测试::像素区;
+using 测试::截图;
+
+constexpr double k正文对比 = 4.5, k大字对比 = 3;
+// CJK ink fills about 0.85 of the em: 24 px type has glyphs of about 20 px.
+constexpr float k大字字高 = 20;
+constexpr int k本色容差 = 40; // how far (each channel) a pixel may be from the label's ink to be its core
+
+// Whether a shot pixel is the label's full ink as drawn over 底 (its alpha blends it), in some colour the
+// label uses: a glyph's core, not its anti-aliased edge.
+bool 是本色(eng::TextLabel& t, 测试::颜色 见, 测试::颜色 底) {
+    std::vector<eng::Color> 色们{t.color};
+    for (const eng::CharQuad& q : t.characters()) {
+        if (q.own_color) {
+            色们.push_back(q.color);
+        }
+    }
+    const float a = t.color.a;
+    return std::ranges::any_of(色们, [&](eng::Color c) {
+        const auto 混 = [a](float 墨, int 底值) { return int(墨 * 255 * a + float(底值) * (1 - a)); };
+        return std::abs(见.r - 混(c.r, 底.r)) <= k本色容差 && std::abs(见.g - 混(c.g, 底.g)) <= k本色容差 &&
+               std::abs(见.b - 混(c.b, 底.b)) <= k本色容差;
+    });
+}
+
+// Pixels where two labels' boxes meet belong to neither for certain, so only pixels under one box count.
+using 覆盖图 = std::vector<unsigned char>;
+覆盖图 覆盖(const std::vector<测试::所见文字>& 文字们, int 宽, int 高) {
+    覆盖图 数(size_t(宽) * size_t(高), 0);
+    for (const 测试::所见文字& w : 文字们) {
+        for (int y = w.框.y; y < w.框.y + w.框.h; ++y) {
+            for (int x = w.框.x; x < w.框.x + w.框.w; ++x) {
+                auto& n = 数[size_t(y) * size_t(宽) + size_t(x)];
+                n = (unsigned char)std::min(n + 1, 2);
+            }
+        }
+    }
+    return 数;
+}
+
+struct 量得 {
+    double 对比 = 0;
+    int 墨点 = 0; // core pixels of the label's own ink
+};
+
+// The ratio at the lower quartile of the label's core ink pixels, each against the same pixel with the
+// labels hidden: three quarters of the ink must read, so a text half on a light sheet and half on the desk
+// is as good as its worse half, while a stroke's end over a pencil line does not fail a whole label.
+量得 量(const 截图& 有字, const 截图& 无字, const 覆盖图& 盖, const 测试::所见文字& w) {
+    std::vector<double> 比;
+    for (int y = w.框.y; y < w.框.y + w.框.h; ++y) {
+        for (int x = w.框.x; x < w.框.x + w.框.w; ++x) {
+            if (盖[size_t(y) * size_t(有字.宽()) + size_t(x)] != 1) {
+                continue;
+            }
+            const 测试::颜色 a = 有字.at(x, y), b = 无字.at(x, y);
+            const bool 画了 = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+            if (画了 && 是本色(*w.标签, a, b)) {
+                比.push_back(测试::对比度(测试::相对亮度(a), 测试::相对亮度(b)));
+            }
+        }
+    }
+    if (比.empty()) {
+        return {};
+    }
+    const size_t k = 比.size() / 4;
+    std::nth_element(比.begin(), 比.begin() + long(k), 比.end());
+    return {比[k], int(比.size())};
+}
+
+class 文字对比 : public 测试::房间夹具 {
+  protected:
+    // Shoots the scene as it stands, again with every label hidden, and checks each label; returns how
+    // many labels showed enough ink to be measured.
+    int 查(const std::string& 场景) {
+        const 截图 有字 = 测试::拍进构建目录(*app, "contrast_" + 场景 + ".png");
+        const auto 文字们 = 测试::画出的文字(世界(), 有字.宽(), 有字.高());
+        std::vector<eng::TextLabel*> 藏了;
+        for (eng::TextLabel* t : 世界().find_all<eng::TextLabel>()) {
+            if (t->enabled) {
+                t->enabled = false;
+                藏了.push_back(t);
+            }
+        }
+        const 截图 无字 = 测试::拍进构建目录(*app, "contrast_" + 场景 + "_bare.png");
+        for (eng::TextLabel* t : 藏了) {
+            t->enabled = true;
+        }
+        const 覆盖图 盖 = 覆盖(文字们, 有字.宽(), 有字.高());
+        int 量了 = 0;
+        for (const 测试::所见文字& w : 文字们) {
+            const 量得 q = 量(有字, 无字, 盖, w);
+            if (q.墨点 < 8) {
+                continue; // blank where it stands, or under something drawn over it
+            }
+            ++量了;
+            const double 要 = w.字高 >= k大字字高 ? k大字对比 : k正文对比;
+            EXPECT_GE(q.对比, 要) << 场景 << ": \"" << w.文 << "\" at " << w.框.x << "," << w.框.y << " ("
+                                  << w.字高 << " px ink)";
+        }
+        return 量了;
+    }
+};
+
+TEST_F(文字对比, EveryTextOfTheScreensReadsAgainstItsBackground) {
+    启动({}, true);
+    for (const char* 场景 : {"开始界面", "设置", "自选卡", "图鉴", "新增卡牌", "DIY卡牌", "记录", "初始卡组",
+                             "后续卡组", "商店", "地图", "战斗"}) {
+        SCOPED_TRACE(场景);
+        打开(场景, 90);
+        EXPECT_GT(查(场景), 0) << "some text measured";
+    }
+}
+
+} // namespace
