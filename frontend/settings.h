@@ -32,6 +32,7 @@ class 设置选项 final : public eng::Component {
     void on_pointer_down() override;
     void on_pointer_click() override;
     void 变化(const std::string& 文本, bool 值);
+    void 变化字号(int 级);
     void 变化速度(int 速度);
 
   private:

@@ -8,6 +8,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/text_walk.h"
 
+#include "core/pref_keys.h"
 #include "engine/text_label.h"
 
 #include <algorithm>
@@ -120,13 +121,35 @@ class 文字对比 : public 测试::房间夹具 {
     }
 };
 
+const char* const k场景[] = {"开始界面", "设置",     "自选卡",   "图鉴", "新增卡牌", "DIY卡牌",
+                             "记录",     "初始卡组", "后续卡组", "商店", "地图",     "战斗"};
+
 TEST_F(文字对比, EveryTextOfTheScreensReadsAgainstItsBackground) {
     启动({}, true);
-    for (const char* 场景 : {"开始界面", "设置", "自选卡", "图鉴", "新增卡牌", "DIY卡牌", "记录", "初始卡组",
-                             "后续卡组", "商店", "地图", "战斗"}) {
+    for (const char* 场景 : k场景) {
         SCOPED_TRACE(场景);
         打开(场景, 90);
         EXPECT_GT(查(场景), 0) << "some text measured";
+    }
+}
+
+// The second step of 大号文字 (× 1.5) still fits: on every screen at 1280 × 720, each drawn label's glyphs
+// stay inside the label's own box, or, for a label without one, on the screen (2 px of anti-aliasing
+// allowed). A card half off the screen by its layout is the card's place, not its text's size.
+TEST_F(文字对比, TheLargestTextFitsEveryScreen) {
+    启动([](eng::Preferences& 偏好) { 偏好.set_int(偏好键::大号文字, 2); }, true);
+    ASSERT_EQ(背景::大号文字, 2);
+    for (const char* 场景 : k场景) {
+        SCOPED_TRACE(场景);
+        打开(场景, 90);
+        const 像素区 屏{0, 0, 1280, 720};
+        for (const 测试::所见文字& w : 测试::画出的文字(世界(), 屏.w, 屏.h)) {
+            if (w.盒.面积() > 0) {
+                EXPECT_LE(测试::出界(w.未裁框, w.盒), 2) << 场景 << ": \"" << w.文 << "\" leaves its box";
+            } else {
+                EXPECT_LE(测试::出界(w.未裁框, 屏), 2) << 场景 << ": \"" << w.文 << "\" leaves the screen";
+            }
+        }
     }
 }
 

@@ -187,13 +187,21 @@ TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
         g.点击({0, (7 - 3) * 设置选项::行间距});
         g.帧(2);
         EXPECT_EQ(标签(g, 4), "大号文字：True");
+        EXPECT_EQ(背景::大号文字, 1);
+        g.点击({0, (4 - 3) * 设置选项::行间距});
+        g.帧(2);
+        EXPECT_EQ(标签(g, 4), "大号文字：特大") << "the second step";
+        EXPECT_EQ(背景::大号文字, 2);
+        EXPECT_EQ(eng::Preferences(d.path).get_int(偏好键::大号文字), 2);
         EXPECT_EQ(标签(g, 7), "色觉辅助：True");
         EXPECT_TRUE(背景::大号文字 && 背景::减少晃动 && 背景::色觉辅助);
         EXPECT_EQ(eng::Preferences(d.path).get_int(偏好键::色觉辅助), 1);
     }
     背景::色觉辅助 = false;
+    背景::大号文字 = 0;
     游戏 again(d.path);
-    EXPECT_TRUE(背景::大号文字 && 背景::减少晃动 && 背景::色觉辅助);
+    EXPECT_EQ(背景::大号文字, 2);
+    EXPECT_TRUE(背景::减少晃动 && 背景::色觉辅助);
     EXPECT_EQ(again.app->speed(), 2) << "the speed comes back from the store";
 }
 
