@@ -1,8 +1,9 @@
-// Every text a screen draws stands out from what is behind it: on each scene's headless screenshot, the
-// pixels of each label's ink against the same pixels shot again with the labels hidden reach a WCAG 2.x
-// contrast ratio of 4.5:1, 3:1 for glyphs of 24 px and more. Only the glyphs' cores count (pixels in the
-// label's own colour), so that anti-aliased edges do not count against a glyph; a label whose ink nowhere
-// shows its own colour lies under something else (a dialogue's portrait) and is not read there.
+// Every screen reads and stays calm. Each text a screen draws stands out from what is behind it: on each
+// scene's headless screenshot, the pixels of each label's ink against the same pixels shot again with the
+// labels hidden reach a WCAG 2.x contrast ratio of 4.5:1, 3:1 for glyphs of 24 px and more. Only the
+// glyphs' cores count (pixels in the label's own colour), so that anti-aliased edges do not count against
+// a glyph; a label whose ink nowhere shows its own colour lies under something else (a dialogue's
+// portrait) and is not read there. The largest text fits, and with 减少晃动 nothing flashes.
 #include "tests/run/rooms_support.h"
 #include "tests/support/colour_vision.h"
 #include "tests/support/screenshot.h"
@@ -12,6 +13,8 @@
 #include "engine/text_label.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,84 @@ TEST_F(文字对比, TheLargestTextFitsEveryScreen) {
                 EXPECT_LE(测试::出界(w.未裁框, 屏), 2) << 场景 << ": \"" << w.文 << "\" leaves the screen";
             }
         }
+    }
+}
+
+// A flash, as WCAG 2.3.1 counts them: a pair of opposing changes of relative luminance of at least 0.1 where
+// the darker state is below 0.8, over an area of a 4 × 4 grid's tile (a sixteenth of the screen, about the
+// quarter of a 10° field the guideline names at this size). Tiles are sampled every third frame, 20 times
+// a second, fast enough to see anything near the limit of three flashes a second.
+struct 闪烁计 {
+    static constexpr int 列 = 4, 行 = 4;
+    std::array<double, 列 * 行> 极值{}; // the luminance at the last turn of each tile
+    std::array<int, 列 * 行> 方向{};    // +1 rising, -1 falling, 0 not yet moved
+    std::array<std::vector<int>, 列 * 行> 翻转帧;
+    bool 有过 = false;
+
+    void 看(const std::vector<uint32_t>& 像素, int 帧) {
+        for (int t = 0; t < 列 * 行; ++t) {
+            const double y = 平均亮度(像素, t);
+            if (!有过) {
+                极值[size_t(t)] = y;
+                continue;
+            }
+            double& 前 = 极值[size_t(t)];
+            const int 向 = y > 前 ? 1 : -1;
+            if (std::abs(y - 前) >= 0.1 && std::min(y, 前) < 0.8) {
+                if (向 != 方向[size_t(t)]) {
+                    翻转帧[size_t(t)].push_back(帧);
+                }
+                方向[size_t(t)] = 向, 前 = y;
+            } else if (向 == 方向[size_t(t)] && (向 > 0 ? y > 前 : y < 前)) {
+                前 = y; // still going the same way: the turn is further on
+            }
+        }
+        有过 = true;
+    }
+    // The most flashes of a tile within any 60 frames.
+    int 每秒最多() const {
+        int 最多 = 0;
+        for (const auto& 帧们 : 翻转帧) {
+            for (size_t i = 0; i < 帧们.size(); ++i) {
+                size_t j = i;
+                while (j < 帧们.size() && 帧们[j] - 帧们[i] < 60) {
+                    ++j;
+                }
+                最多 = std::max(最多, int(j - i) / 2);
+            }
+        }
+        return 最多;
+    }
+    static double 平均亮度(const std::vector<uint32_t>& 像素, int 块) {
+        const int 宽 = 1280, 块宽 = 宽 / 列, 块高 = 720 / 行, x0 = 块 % 列 * 块宽, y0 = 块 / 列 * 块高;
+        double 和 = 0;
+        for (int y = y0; y < y0 + 块高; y += 4) {
+            for (int x = x0; x < x0 + 块宽; x += 4) {
+                const uint32_t v = 像素[size_t(y) * 宽 + size_t(x)];
+                和 += 测试::相对亮度({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)});
+            }
+        }
+        return 和 / double((块高 / 4) * (块宽 / 4));
+    }
+};
+
+// With 减少晃动, no screen flashes more than three times a second in its first second, while
+// it comes in.
+TEST_F(文字对比, WithReducedMotionNoScreenFlashesMoreThanThreeTimesASecond) {
+    启动([](eng::Preferences& 偏好) { 偏好.set_int(偏好键::减少晃动, 1); }, true);
+    ASSERT_TRUE(背景::减少晃动);
+    for (const char* 场景 : k场景) {
+        世界().load_scene(场景);
+        闪烁计 计;
+        for (int 帧 = 0; 帧 < 60; ++帧) {
+            app->frame();
+            if (帧 % 3 == 0) {
+                const auto 像素 = app->frame_pixels();
+                ASSERT_EQ(像素.size(), size_t(1280 * 720));
+                计.看(像素, 帧);
+            }
+        }
+        EXPECT_LE(计.每秒最多(), 3) << 场景;
     }
 }
 
