@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace {
 bool 开关(const eng::Preferences& 偏好, const char* 键) {
     return 偏好.get_int(键, 0) == 1;
@@ -22,8 +24,9 @@ void 背景::读取设置() {
     异画 = 开关(偏好, 偏好键::卡牌异画);
     费用25倍 = 开关(偏好, 偏好键::费用为25的倍数);
     二次确认 = 开关(偏好, 偏好键::手牌二次确认);
-    大号文字 = 开关(偏好, 偏好键::大号文字);
+    大号文字 = std::clamp(偏好.get_int(偏好键::大号文字, 0), 0, 大号文字级数 - 1);
     减少晃动 = 开关(偏好, 偏好键::减少晃动);
+    色觉辅助 = 开关(偏好, 偏好键::色觉辅助);
     // The command line's --speed is for this session only and wins over the setting.
     if (!app.options().speed) {
         app.set_speed(偏好.get_int(偏好键::动画速度, 1));
@@ -111,6 +114,7 @@ nlohmann::json 背景::导出() {
     d["二次确认"] = 二次确认;
     d["大号文字"] = 大号文字;
     d["减少晃动"] = 减少晃动;
+    d["色觉辅助"] = 色觉辅助;
     d["进度"] = 进度;
     d["关卡模式"] = 关卡模式;
     d["boss名"] = boss名 ? nlohmann::json(*boss名) : nlohmann::json(nullptr);

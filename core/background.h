@@ -91,8 +91,10 @@ class 背景 final : public eng::Component {
         bool 异画 = false;
         bool 费用25倍 = false;
         bool 二次确认 = false;
-        bool 大号文字 = false; // body text of cards, toasts, tooltips and dialogue × 大号文字倍数
+        int 大号文字 = 0; // body text of cards, toasts, tooltips and dialogue: 0 as drawn, 1 × 大号文字倍数,
+                          // 2 × 特大文字倍数
         bool 减少晃动 = false; // no camera shake or zoom
+        bool 色觉辅助 = false; // stronger patterns where the pictures tell things apart by hue
         // Player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture.
         std::vector<std::string> DIY手牌图片;
         std::vector<std::string> DIY单位图片;
@@ -150,11 +152,16 @@ class 背景 final : public eng::Component {
     static inline bool& 异画 = 状态.异画;
     static inline bool& 费用25倍 = 状态.费用25倍;
     static inline bool& 二次确认 = 状态.二次确认;
-    static inline bool& 大号文字 = 状态.大号文字;
+    static inline int& 大号文字 = 状态.大号文字;
     static inline bool& 减少晃动 = 状态.减少晃动;
+    static inline bool& 色觉辅助 = 状态.色觉辅助;
     static constexpr float 大号文字倍数 = 1.25f;
+    static constexpr float 特大文字倍数 = 1.5f;
+    static constexpr int 大号文字级数 = 3;
     // The body text size for `字号`: larger with the setting on.
-    static float 正文字号(float 字号) { return 大号文字 ? 字号 * 大号文字倍数 : 字号; }
+    static float 正文字号(float 字号) {
+        return 大号文字 == 2 ? 字号 * 特大文字倍数 : 大号文字 ? 字号 * 大号文字倍数 : 字号;
+    }
     static const std::array<std::string, 9> 异画数组;
 
     // ---- player-made card pictures: entry i belongs to DIY卡牌[i]; an empty entry has no picture

@@ -17,8 +17,9 @@ inline constexpr const char* 更大的词条图标 = "更大的词条图标";
 inline constexpr const char* 卡牌异画 = "卡牌异画";
 inline constexpr const char* 费用为25的倍数 = "费用为25的倍数";
 inline constexpr const char* 手牌二次确认 = "手牌二次确认";
-inline constexpr const char* 大号文字 = "大号文字";
+inline constexpr const char* 大号文字 = "大号文字"; // int 0 to 2, the step of the larger text
 inline constexpr const char* 减少晃动 = "减少晃动";
+inline constexpr const char* 色觉辅助 = "色觉辅助";
 inline constexpr const char* 动画速度 = "动画速度"; // int 1 to 3, default 1
 inline constexpr const char* 战报展开 = "战报展开"; // int, 1 = the battle's log panel stands open
 } // namespace 偏好键

@@ -46,7 +46,7 @@ eng::GameObject* 活着(const eng::ObjectRef& r) {
 }
 
 constexpr eng::Color k墨色{0.16f, 0.14f, 0.12f, 1};
-constexpr eng::Color k红色{0.72f, 0.12f, 0.1f, 1};
+constexpr eng::Color k红色{0.62f, 0.08f, 0.06f, 1};
 constexpr eng::Color k蓝墨{0.23f, 0.37f, 0.62f, 0.85f};
 constexpr float k曲线底 = -2.95f, k曲线高 = 0.6f, k柱宽 = 0.2f, k柱距 = 0.26f;
 // The pool's scroll bar in the strip right of its cards: where the rows shown stand among all of them.
@@ -132,7 +132,17 @@ void 自选卡::start() {
     }
 }
 
+// The list and the cost curve stand on a sheet of paper: dark ink on the bare desk would not read.
 void 自选卡::搭建文字栏() {
+    auto& 纸 = world().create("卡组纸", &object());
+    纸.transform.local_position = {(文字左 + 文字右) / 2, 0, 0};
+    auto& 纸图 = 纸.add<eng::SpriteRenderer>();
+    纸图.set_picture("底色");
+    纸图.size = {文字右 - 文字左 + 0.3f, 文字顶 + 3.55f};
+    纸.transform.local_position.y = 文字顶 + 0.2f - 纸图.size.y / 2;
+    纸图.color = {0.98f, 0.96f, 0.9f, 0.94f};
+    纸图.sorting_layer = 图层名;
+    纸图.order_in_layer = 排序 - 1;
     for (int i = 0; i < 行数; ++i) {
         auto& 标签 = 加文字(object(), "卡组文字", {文字左, 文字顶 - float(i) * 行高}, 2.1f, 图层名, 排序);
         标签.align = eng::TextAlign::Left;
@@ -153,10 +163,10 @@ void 自选卡::搭建费用曲线() {
         图.sorting_layer = 图层名;
         图.order_in_layer = 排序;
         柱_[i] = &图;
-        auto& 数 = 加文字(*曲线_, "张数", {x, k曲线底 + 0.12f}, 1.6f, 图层名, 排序 + 1);
+        auto& 数 = 加文字(*曲线_, "张数", {x, k曲线底 + 0.12f}, 2, 图层名, 排序 + 1);
         数.align = eng::TextAlign::Center;
         柱数_[i] = &数;
-        auto& 费 = 加文字(*曲线_, "费用", {x, k曲线底 - 0.14f}, 1.6f, 图层名, 排序 + 1);
+        auto& 费 = 加文字(*曲线_, "费用", {x, k曲线底 - 0.16f}, 2, 图层名, 排序 + 1);
         费.align = eng::TextAlign::Center;
         费.text = i == 7 ? "7+" : std::to_string(i);
     }

@@ -471,9 +471,14 @@ SDL_Renderer* App::offscreen_renderer() {
 }
 
 bool App::screenshot(const std::string& path) {
+    const std::vector<uint32_t> px = frame_pixels();
+    return !px.empty() && save_png(path, kWidth, kHeight, px);
+}
+
+std::vector<uint32_t> App::frame_pixels() {
     SDL_Renderer* r = offscreen_renderer();
     if (!r) {
-        return false;
+        return {};
     }
     // The GUI's draw data belongs to the last finished frame, which is the one being shot.
     world_->render(r, kWidth, kHeight);
@@ -489,7 +494,7 @@ bool App::screenshot(const std::string& path) {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         world_->camera().set_output(w, h);
     }
-    return save_png(path, kWidth, kHeight, px);
+    return px;
 }
 
 nlohmann::json App::dump() const {

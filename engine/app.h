@@ -88,6 +88,8 @@ class App {
 
     // Renders the current state into an off-screen 1280 x 720 surface and saves it.
     bool screenshot(const std::string& path);
+    // The same frame's pixels (RGBA, row by row), without a file; empty when nothing can render.
+    std::vector<uint32_t> frame_pixels();
     nlohmann::json dump() const;
     bool write_dump(const std::string& path) const;
     // Extra top-level sections of the dump ("背景", "战斗", …).

@@ -84,14 +84,22 @@ void 铃铛(画笔& 笔, 字库&, std::string_view) {
     }
 }
 
-// The other side's turn: no sound, pencil grey, so it does not look pressable.
+// The other side's turn: no sound, pencil grey, sunk into its base, a padlock hung in front, so that it
+// does not look pressable even without its colours.
 void 静铃铛(画笔& 笔, 字库&, std::string_view) {
     铃铛身(笔);
+    const float w = 宽(笔), h = 高(笔);
     笔.布.改色(0, 0, 笔.布.宽(), 笔.布.高(), [](颜色 c) {
         const float 灰 = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-        const float v = 0.35f + 0.45f * 灰;
+        const float v = 0.25f + 0.4f * 灰;
         return 颜色{v, v, v * 1.04f, c.a};
     });
+    笔.画(圆角矩形(w * 0.1f, h * 0.66f, w * 0.9f, h * 0.76f, h * 0.03f), 色(0x4A4A4E), 3);
+    const 点 锁{w * 0.5f, h * 0.56f};
+    笔.描(弧(锁 - 点{0, h * 0.1f}, w * 0.11f, kPi, 2 * kPi), 7, 色(0x1A1A1E));
+    笔.画(圆角矩形(锁.x - w * 0.19f, 锁.y - h * 0.1f, 锁.x + w * 0.19f, 锁.y + h * 0.15f, 4), 色(0x1A1A1E), 3,
+          色(0xF4F1EA));
+    笔.圆(锁 + 点{0, h * 0.02f}, w * 0.04f, 色(0xF4F1EA), 0);
 }
 
 // A light disc under a unit's number, ringed in the number's colour: dark digits read on it at any size.
@@ -115,8 +123,9 @@ void 血量底(画笔& 笔, 字库&, std::string_view) {
 }
 
 // The sheet an opponent's token lies on: grey-blue paper with a red pencil border, so that a glance tells
-// the sides apart even on a board of zombies against zombies.
-void 敌方单位纸(画笔& 笔, 字库&, std::string_view) {
+// the sides apart even on a board of zombies against zombies. A dark folded corner and a band of hatching
+// inside the border say it without the colours too.
+void 单位纸(画笔& 笔, bool 强) {
     const float w = 宽(笔), h = 高(笔);
     笔.比例 = w / 180;
     const 路径 纸形 = 撕边(矩形(w * 0.03f, h * 0.03f, w * 0.97f, h * 0.97f), 3, 笔.随, 9);
@@ -124,8 +133,19 @@ void 敌方单位纸(画笔& 笔, 字库&, std::string_view) {
     样.底 = 色(0xB9C6D8);
     样.行距 = 0;
     笔.纸(纸形, 样);
-    笔.排线(纸形, 26, 0.9f, 色(0x6F819C, 0.25f), 1.6f);
+    笔.排线(纸形, 强 ? 14.f : 26.f, 0.9f, 色(0x2E3A4C, 强 ? 0.55f : 0.25f), 强 ? 2.6f : 1.6f);
+    const 路径 框 = 环形(内缩(纸形, w * 0.03f), 内缩(纸形, w * 0.11f));
+    笔.排线(框, 11, -0.8f, 色(0x1E2633, 0.8f), 3);
     笔.描(内缩(纸形, w * 0.03f), 4.5f, 色(0xC0392B), true, 1, true);
+    const float 角 = w * 0.3f;
+    笔.画({{w * 0.97f - 角, h * 0.03f}, {w * 0.97f, h * 0.03f}, {w * 0.97f, h * 0.03f + 角}}, 色(0x1E2633),
+          3);
+}
+void 敌方单位纸(画笔& 笔, 字库&, std::string_view) {
+    单位纸(笔, false);
+}
+void 敌方单位纸强(画笔& 笔, 字库&, std::string_view) {
+    单位纸(笔, true);
 }
 
 void 本体(画笔& 笔, bool 我方) {
@@ -225,6 +245,29 @@ void 打勾(画笔& 笔, 字库&, std::string_view) {
 void 禁卡印(画笔& 笔, 字库& 字, std::string_view) {
     const float w = 宽(笔);
     画印章(笔, 字, "禁", {w / 2, w / 2}, w * 0.8f, -0.2f);
+}
+
+// A card that can be played now: a dark tab with a bold tick in the card's top corner.
+void 可出标(画笔& 笔, 字库&, std::string_view) {
+    const float w = 宽(笔);
+    笔.比例 = w / 60;
+    笔.画(圆角矩形(w * 0.06f, w * 0.06f, w * 0.94f, w * 0.94f, w * 0.18f), 色(0x143A1B), 2.5f, 色(0xFFFDF3));
+    笔.描({{w * 0.26f, w * 0.52f}, {w * 0.43f, w * 0.7f}, {w * 0.76f, w * 0.32f}}, 6, 色(0xFFFDF3));
+}
+
+// ▲ and ▼ for a number that changed: dark ink on a light rim, readable over any colour of digit.
+void 升降标(画笔& 笔, bool 升) {
+    const float w = 宽(笔);
+    笔.比例 = w / 40;
+    const float 上 = 升 ? w * 0.12f : w * 0.88f, 下 = 升 ? w * 0.88f : w * 0.12f;
+    笔.画({{w * 0.5f, 上}, {w * 0.9f, 下}, {w * 0.1f, 下}}, 升 ? 色(0x1F5E2A) : 色(0x7A1010), 3,
+          色(0xFFFDF3));
+}
+void 升标(画笔& 笔, 字库&, std::string_view) {
+    升降标(笔, true);
+}
+void 降标(画笔& 笔, 字库&, std::string_view) {
+    升降标(笔, false);
 }
 
 void 遮罩图(画笔& 笔, 字库&, std::string_view) {
@@ -404,6 +447,7 @@ std::vector<图条目> 战斗图条目() {
         {图名::攻击力底, 1.5f, 1.5f, 0.4f, 攻击力底},
         {图名::血量底, 1.5f, 1.5f, 0.4f, 血量底},
         {图名::敌方单位纸, 4.2f, 5.6f, 0.4f, 敌方单位纸},
+        {图名::敌方单位纸强, 4.2f, 5.6f, 0.4f, 敌方单位纸强},
         {图名::我方本体, 0.19f, 0.19f, 10, 我方本体},
         {图名::敌方本体, 0.19f, 0.19f, 10, 敌方本体},
         {图名::费用, 1.4f, 1.4f, 1, 费用},
@@ -413,6 +457,9 @@ std::vector<图条目> 战斗图条目() {
         {图名::打勾, 1, 1, 0.6f, 打勾},
         {图名::禁卡印, 2.4f, 2.4f, 0.6f, 禁卡印},
         {图名::焦点角, 0.64f, 0.64f, 1, 焦点角},
+        {图名::可出标, 0.8f, 0.8f, 0.75f, 可出标},
+        {图名::升标, 0.4f, 0.4f, 1, 升标},
+        {图名::降标, 0.4f, 0.4f, 1, 降标},
         {图名::遮罩, 17.78f, 10, 1, 遮罩图},
         {"子弹/豌豆子弹", 0.3f, 0.3f, 1, 豌豆子弹},
         {"子弹/黄油子弹", 0.34f, 0.28f, 1, 黄油子弹},

@@ -21,7 +21,9 @@
 #include "frontend/battle_log_panel.h"
 #include "frontend/bell_look.h"
 #include "frontend/camera.h"
+#include "frontend/playable_mark.h"
 #include "frontend/result_banner.h"
+#include "frontend/rise_fall_mark.h"
 #include "frontend/scene_basics.h"
 #include "frontend/sound.h"
 #include "frontend/tooltip.h"
@@ -73,6 +75,18 @@ eng::Canvas& 加画布(eng::GameObject& 父, const char* 名, const char* 层) {
     return 画布;
 }
 
+// The ▲ / ▼ at the upper right of a number, in its own drawing order just above it.
+void 加升降标(eng::TextLabel& 数, float 半径, bool 红为升 = false) {
+    auto& 标 = 数.world().create("升降", &数.object()).add<eng::SpriteRenderer>();
+    标.object().transform.local_position = {半径 * 0.85f, 半径 * 0.75f, -0.01f};
+    标.size = {半径 * 0.7f, 半径 * 0.7f};
+    标.enabled = false;
+    auto& 记 = 数.object().add<升降标记>();
+    记.数 = &数;
+    记.标 = &标;
+    记.红为升 = 红为升;
+}
+
 // A unit's number on its light disc. The disc hangs under the label, so that it shows and hides with it.
 eng::TextLabel& 加数值(eng::GameObject& 层, const char* 名, eng::Vec2 位置, const char* 底图) {
     auto& 标签 = 加数字(层, 名, 位置, 单位布局::数字字号);
@@ -80,6 +94,7 @@ eng::TextLabel& 加数值(eng::GameObject& 层, const char* 名, eng::Vec2 位�
     底.set_picture(底图);
     底.size = {2 * 单位布局::数字圆半径, 2 * 单位布局::数字圆半径};
     底.object().transform.local_position = {0, 0.04f, 0.005f};
+    加升降标(标签, 单位布局::数字圆半径);
     return 标签;
 }
 
@@ -126,6 +141,9 @@ void 卡牌模板(eng::GameObject& o) {
     牌.费用文字 = &加数字(层, "费", 卡面布局::费用, 6);
     牌.攻击力文字 = &加数字(层, "攻", 卡面布局::攻击力, 6);
     牌.血量文字 = &加数字(层, "血", 卡面布局::血量, 6);
+    加升降标(*牌.费用文字, 卡面布局::数字圆半径, true);
+    加升降标(*牌.攻击力文字, 卡面布局::数字圆半径);
+    加升降标(*牌.血量文字, 卡面布局::数字圆半径);
     auto& 名 = 加标签(层, "名字", 卡面布局::名字, 4.2f, eng::FontFace::Body);
     名.rect = {3.9f, 0.6f};
     名.auto_size = true;
@@ -164,6 +182,13 @@ void 卡牌模板(eng::GameObject& o) {
     牌.禁卡印 = &禁图;
     // After the canvas: the rules take the first child for it.
     牌.自绘图 = &加自绘图(o, 图, 卡面布局::图框心, 卡面布局::图框尺寸);
+    // A tab in the card's top corner, in the strip the sunk hand still shows.
+    eng::GameObject& 可出 = o.world().create("可出", &o);
+    可出.transform.local_position = {1.75f, 2.7f, -0.02f};
+    auto& 可出图 = 可出.add<eng::SpriteRenderer>();
+    可出图.set_picture(图名::可出标);
+    可出图.enabled = false;
+    o.add<可出标记>().标 = &可出图;
 }
 
 // The scene places the template on cell 0; each cell moves itself from there.
@@ -187,8 +212,15 @@ void 本体模板(eng::GameObject& o) {
     auto& 血 = 加数字(o, "血量", {0, -0.1f}, 0.6f);
     血.color = {0.75f, 0.1f, 0.1f, 1};
     血.sorting_layer = "单位";
-    血.order_in_layer = 1;
+    血.order_in_layer = 2;
     英雄.血量文字 = &血;
+    // The light disc the badge stands on: red digits would not read on the desk half of it.
+    auto& 底 = o.world().create("底", &o).add<eng::SpriteRenderer>();
+    底.set_picture(图名::血量底);
+    底.size = {0.13f, 0.13f};
+    底.sorting_layer = "单位";
+    底.order_in_layer = 1;
+    底.object().transform.local_position = {0, -0.092f, -0.005f};
 }
 
 void 词条图标模板(eng::GameObject& o) {

@@ -492,8 +492,15 @@ void 搭建对话场景(eng::World& 世界) {
     跳字.text = "跳过 ▶▶";
     跳字.font_size = 2.6f;
     跳字.align = eng::TextAlign::Center;
-    跳字.color = {0.16f, 0.14f, 0.12f, 0.8f};
+    跳字.color = {0.16f, 0.14f, 0.12f, 1};
+    跳字.order_in_layer = 1;
     跳.add<eng::BoxCollider>().size = {1.3f, 0.45f};
+    // A slip of paper under it, so that it reads over the desk as well as over a light backdrop.
+    auto& 底 = 世界.create("底", &跳).add<eng::SpriteRenderer>();
+    底.set_picture(图名::底色);
+    底.size = {1.4f, 0.5f};
+    底.color = {0.98f, 0.96f, 0.9f, 0.92f};
+    底.object().transform.local_position = {0, 0, 0.01f};
     系.跳过按钮 = &跳;
 }
 

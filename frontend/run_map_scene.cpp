@@ -65,7 +65,7 @@ eng::TextLabel& 放置种子角标(eng::World& 世界) {
     auto& 字 = o.add<eng::TextLabel>();
     字.font_size = 2.6f;
     字.align = eng::TextAlign::TopRight;
-    字.color = {0.23f, 0.23f, 0.23f, 0.85f};
+    字.color = {0.16f, 0.16f, 0.16f, 1};
     字.face = eng::FontFace::Body;
     return 字;
 }

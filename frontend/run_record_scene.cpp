@@ -67,8 +67,8 @@ std::string 汇总文字(const 记录页::汇总& 汇) {
     return 文;
 }
 
-eng::TextLabel& 写字(eng::World& 世界, const std::string& 文字, eng::Vec3 位置, float 字号,
-                     eng::GameObject* 父 = nullptr) {
+eng::TextLabel& 写记录字(eng::World& 世界, const std::string& 文字, eng::Vec3 位置, float 字号,
+                         eng::GameObject* 父 = nullptr) {
     auto& o = 世界.create("记录文字", 父);
     o.transform.local_position = 位置;
     auto& 字 = o.add<eng::TextLabel>();
@@ -85,17 +85,17 @@ void 搭建记录(eng::World& 世界) {
     纸.order_in_layer = -50;
     放置离开按钮(世界);
     const auto 全部 = eng::App::exists() ? 读取局记录(eng::App::current().data_dir()) : std::vector<局记录>{};
-    写字(世界, "记录", {-6.2f, 4.6f, 0}, 6);
-    写字(世界, 汇总文字(记录页::统计(全部, 局种子::今日日期())), {2.2f, 3.4f, 0}, 2.8f);
+    写记录字(世界, "记录", {-6.2f, 4.6f, 0}, 6);
+    写记录字(世界, 汇总文字(记录页::统计(全部, 局种子::今日日期())), {2.2f, 3.4f, 0}, 2.8f);
 
     auto& 列 = 世界.create("记录列表");
     列.add<记录列表>();
     const auto 行们 = 记录页::列表(全部);
     if (行们.empty()) {
-        写字(世界, "还没有结束的一局。", {-6.2f, 3.1f, 0}, 3);
+        写记录字(世界, "还没有结束的一局。", {-6.2f, 3.1f, 0}, 3);
     }
     for (size_t i = 0; i < 行们.size(); ++i) {
-        auto& 字 = 写字(世界, 行文字(行们[i]), {-6.2f, 3.1f - k行距 * float(i), 0}, 2.6f, &列);
+        auto& 字 = 写记录字(世界, 行文字(行们[i]), {-6.2f, 3.1f - k行距 * float(i), 0}, 2.6f, &列);
         字.align = eng::TextAlign::Left;
         auto& 盒 = 字.object().add<eng::BoxCollider>();
         盒.size = {8, k行距 * 0.9f};

@@ -20,7 +20,7 @@ eng::TextLabel& 放置说明(eng::World& 世界, const std::string& 文字, eng:
     字.text = 文字;
     字.font_size = 字号;
     字.align = eng::TextAlign::Center;
-    字.color = {0.96f, 0.93f, 0.85f, 1};
+    字.color = {1, 0.99f, 0.96f, 1}; // as light as paper: it stands on the desk
     字.sorting_layer = "UI";
     return 字;
 }

@@ -22,7 +22,7 @@
 #include <iterator>
 
 namespace {
-enum class 选项作用 { 开关, 调速, 删除存档, DIY卡牌, 更新日志, 新手教程 };
+enum class 选项作用 { 开关, 字号, 调速, 删除存档, DIY卡牌, 更新日志, 新手教程 };
 
 struct 选项定义 {
     const char* 标签;
@@ -36,15 +36,18 @@ const 选项定义 k选项[] = {
     {"卡牌异画：", 选项作用::开关, &背景::异画, 偏好键::卡牌异画},
     {"费用为25的倍数：", 选项作用::开关, &背景::费用25倍, 偏好键::费用为25的倍数},
     {"手牌二次确认：", 选项作用::开关, &背景::二次确认, 偏好键::手牌二次确认},
-    {"大号文字：", 选项作用::开关, &背景::大号文字, 偏好键::大号文字},
+    {"大号文字：", 选项作用::字号, nullptr, 偏好键::大号文字},
     {"减少晃动：", 选项作用::开关, &背景::减少晃动, 偏好键::减少晃动},
     {"动画速度：", 选项作用::调速, nullptr, 偏好键::动画速度},
+    {"色觉辅助：", 选项作用::开关, &背景::色觉辅助, 偏好键::色觉辅助},
     {"删除存档", 选项作用::删除存档},
     {"DIY卡牌", 选项作用::DIY卡牌},
     {"更新日志与代办事项", 选项作用::更新日志},
     {"新手教程", 选项作用::新手教程},
 };
 constexpr int 选项数 = int(std::size(k选项));
+// An option that is off dims its plate, yet no further than its dark text still reads at 4.5:1 on it.
+constexpr eng::Color 关时底色{0.75f, 0.75f, 0.75f, 1};
 
 int 当前速度() {
     return eng::App::exists() ? eng::App::current().speed() : 1;
@@ -69,6 +72,8 @@ void 设置选项::显示() {
     const 选项定义& d = k选项[位置];
     if (d.作用 == 选项作用::开关) {
         变化(d.标签, *d.标志);
+    } else if (d.作用 == 选项作用::字号) {
+        变化字号(背景::大号文字);
     } else if (d.作用 == 选项作用::调速) {
         变化速度(当前速度());
     } else if (文字) {
@@ -111,6 +116,13 @@ void 设置选项::执行() {
         *d.标志 = !*d.标志;
         if (eng::App::exists()) {
             eng::App::current().prefs().set_int(d.键, *d.标志 ? 1 : 0);
+        }
+        保存偏好();
+        break;
+    case 选项作用::字号:
+        背景::大号文字 = (背景::大号文字 + 1) % 背景::大号文字级数;
+        if (eng::App::exists()) {
+            eng::App::current().prefs().set_int(d.键, 背景::大号文字);
         }
         保存偏好();
         break;
@@ -162,7 +174,15 @@ void 设置选项::变化(const std::string& 文本, bool 值) {
         文字->text = 文本 + (值 ? "开" : "关");
     }
     if (精灵渲染器) {
-        精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
+        精灵渲染器->color = 值 ? eng::Color{1, 1, 1, 1} : 关时底色;
+    }
+}
+
+// Off and the first step show as a switch does; the second step names itself.
+void 设置选项::变化字号(int 级) {
+    变化(k选项[位置].标签, 级 > 0);
+    if (级 == 2 && 文字) {
+        文字->text = std::string(k选项[位置].标签) + "特大";
     }
 }
 
@@ -172,7 +192,7 @@ void 设置选项::变化速度(int 速度) {
         文字->text = std::string(k选项[位置].标签) + std::to_string(速度) + "×";
     }
     if (精灵渲染器) {
-        精灵渲染器->color = 速度 > 1 ? eng::Color{1, 1, 1, 1} : eng::Color{0.5f, 0.5f, 0.5f, 1};
+        精灵渲染器->color = 速度 > 1 ? eng::Color{1, 1, 1, 1} : 关时底色;
     }
 }
 

@@ -33,6 +33,7 @@ class 设置选项 final : public eng::Component {
     void on_pointer_click() override;
     int focus_rank() const override { return 1; }
     void 变化(const std::string& 文本, bool 值);
+    void 变化字号(int 级);
     void 变化速度(int 速度);
 
   private:

@@ -2,6 +2,8 @@
 #include "frontend/unit_paper.h"
 
 #include "battle/unit.h"
+#include "core/background.h"
+#include "core/picture_names.h"
 #include "engine/sprite.h"
 
 void 单位纸面::update() {
@@ -14,6 +16,10 @@ void 单位纸面::update() {
     }
     u->SR->flip_x = u->SR->flip_y = 敌方_;
     纸->enabled = 敌方_ && u->SR->enabled;
+    const char* 该用 = 背景::色觉辅助 ? 图名::敌方单位纸强 : 图名::敌方单位纸;
+    if (纸->enabled && 纸->picture_name() != 该用) {
+        纸->set_picture(该用);
+    }
     纸->color = u->SR->color;
     纸->sorting_layer = u->SR->sorting_layer;
     纸->order_in_layer = u->SR->order_in_layer;

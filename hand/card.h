@@ -139,6 +139,9 @@ class 牌克隆体 final : public eng::Component {
     int focus_rank() const override;
     int 目标格子() const;
     bool 是法术() const;
+    // In the player's turn, in the hand, paid for and with somewhere to go: a free support-line cell for a
+    // unit. A spell's targets are its own to check when it is played.
+    bool 现在可出() const;
     // A list role outside the battle (3, 4, 5, 6, 9, 11).
     bool 是列表角色() const;
     // The card is unique ("独一无二") and the deck list already holds it.

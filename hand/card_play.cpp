@@ -24,6 +24,11 @@ bool 有效果(std::string_view 项) {
     return std::ranges::find(牌本体::永久效果, 项) != 牌本体::永久效果.end();
 }
 
+// A cost the player cannot pay now, counting the effects that pay for the next card instead.
+bool 付不起(int 费用, bool 法术牌) {
+    return 牌本体::我方费用 < 费用 && !有效果("灼热苦橙") && !(有效果("蛋糕炸弹") && 法术牌);
+}
+
 void 用掉效果(std::string_view 项) {
     if (const auto it = std::ranges::find(牌本体::永久效果, 项); it != 牌本体::永久效果.end()) {
         牌本体::永久效果.erase(it);
@@ -45,8 +50,7 @@ void 牌克隆体::松开鼠标() {
         return;
     }
     const bool 法术牌 = 是法术();
-    const bool 费用不足 = 牌本体::我方费用 < 费用 && !有效果("灼热苦橙") && !(有效果("蛋糕炸弹") && 法术牌);
-    if (费用不足) {
+    if (付不起(费用, 法术牌)) {
         失败回手("你没有足够的费用！");
         return;
     }
@@ -66,6 +70,21 @@ void 牌克隆体::松开鼠标() {
     } else {
         失败回手(nullptr);
     }
+}
+
+bool 牌克隆体::现在可出() const {
+    if (阵营 != 手牌 || !操作 || 牌本体::回合阶段 != 1 || 付不起(费用, 是法术())) {
+        return false;
+    }
+    if (是法术()) {
+        return true;
+    }
+    for (int 格 = 棋盘::格子数 - 5; 格 < 棋盘::格子数; ++格) {
+        if (!棋盘::已占用(格)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The card glides back into the fan on its own once it is no longer held.

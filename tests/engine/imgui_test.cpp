@@ -4,11 +4,13 @@
 #include "engine/imgui_layer.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "tests/support/colour_vision.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -178,6 +180,31 @@ TEST_F(ImGuiLayerTest, OutsideTextAddsGlyphsOnlyWithinItsBudget) {
     EXPECT_TRUE(in_atlas(0x9F98));  // 龘
     EXPECT_TRUE(in_atlas(0x9F97));  // 龗
     EXPECT_FALSE(in_atlas(0x9F49)); // 齉
+}
+
+// The windows' text is plain 18 px type: 4.5:1 on every surface it is written on, each surface blended by
+// its alpha over the window's paper, the paper over the desk (WindowBg is nearly opaque).
+TEST_F(ImGuiLayerTest, TextReadsAtFourAndAHalfToOneOnEverySurfaceOfThePaperStyle) {
+    const ImVec4* c = ImGui::GetStyle().Colors;
+    const auto 八位 = [](ImVec4 v) {
+        return 测试::颜色{int(std::lround(v.x * 255)), int(std::lround(v.y * 255)),
+                          int(std::lround(v.z * 255))};
+    };
+    const auto 叠 = [](ImVec4 上, ImVec4 下) {
+        return ImVec4{上.x * 上.w + 下.x * (1 - 上.w), 上.y * 上.w + 下.y * (1 - 上.w),
+                      上.z * 上.w + 下.z * (1 - 上.w), 1};
+    };
+    const ImVec4 纸 = c[ImGuiCol_WindowBg];
+    const double 字 = 测试::相对亮度(八位(c[ImGuiCol_Text]));
+    for (const ImGuiCol_ 面 :
+         {ImGuiCol_WindowBg, ImGuiCol_PopupBg, ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered,
+          ImGuiCol_FrameBgActive, ImGuiCol_TitleBg, ImGuiCol_TitleBgActive, ImGuiCol_MenuBarBg,
+          ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive, ImGuiCol_Header,
+          ImGuiCol_HeaderHovered, ImGuiCol_HeaderActive, ImGuiCol_Tab, ImGuiCol_TabHovered,
+          ImGuiCol_TabActive, ImGuiCol_TextSelectedBg}) {
+        const double 底 = 测试::相对亮度(八位(叠(c[面], 纸)));
+        EXPECT_GE(测试::对比度(字, 底), 4.5) << ImGui::GetStyleColorName(面);
+    }
 }
 
 TEST_F(ImGuiLayerTest, FontTextureFollowsTheRendererAfterOneIsRetired) {

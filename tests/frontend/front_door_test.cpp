@@ -38,7 +38,7 @@ struct 游戏 {
     std::unique_ptr<eng::App> app;
     explicit 游戏(const std::string& 数据目录, int 起始帧数 = 2) {
         背景::更大词条图标 = 背景::异画 = 背景::费用25倍 = 背景::二次确认 = false;
-        背景::大号文字 = 背景::减少晃动 = false;
+        背景::大号文字 = 背景::减少晃动 = 背景::色觉辅助 = false;
         eng::AppOptions o;
         o.headless = true;
         o.data_dir = 数据目录;
@@ -171,6 +171,7 @@ TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
         g.帧(3);
         EXPECT_EQ(标签(g, 4), "大号文字：关");
         EXPECT_EQ(标签(g, 5), "减少晃动：关");
+        EXPECT_EQ(标签(g, 7), "色觉辅助：关");
         const eng::Vec2 速度处 = {0, (6 - 3) * 设置选项::行间距};
         for (int 期望 : {2, 3, 1, 2}) {
             g.点击(速度处);
@@ -183,11 +184,24 @@ TEST(Settings, TextMotionAndSpeedOptionsShowStoreAndComeBack) {
         g.帧(2);
         g.点击({0, (5 - 3) * 设置选项::行间距});
         g.帧(2);
+        g.点击({0, (7 - 3) * 设置选项::行间距});
+        g.帧(2);
         EXPECT_EQ(标签(g, 4), "大号文字：开");
-        EXPECT_TRUE(背景::大号文字 && 背景::减少晃动);
+        EXPECT_EQ(背景::大号文字, 1);
+        g.点击({0, (4 - 3) * 设置选项::行间距});
+        g.帧(2);
+        EXPECT_EQ(标签(g, 4), "大号文字：特大") << "the second step";
+        EXPECT_EQ(背景::大号文字, 2);
+        EXPECT_EQ(eng::Preferences(d.path).get_int(偏好键::大号文字), 2);
+        EXPECT_EQ(标签(g, 7), "色觉辅助：开");
+        EXPECT_TRUE(背景::大号文字 && 背景::减少晃动 && 背景::色觉辅助);
+        EXPECT_EQ(eng::Preferences(d.path).get_int(偏好键::色觉辅助), 1);
     }
+    背景::色觉辅助 = false;
+    背景::大号文字 = 0;
     游戏 again(d.path);
-    EXPECT_TRUE(背景::大号文字 && 背景::减少晃动);
+    EXPECT_EQ(背景::大号文字, 2);
+    EXPECT_TRUE(背景::减少晃动 && 背景::色觉辅助);
     EXPECT_EQ(again.app->speed(), 2) << "the speed comes back from the store";
 }
 
@@ -212,7 +226,7 @@ TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
         游戏 g(d.path);
         g.世界().load_scene("设置");
         g.帧(3);
-        const eng::Vec2 删除存档 = g.翻到选项(7);
+        const eng::Vec2 删除存档 = g.翻到选项(8);
 
         g.点击(删除存档);
         EXPECT_EQ(收到的提示, std::vector<std::string>{"再次点击以确认删除存档！"});
@@ -233,14 +247,14 @@ TEST(Settings, DeletingTheSaveTakesASecondPressWithinThreeSeconds) {
     MessageCenter::Unsubscribe(消息::提示文字, 消息处理(记下提示));
 }
 
-TEST(Settings, TheListScrollsBetweenItsClampsWithElevenOptions) {
+TEST(Settings, TheListScrollsBetweenItsClampsWithTwelveOptions) {
     TempDir d;
     游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
-    ASSERT_EQ(g.世界().find_all<设置选项>().size(), 11u);
-    // The lowest offset leaves the top option 0.95 below the top of the view: 5 - 0.95 - 1.35 * 7.
-    const float 下限 = -5.4f;
+    ASSERT_EQ(g.世界().find_all<设置选项>().size(), 12u);
+    // The lowest offset leaves the top option 0.95 below the top of the view: 5 - 0.95 - 1.35 * 8.
+    const float 下限 = -6.75f;
     for (float wheel : {5.f, -5.f}) {
         g.世界().input().push(eng::InputEvent::scroll(wheel));
         g.帧(2);
@@ -258,7 +272,7 @@ TEST(Settings, TheChangelogOpensOnceGrowsUnderThePointerAndFoldsAwayOnAPress) {
     游戏 g(d.path);
     g.世界().load_scene("设置");
     g.帧(3);
-    const eng::Vec2 日志选项 = g.翻到选项(9);
+    const eng::Vec2 日志选项 = g.翻到选项(10);
     g.点击(日志选项);
     g.帧(3);
     g.点击(日志选项);

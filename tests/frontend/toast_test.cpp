@@ -65,19 +65,21 @@ TEST(Toast, ARefusalStandsWholeOnItsStripThenFades) {
 }
 
 // 大号文字 is read at each toast, so a toast on the settings screen that switched it is already larger,
-// and its strip grows with it.
-TEST(Toast, LargeTextMakesTheNextToastAQuarterLargerOnALargerStrip) {
+// and its strip grows with it: a quarter at the first step, a half at the second.
+TEST(Toast, LargeTextMakesTheNextToastLargerOnALargerStripAtBothSteps) {
     提示场景 s;
-    float 字号[2] = {}, 纸宽[2] = {};
-    for (const bool 大 : {false, true}) {
-        背景::大号文字 = 大;
+    float 字号[3] = {}, 纸宽[3] = {};
+    for (const int 级 : {0, 1, 2}) {
+        背景::大号文字 = 级;
         MessageCenter::Broadcast(消息::提示文字, "你没有足够的费用！");
-        字号[大] = s.标签.effective_font_size();
-        纸宽[大] = s.显示.纸条->size.x;
+        字号[级] = s.标签.effective_font_size();
+        纸宽[级] = s.显示.纸条->size.x;
     }
-    背景::大号文字 = false;
+    背景::大号文字 = 0;
     EXPECT_FLOAT_EQ(字号[1], 字号[0] * 背景::大号文字倍数);
+    EXPECT_FLOAT_EQ(字号[2], 字号[0] * 背景::特大文字倍数);
     EXPECT_GT(纸宽[1], 纸宽[0] * 1.2f);
+    EXPECT_GT(纸宽[2], 纸宽[0] * 1.4f);
 }
 
 TEST(Toast, StoryTextTicksOncePerRawCharacterHoldsThreeSecondsThenErases) {
