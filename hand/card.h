@@ -147,6 +147,8 @@ class 牌克隆体 final : public eng::Component {
     void 果冻弹跳();
     // The face's world height at scale 1, known once it has been shown.
     float 图高() const { return 图高_; }
+    // A scrolling list's card takes its face near the screen and lets it go away from it.
+    void 按可见取图();
 
     // ---- message handlers
     void 移除手牌(const 消息数据& 数据);     // 100
@@ -242,7 +244,6 @@ class 牌克隆体 final : public eng::Component {
     void 列表每帧();
     void 跟随滚动();
     bool 在可见带内() const;
-    void 按可见取图();
     // A list card away from the screen cannot be under the pointer: the picking is not asked.
     bool 可能悬停() const { return !按需取图 || 近屏_; }
     void 列表点击();

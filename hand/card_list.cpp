@@ -47,7 +47,8 @@ float 行目标(int ID) {
 bool 近屏(eng::World& 世界, float y, float 半高, int ID, float 图高) {
     const float 半视 = 世界.camera().size;
     const float 边 = std::abs(y) - 半高;
-    return 边 < 半视 || (边 < 半视 + 列表视图::行距 && std::abs(行目标(ID)) < 半视 + 图高 + 2 * 列表视图::行距);
+    return 边 < 半视 ||
+           (边 < 半视 + 列表视图::行距 && std::abs(行目标(ID)) < 半视 + 图高 + 2 * 列表视图::行距);
 }
 
 constexpr float k面高 = 6.25f; // a face's world height at scale 1
@@ -63,9 +64,9 @@ bool 颤字(const std::string& 名字) {
     return 背景::查技能(名字).find(抖动开) != std::string::npos;
 }
 
-// A card that is doing nothing of its own: no armed second click, no bounce, no fly-off, at its row.
+// A card that is doing nothing but following its row: no armed second click, no bounce, no fly-off.
 bool 闲着(const 卡& c, const 列表视图::行& r) {
-    return c.阵营 == r.阵营 && c.被点击 && !c.果冻动画中 && !c.出场中 && c.瀑布已就位 && !c.有抖动文字 &&
+    return c.阵营 == r.阵营 && c.被点击 && !c.果冻动画中 && !c.出场中 && !c.有抖动文字 &&
            !c.object().destroy_pending();
 }
 
@@ -73,11 +74,17 @@ void 记数() {
     列表视图::状态.瀑布流数量 = int(列表视图::状态.行表.size());
 }
 
-void 造卡(eng::World& 世界, 列表视图::行& r) {
+// 当场: a card made as the scroll brings its row near is started now, face and all, as a card that had been
+// there would be drawn this frame.
+void 造卡(eng::World& 世界, 列表视图::行& r, bool 当场 = false) {
     if (卡* c = 新建卡牌(世界, r.名字, r.阵营)) {
         c->ID = r.ID;
         c->行键 = r.键;
         r.对象 = c->object().ref();
+        if (当场) {
+            世界.start_now(c->object());
+            c->按可见取图();
+        }
     }
 }
 
@@ -246,7 +253,9 @@ void 列表视图::对象离开(int 键, bool 放开) {
     记数();
 }
 
-void 列表视图::行一帧(eng::World& 世界) {
+// The cards follow their rows after this, in their own frames, so a card let go here leaves its row this
+// frame's step to take; the calling card alone has already eased its size.
+void 列表视图::行一帧(eng::World& 世界, const 卡& 调用者) {
     const long long 帧 = 世界.time().frame;
     if (状态.行帧 == 帧) {
         return;
@@ -255,21 +264,25 @@ void 列表视图::行一帧(eng::World& 世界) {
     滚动一帧(世界);
     const float 目标大小 = 0.6f;
     for (行& r : 状态.行表) {
-        卡* c = 行的卡(r);
-        if (c) {
-            if (闲着(*c, r) && !近屏(世界, c->object().transform.local_position.y,
-                                    c->图高() * c->object().transform.local_scale.y / 2, r.ID, c->图高())) {
-                r.y = c->object().transform.local_position.y;
-                r.就位 = true;
-                r.缩放 = c->object().transform.local_scale;
-                c->远离放开 = true;
-                c->object().destroy();
+        bool 放开 = false, 已缩放 = false;
+        if (卡* c = 行的卡(r)) {
+            const auto& t = c->object().transform;
+            if (!闲着(*c, r) ||
+                近屏(世界, t.local_position.y, c->图高() * t.local_scale.y / 2, r.ID, c->图高())) {
+                continue;
             }
-            continue;
+            r.y = t.local_position.y;
+            r.就位 = c->瀑布已就位;
+            r.缩放 = t.local_scale;
+            已缩放 = c == &调用者;
+            c->远离放开 = 放开 = true;
+            c->object().destroy();
         }
-        if (r.对象.expired() && r.加入帧 < 帧) {
+        if (r.加入帧 < 帧) {
             // What the card's own frame would have done: its size and its glide to its row.
-            r.缩放 = 缓动::趋近(r.缩放, {目标大小, 目标大小, 目标大小}, 1.f / 15);
+            if (!已缩放) {
+                r.缩放 = 缓动::趋近(r.缩放, {目标大小, 目标大小, 目标大小}, 1.f / 15);
+            }
             const float 目标 = 行目标(r.ID);
             if (!r.就位) {
                 r.y = 缓动::趋近(r.y, 目标, 0.1f);
@@ -279,8 +292,8 @@ void 列表视图::行一帧(eng::World& 世界) {
                 r.y = 目标;
             }
         }
-        if (近屏(世界, r.y, k面高 * r.缩放.y / 2, r.ID, k面高)) {
-            造卡(世界, r);
+        if (!放开 && 近屏(世界, r.y, k面高 * r.缩放.y / 2, r.ID, k面高)) {
+            造卡(世界, r, true);
         }
     }
 }
@@ -378,7 +391,7 @@ void 牌克隆体::列表每帧() {
         s = 缓动::趋近(s, {目标, 目标, 目标}, 1.f / 15);
     }
     if (滚动角色(阵营) && !出场中) {
-        列表视图::行一帧(world());
+        列表视图::行一帧(world(), *this);
         跟随滚动();
     }
     if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 可能悬停() && 碰到鼠标() &&

@@ -17,6 +17,7 @@
 namespace eng {
 class World;
 }
+class 牌克隆体;
 
 struct 列表视图 {
     // A card of a scrolling list (roles 6, 9 and 11). Only the rows near the screen have a card object;
@@ -40,7 +41,7 @@ struct 列表视图 {
         float 瀑布偏移 = 2;
         long long 瀑布滚动帧 = -1; // the frame whose scroll has been done
         int 瀑布流数量 = 0;        // rows of roles 6, 9 and 11, with or without their card object
-        std::vector<行> 行表;     // in the order they were added
+        std::vector<行> 行表;      // in the order they were added
         int 下个键 = 0;
         long long 行帧 = -1; // the frame whose rows have been moved
         // The deck builder under its pool: adds the name under its deck rules, true when it was added.
@@ -84,7 +85,7 @@ struct 列表视图 {
     static void 对象离开(int 键, bool 放开);
     // The scroll, then the rows' glide, then cards made for the rows that came near and let go for the
     // ones that went far; the first list card of a frame calls it for all.
-    static void 行一帧(eng::World& 世界);
+    static void 行一帧(eng::World& 世界, const 牌克隆体& 调用者);
     // A list card's place across its row and its size when it is made.
     static float 列x(int 阵营, int ID);
     static float 初始缩放(int 阵营);

@@ -109,7 +109,8 @@ class CodexOfEveryCard : public Codex {
             if (!名.ends_with("手牌")) {
                 return nullptr;
             }
-            return std::make_shared<eng::Picture>(名, 45, 62, std::vector<uint32_t>(45 * 62, 0xFFFFFFFFu), 10);
+            return std::make_shared<eng::Picture>(名, 45, 62, std::vector<uint32_t>(45 * 62, 0xFFFFFFFFu),
+                                                  10);
         });
     }
     // The rows of the column by whether their card holds its face: the first and last rows that do.
@@ -165,7 +166,8 @@ TEST_F(CodexOfEveryCard, CardObjectsOnlyNearTheScreenWhileTheDumpPlacesEveryCard
                 continue; // its trembling draws random numbers each frame: it keeps its object
             }
             行 = {std::min(行.first, 牌->ID / 5), std::max(行.second, 牌->ID / 5)};
-            EXPECT_EQ(牌->object().transform.local_position.y, 列表视图::状态.瀑布偏移 - float(牌->ID / 5) * 4.5f)
+            EXPECT_EQ(牌->object().transform.local_position.y,
+                      列表视图::状态.瀑布偏移 - float(牌->ID / 5) * 4.5f)
                 << 牌->名字 << " stands at its row";
         }
         return 行;
@@ -183,7 +185,8 @@ TEST_F(CodexOfEveryCard, CardObjectsOnlyNearTheScreenWhileTheDumpPlacesEveryCard
         }
     };
     帧(123);
-    EXPECT_EQ(对象行(), std::pair(0, 2)) << "the first row at y = 2: rows 0 and 1 show, row 2 is the row beyond";
+    EXPECT_EQ(对象行(), std::pair(0, 2))
+        << "the first row at y = 2: rows 0 and 1 show, row 2 is the row beyond";
     期望导出();
     for (int i = 0; i < 60; ++i) {
         世界().input().push(eng::InputEvent::scroll(-1));
