@@ -147,6 +147,8 @@ class 牌克隆体 final : public eng::Component {
     void 果冻弹跳();
     // The face's world height at scale 1, known once it has been shown.
     float 图高() const { return 图高_; }
+    // A card of that role seen by this player enters the codex's collection.
+    static void 登记图鉴(const std::string& 牌名, int 阵营);
     // A scrolling list's card takes its face near the screen and lets it go away from it.
     void 按可见取图();
 
@@ -193,7 +195,6 @@ class 牌克隆体 final : public eng::Component {
     void 填写数值();
     void 对手着色();
     void 准备抖动();
-    void 登记图鉴(const std::string& 牌名) const;
     void 移除攻血标签();
     void 角色设置();
     void 抖动();

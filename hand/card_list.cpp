@@ -148,7 +148,9 @@ float 列表视图::初始缩放(int 阵营) {
     return 阵营 == 卡::构筑池 ? 0.4f : 0.6f;
 }
 
+// A pool or deck-view card enters the codex with its row, as the card of every row once did when it started.
 void 列表视图::加入(eng::World& 世界, const std::string& 名字, int 阵营, int ID) {
+    卡::登记图鉴(名字, 阵营);
     const float s = 初始缩放(阵营);
     行& r = 状态.行表.emplace_back();
     r.键 = 状态.下个键++;
