@@ -31,13 +31,6 @@ const 图鉴* 找图鉴(const eng::World& 世界) {
     return 全部.empty() ? nullptr : 全部.front();
 }
 
-// The column's cards, in the order of their place in it.
-std::vector<牌克隆体*> 列卡牌(const eng::World& 世界) {
-    auto 牌 = 角色卡牌(世界, 牌克隆体::图鉴);
-    std::ranges::stable_sort(牌, {}, &牌克隆体::ID);
-    return 牌;
-}
-
 std::vector<std::string> 读取收集() {
     return 分割去空(eng::App::current().prefs().get_string(偏好键::图鉴, ""), "&");
 }
@@ -88,6 +81,7 @@ void 图鉴::update() {
 void 图鉴::on_destroy() {
     列表视图::状态.打开趣闻 = nullptr;
     列表视图::状态.删除DIY卡牌 = nullptr;
+    列表视图::清空(牌克隆体::图鉴);
     for (图鉴搜索* 框 : world().find_all<图鉴搜索>()) {
         框->object().destroy();
     }
@@ -96,18 +90,14 @@ void 图鉴::on_destroy() {
 void 图鉴::建立列(const std::vector<std::string>& 名单) {
     const auto 有序 = 构筑规则::按表排序(名单);
     for (size_t i = 0; i < 有序.size(); ++i) {
-        if (牌克隆体* 牌 = 新建卡牌(world(), 有序[i], 牌克隆体::图鉴)) {
-            牌->ID = int(i);
-        }
+        列表视图::加入(world(), 有序[i], 牌克隆体::图鉴, int(i));
     }
 }
 
 void 图鉴::应用搜索(const std::string& 文本) {
     列表视图::状态.瀑布流速 = 0;
     列表视图::状态.瀑布偏移 = 列表视图::顶部偏移;
-    for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::图鉴)) {
-        牌->object().destroy();
-    }
+    列表视图::清空(牌克隆体::图鉴);
     if (全是空白(文本)) {
         建立列(读取收集());
         if (auto* 框 = 在场(搜索框_)) {
@@ -117,18 +107,10 @@ void 图鉴::应用搜索(const std::string& 文本) {
     }
     const auto 结果 = 构筑规则::搜索(文本);
     for (size_t i = 0; i < 结果.size(); ++i) {
-        if (牌克隆体* 牌 = 新建卡牌(world(), 结果[i], 牌克隆体::图鉴)) {
-            牌->ID = int(i);
-        }
+        列表视图::加入(world(), 结果[i], 牌克隆体::图鉴, int(i));
     }
 }
 
 nlohmann::json 图鉴::导出() const {
-    nlohmann::json 列 = nlohmann::json::array();
-    for (const 牌克隆体* 牌 : 列卡牌(world())) {
-        if (!牌->object().destroy_pending()) {
-            列.push_back(牌->名字);
-        }
-    }
-    return {{"收集", 收集_}, {"列", 列}, {"搜索中", 在场(搜索框_) != nullptr}};
+    return {{"收集", 收集_}, {"列", 列表视图::名单(牌克隆体::图鉴)}, {"搜索中", 在场(搜索框_) != nullptr}};
 }

@@ -273,16 +273,12 @@ void 自选卡::读取关卡配置() {
 void 自选卡::建立卡池(const std::vector<std::string>& 名单) {
     当前可用牌 = 名单;
     for (size_t i = 0; i < 名单.size(); ++i) {
-        if (牌克隆体* 牌 = 新建卡牌(world(), 名单[i], 牌克隆体::构筑池)) {
-            牌->ID = int(i);
-        }
+        列表视图::加入(world(), 名单[i], 牌克隆体::构筑池, int(i));
     }
 }
 
 void 自选卡::清除卡池() {
-    for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::构筑池)) {
-        牌->object().destroy();
-    }
+    列表视图::清空(牌克隆体::构筑池);
 }
 
 // ---- the text column
@@ -552,9 +548,7 @@ void 自选卡::应用搜索(const std::string& 文本) {
     const auto 非衍生 = 构筑规则::非衍生牌();
     const auto 结果 = 构筑规则::搜索(文本, 非衍生 ? &*非衍生 : nullptr);
     for (size_t i = 0; i < 结果.size(); ++i) {
-        if (牌克隆体* 牌 = 新建卡牌(world(), 结果[i], 牌克隆体::构筑池)) {
-            牌->ID = int(i);
-        }
+        列表视图::加入(world(), 结果[i], 牌克隆体::构筑池, int(i));
     }
 }
 
@@ -614,11 +608,7 @@ eng::Sequence 自选卡::出场() {
         清除卡池();
         建立卡池(std::vector<std::string>(当前可用牌));
     }
-    co_await eng::NextFrame{}; // the rebuilt column exists from the next frame on
-    std::vector<eng::ObjectRef> 卡牌;
-    for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::构筑池)) {
-        卡牌.push_back(牌->object().ref());
-    }
+    co_await eng::NextFrame{};
     eng::ObjectRef 离开;
     if (eng::GameObject* o = world().find("离开按钮")) {
         离开 = o->ref();
@@ -627,10 +617,11 @@ eng::Sequence 自选卡::出场() {
             c->enabled = c->is<eng::Renderer>();
         }
     }
-    for (auto& r : 卡牌) {
-        if (auto* o = 活着(r)) {
-            o->get<牌克隆体>()->播放出场();
-        }
+    // Every card of the column flies, those far from the screen too: the ones above it fall through it.
+    列表视图::全部出场(world(), 牌克隆体::构筑池);
+    std::vector<eng::ObjectRef> 卡牌;
+    for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::构筑池)) {
+        卡牌.push_back(牌->object().ref());
     }
     auto& p = object().transform.local_position;
     const auto 到起点 = [&p] { return std::hypot(p.x - 入场起点.x, p.y - 入场起点.y); };
@@ -662,6 +653,7 @@ void 自选卡::on_destroy() {
     列表视图::状态.构筑池加入 = {};
     列表视图::状态.切换ban = {};
     列表视图::状态.被禁 = {};
+    列表视图::清空(牌克隆体::构筑池);
     联机::状态.联机开始 = {};
     联机::状态.刷新构筑 = {};
 }

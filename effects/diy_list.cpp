@@ -34,6 +34,7 @@ void DIY卡牌列表::start() {
 
 void DIY卡牌列表::on_destroy() {
     列表视图::状态.删除DIY卡牌 = nullptr;
+    列表视图::清空(牌克隆体::图鉴);
 }
 
 // The editor's text box takes the pointer while it is open: a drag there selects text, not the list.
@@ -49,27 +50,16 @@ void DIY卡牌列表::update() {
 }
 
 void DIY卡牌列表::刷新() {
-    for (牌克隆体* 牌 : 角色卡牌(world(), 牌克隆体::图鉴)) {
-        牌->object().destroy();
-    }
-    // The old cards count themselves out of the scroll as they go, the new ones in as they come.
+    列表视图::清空(牌克隆体::图鉴);
     列表视图::状态.瀑布偏移 = 列表视图::顶部偏移;
     列表视图::状态.瀑布流速 = 0;
     for (size_t i = 0; i < 背景::DIY卡牌.size(); ++i) {
-        if (牌克隆体* 牌 = 新建卡牌(world(), 背景::DIY卡牌[i], 牌克隆体::图鉴)) {
-            牌->ID = int(i);
-        }
+        列表视图::加入(world(), 背景::DIY卡牌[i], 牌克隆体::图鉴, int(i));
     }
 }
 
 nlohmann::json DIY卡牌列表::导出() const {
-    auto 牌 = 角色卡牌(world(), 牌克隆体::图鉴);
-    std::erase_if(牌, [](const 牌克隆体* p) { return p->object().destroy_pending(); });
-    std::ranges::stable_sort(牌, {}, &牌克隆体::ID);
-    nlohmann::json 列 = nlohmann::json::array();
-    for (const 牌克隆体* p : 牌) {
-        列.push_back(p->名字);
-    }
+    nlohmann::json 列 = 列表视图::名单(牌克隆体::图鉴);
     nlohmann::json 按钮;
     if (const eng::GameObject* o = world().find(新建按钮名)) {
         const eng::Vec3 p = o->transform.position();

@@ -79,6 +79,15 @@ GameObject* World::instantiate(const std::string& template_name, GameObject* par
     return &ref;
 }
 
+void World::start_now(GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->awoken_ && !c->started_ && c->enabled) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
 GameObject* World::find(std::string_view name) const {
     for (auto& o : objects_) {
         if (o->name == name && !o->destroy_pending() && o->active_in_hierarchy()) {
@@ -243,7 +252,7 @@ void World::step(double delta, int speed) {
     walk(
         starting_, last_serial,
         [](Component& c) {
-            if (c.awoken_) {
+            if (c.awoken_ && !c.started_) {
                 c.started_ = true;
                 c.start();
             }

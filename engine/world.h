@@ -49,6 +49,9 @@ class World {
     // Builds an object from a registered template; its components are awoken once all of them exist.
     // Null with an error line for an unknown template.
     GameObject* instantiate(const std::string& template_name, GameObject* parent = nullptr);
+    // Starts the object's own components now instead of at the next frame (its children keep theirs): for
+    // an object made mid-frame that is seen this frame. Its first update is still the next frame's.
+    void start_now(GameObject& o);
     void register_template(const std::string& name, TemplateBuilder b) { templates_[name] = std::move(b); }
     bool has_template(const std::string& name) const { return templates_.contains(name); }
 

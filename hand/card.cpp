@@ -93,7 +93,7 @@ void 牌克隆体::start() {
     准备抖动();
     显示名字(false);
     显示打勾(false);
-    登记图鉴(名字);
+    登记图鉴(名字, 阵营);
     角色设置();
 }
 
@@ -195,7 +195,7 @@ void 牌克隆体::移除攻血标签() {
     }
 }
 
-void 牌克隆体::登记图鉴(const std::string& 牌名) const {
+void 牌克隆体::登记图鉴(const std::string& 牌名, int 阵营) {
     // The opponent's cards are not this player's finds, and their names come from the peer.
     if (阵营 == 图鉴 || 阵营 == 联机单位 || 阵营 == 联机展示 || !eng::App::exists()) {
         return;

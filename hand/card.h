@@ -17,6 +17,7 @@
 namespace eng {
 class BoxCollider;
 class Canvas;
+class Random;
 class SpriteRenderer;
 class TextLabel;
 class World;
@@ -101,7 +102,8 @@ class 牌克隆体 final : public eng::Component {
     bool 果冻动画中 = false;
     bool 出场中 = false;     // leaving its list
     bool 瀑布已就位 = false; // has reached its row once and follows the scroll exactly
-    bool 计入瀑布流 = false; // counted in 列表视图's 瀑布流数量
+    int 行键 = -1;           // the 列表视图 row this card shows, if any
+    bool 远离放开 = false;   // let go for being far from the screen; its row stays
     // A scrolling list's card takes its picture only while it is on screen or a row from it (按可见取图).
     bool 按需取图 = false;
     // Raised onto the card-pick overlay, above its dimmer: a discover option, the enlarged view, or a hand
@@ -149,6 +151,12 @@ class 牌克隆体 final : public eng::Component {
     // Takes the card off its list: a card without a visible picture goes at once, any other flies off.
     void 播放出场();
     void 果冻弹跳();
+    // The face's world height at scale 1, known once it has been shown.
+    float 图高() const { return 图高_; }
+    // A card of that role seen by this player enters the codex's collection.
+    static void 登记图鉴(const std::string& 牌名, int 阵营);
+    // A scrolling list's card takes its face near the screen and lets it go away from it.
+    void 按可见取图();
 
     // ---- message handlers
     void 移除手牌(const 消息数据& 数据);     // 100
@@ -161,7 +169,16 @@ class 牌克隆体 final : public eng::Component {
 
     // ---- animations
     eng::Sequence 出牌(int 格子);
-    eng::Sequence 买下();
+    // The fly-off's drift across, drift up and turn, drawn as 买下 draws them.
+    struct 飞离漂移 {
+        float x漂, y漂, 旋;
+    };
+    static 飞离漂移 抽飞离(eng::Random& 随机);
+    // The drift is drawn now unless given; 补步 steps are taken before the first wait.
+    eng::Sequence 买下(std::optional<飞离漂移> 漂移 = std::nullopt, int 补步 = 0);
+    // The deck view's close: off the list with that drift.
+    void 飞离列表(飞离漂移 漂移, int 补步 = 0);
+    void 迟到飞离(飞离漂移 漂移);
 
     // Sorting orders of the picture and of the labels; the tick stays two above the picture.
     void 设排序(int 图序, int 字序);
@@ -184,7 +201,6 @@ class 牌克隆体 final : public eng::Component {
     void 填写数值();
     void 对手着色();
     void 准备抖动();
-    void 登记图鉴(const std::string& 牌名) const;
     void 移除攻血标签();
     void 角色设置();
     void 抖动();
@@ -235,7 +251,6 @@ class 牌克隆体 final : public eng::Component {
     void 列表每帧();
     void 跟随滚动();
     bool 在可见带内() const;
-    void 按可见取图();
     // A list card away from the screen cannot be under the pointer: the picking is not asked.
     bool 可能悬停() const { return !按需取图 || 近屏_; }
     void 列表点击();

@@ -16,6 +16,7 @@
 #include "engine/text_label.h"
 #include "engine/world.h"
 #include "hand/card.h"
+#include "hand/card_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +38,60 @@ std::string 独一无二提示(const std::string& 名字) {
     return "「" + 名字 + "」带有独一无二，一副套牌只能携带1张！";
 }
 
+float 行目标(int ID) {
+    return 列表视图::状态.瀑布偏移 - float(ID / 5) * 列表视图::行距;
+}
+
+// On screen now, or a row from the screen with its row's place there too: the second half keeps the
+// cards that start at the bottom and glide down to rows far below from drawing a face on their way.
+bool 近屏(eng::World& 世界, float y, float 半高, int ID, float 图高) {
+    const float 半视 = 世界.camera().size;
+    const float 边 = std::abs(y) - 半高;
+    return 边 < 半视 ||
+           (边 < 半视 + 列表视图::行距 && std::abs(行目标(ID)) < 半视 + 图高 + 2 * 列表视图::行距);
+}
+
+constexpr float k面高 = 6.25f; // a face's world height at scale 1
+
+卡* 行的卡(const 列表视图::行& r) {
+    const auto o = r.对象.lock();
+    return o ? o->get<卡>() : nullptr;
+}
+
+// Trembling text draws from the game's random numbers every frame, on screen or not: such a card keeps its
+// object, or a seeded run would draw differently after a list.
+bool 颤字(const std::string& 名字) {
+    return 背景::查技能(名字).find(抖动开) != std::string::npos;
+}
+
+// A card that is doing nothing but following its row: no armed second click, no bounce, no fly-off.
+bool 闲着(const 卡& c, const 列表视图::行& r) {
+    return c.阵营 == r.阵营 && c.被点击 && !c.果冻动画中 && !c.出场中 && !c.有抖动文字 &&
+           !c.object().destroy_pending();
+}
+
+void 记数() {
+    列表视图::状态.瀑布流数量 = int(列表视图::状态.行表.size());
+}
+
+// 当场: a card made as the scroll brings its row near is started now, face and all, as a card that had been
+// there would be drawn this frame.
+void 造卡(eng::World& 世界, 列表视图::行& r, bool 当场 = false) {
+    if (卡* c = 新建卡牌(世界, r.名字, r.阵营)) {
+        c->ID = r.ID;
+        c->行键 = r.键;
+        r.对象 = c->object().ref();
+        if (当场) {
+            世界.start_now(c->object());
+            c->按可见取图();
+        }
+    }
+}
+
 } // namespace
 
 void 列表视图::重置滚动() {
+    状态.行表.clear();
     状态.瀑布流数量 = 0;
     状态.瀑布流速 = 0;
     状态.瀑布偏移 = 顶部偏移;
@@ -87,12 +139,186 @@ void 列表视图::滚动一帧(eng::World& 世界) {
     }
 }
 
+float 列表视图::列x(int 阵营, int ID) {
+    // The first column stands clear of the leave button in the top left corner, cost and all.
+    return 阵营 == 卡::构筑池 ? float(ID % 5) * 2.7f - 4 : float(ID % 5) * 3 - 5.3f;
+}
+
+float 列表视图::初始缩放(int 阵营) {
+    return 阵营 == 卡::构筑池 ? 0.4f : 0.6f;
+}
+
+// A pool or deck-view card enters the codex with its row, as the card of every row once did when it started.
+void 列表视图::加入(eng::World& 世界, const std::string& 名字, int 阵营, int ID) {
+    卡::登记图鉴(名字, 阵营);
+    const float s = 初始缩放(阵营);
+    行& r = 状态.行表.emplace_back();
+    r.键 = 状态.下个键++;
+    r.名字 = 名字;
+    r.阵营 = 阵营;
+    r.ID = ID;
+    r.缩放 = {s, s, s};
+    r.加入帧 = 世界.time().frame;
+    记数();
+    if (颤字(名字) || 近屏(世界, r.y, k面高 * s / 2, ID, k面高)) {
+        造卡(世界, r);
+    }
+}
+
+void 列表视图::清空(int 阵营) {
+    std::erase_if(状态.行表, [阵营](const 行& r) {
+        if (r.阵营 != 阵营) {
+            return false;
+        }
+        if (const auto o = r.对象.lock()) {
+            o->destroy();
+        }
+        return true;
+    });
+    记数();
+}
+
+void 列表视图::放下远行(int 阵营) {
+    std::erase_if(状态.行表, [阵营](const 行& r) { return r.阵营 == 阵营 && r.对象.expired(); });
+    记数();
+}
+
+// A row made this frame has a card that has not started: it goes without a flight, as that card would.
+void 列表视图::全部出场(eng::World& 世界, int 阵营) {
+    const long long 帧 = 世界.time().frame;
+    std::erase_if(状态.行表, [&](行& r) {
+        if (r.阵营 != 阵营) {
+            return false;
+        }
+        if (卡* c = 行的卡(r)) {
+            c->播放出场();
+            return false;
+        }
+        if (r.加入帧 == 帧) {
+            return true;
+        }
+        const auto 漂 = 卡::抽飞离(世界.random());
+        r.飞离 = std::array{漂.x漂, 漂.y漂, 漂.旋};
+        造卡(世界, r);
+        return false;
+    });
+    记数();
+}
+
+void 列表视图::卡组全部飞离(eng::World& 世界) {
+    for (行& r : 状态.行表) {
+        卡* c = 行的卡(r);
+        if (r.阵营 != 卡::卡组查看 || (c && c->阵营 != 卡::卡组查看)) {
+            continue;
+        }
+        const auto 漂 = 卡::抽飞离(世界.random());
+        if (c) {
+            c->飞离列表(漂);
+        } else {
+            r.飞离 = std::array{漂.x漂, 漂.y漂, 漂.旋};
+            造卡(世界, r);
+        }
+    }
+}
+
+std::vector<std::string> 列表视图::名单(int 阵营) {
+    std::vector<const 行*> 留;
+    for (const 行& r : 状态.行表) {
+        const 卡* c = 行的卡(r);
+        if (r.阵营 == 阵营 && (!c || (c->阵营 == 阵营 && !c->object().destroy_pending()))) {
+            留.push_back(&r);
+        }
+    }
+    std::ranges::stable_sort(留, {}, &行::ID);
+    std::vector<std::string> 名字;
+    for (const 行* r : 留) {
+        名字.push_back(r->名字);
+    }
+    return 名字;
+}
+
+列表视图::行* 列表视图::找行(int 键) {
+    const auto i = std::ranges::lower_bound(状态.行表, 键, {}, &行::键);
+    return i != 状态.行表.end() && i->键 == 键 ? &*i : nullptr;
+}
+
+void 列表视图::对象离开(int 键, bool 放开) {
+    行* r = 找行(键);
+    if (!r) {
+        return;
+    }
+    if (放开) {
+        r->对象.reset();
+        return;
+    }
+    状态.行表.erase(状态.行表.begin() + (r - 状态.行表.data()));
+    记数();
+}
+
+// The cards follow their rows after this, in their own frames, so a card let go here leaves its row this
+// frame's step to take; the calling card alone has already eased its size.
+void 列表视图::行一帧(eng::World& 世界, const 卡& 调用者) {
+    const long long 帧 = 世界.time().frame;
+    if (状态.行帧 == 帧) {
+        return;
+    }
+    状态.行帧 = 帧;
+    滚动一帧(世界);
+    const float 目标大小 = 0.6f;
+    for (行& r : 状态.行表) {
+        bool 放开 = false, 已缩放 = false;
+        if (卡* c = 行的卡(r)) {
+            const auto& t = c->object().transform;
+            if (!闲着(*c, r) ||
+                近屏(世界, t.local_position.y, c->图高() * t.local_scale.y / 2, r.ID, c->图高())) {
+                continue;
+            }
+            r.y = t.local_position.y;
+            r.就位 = c->瀑布已就位;
+            r.缩放 = t.local_scale;
+            已缩放 = c == &调用者;
+            c->远离放开 = 放开 = true;
+            c->object().destroy();
+        }
+        if (r.加入帧 < 帧) {
+            // What the card's own frame would have done: its size and its glide to its row.
+            if (!已缩放) {
+                r.缩放 = 缓动::趋近(r.缩放, {目标大小, 目标大小, 目标大小}, 1.f / 15);
+            }
+            const float 目标 = 行目标(r.ID);
+            if (!r.就位) {
+                r.y = 缓动::趋近(r.y, 目标, 0.1f);
+                r.就位 = std::abs(r.y - 目标) < 0.02f;
+            }
+            if (r.就位) {
+                r.y = 目标;
+            }
+        }
+        if (!放开 && 近屏(世界, r.y, k面高 * r.缩放.y / 2, r.ID, k面高)) {
+            造卡(世界, r, true);
+        }
+    }
+}
+
 nlohmann::json 列表视图::导出(const eng::World& 世界) {
     nlohmann::json 卡牌 = nlohmann::json::array();
+    const auto 加 = [&卡牌](const std::string& 名字, int 阵营, int ID, float x, float y) {
+        卡牌.push_back({{"名字", 名字}, {"阵营", 阵营}, {"ID", ID}, {"位置", {x, y}}});
+    };
     for (const 卡* c : 世界.find_all<卡>()) {
-        if (c->是列表角色()) {
+        if (c->是列表角色() && c->行键 < 0) {
             const auto& p = c->object().transform.local_position;
-            卡牌.push_back({{"名字", c->名字}, {"阵营", c->阵营}, {"ID", c->ID}, {"位置", {p.x, p.y}}});
+            加(c->名字, c->阵营, c->ID, p.x, p.y);
+        }
+    }
+    for (const 行& r : 状态.行表) {
+        if (const 卡* c = 行的卡(r)) {
+            if (c->是列表角色()) {
+                const auto& p = c->object().transform.local_position;
+                加(c->名字, c->阵营, c->ID, p.x, p.y);
+            }
+        } else {
+            加(r.名字, r.阵营, r.ID, 列x(r.阵营, r.ID), r.y);
         }
     }
     return {{"卡牌", 卡牌}, {"瀑布偏移", 状态.瀑布偏移}};
@@ -142,23 +368,20 @@ void 牌克隆体::列表设置() {
         }
         被点击 = true;
         我是第几张牌 = 0;
-        计入瀑布流 = true;
         按需取图 = true;
-        列表视图::状态.瀑布流数量 += 1;
-        if (阵营 == 构筑池) {
-            缩放(0.4f);
-            t.local_position = {float(ID % 5) * 2.7f - 4, -7, -202};
-        } else {
-            缩放(0.6f);
-            // The first column stands clear of the leave button in the top left corner, cost and all.
-            t.local_position = {float(ID % 5) * 3 - 5.3f, -7, -202};
+        const 列表视图::行* r = 列表视图::找行(行键);
+        t.local_scale = r ? r->缩放 : eng::Vec3{1, 1, 1} * 列表视图::初始缩放(阵营);
+        t.local_position = {列表视图::列x(阵营, ID), r ? r->y : -7, -202};
+        瀑布已就位 = r && r->就位;
+        if (r && r->飞离) {
+            迟到飞离({(*r->飞离)[0], (*r->飞离)[1], (*r->飞离)[2]});
         }
     }
 }
 
 void 牌克隆体::on_destroy() {
-    if (计入瀑布流) {
-        列表视图::状态.瀑布流数量 = std::max(0, 列表视图::状态.瀑布流数量 - 1);
+    if (行键 >= 0) {
+        列表视图::对象离开(行键, 远离放开);
     }
 }
 
@@ -170,7 +393,7 @@ void 牌克隆体::列表每帧() {
         s = 缓动::趋近(s, {目标, 目标, 目标}, 1.f / 15);
     }
     if (滚动角色(阵营) && !出场中) {
-        列表视图::滚动一帧(world());
+        列表视图::行一帧(world(), *this);
         跟随滚动();
     }
     if (阵营 == 构筑池 && world().input().key_down(eng::Key::B) && 可能悬停() && 碰到鼠标() &&
@@ -194,20 +417,14 @@ void 牌克隆体::跟随滚动() {
     }
 }
 
-// On screen now, or a row from the screen with its row's place there too: the second half keeps the
-// cards that start at the bottom and glide down to rows far below from drawing a face on their way.
 bool 牌克隆体::在可见带内() const {
     const float 半视 = world().camera().size;
     const float y = object().transform.local_position.y;
-    const float 边 = std::abs(y) - 图高_ * object().transform.local_scale.y / 2;
-    if (边 < 半视) {
-        return true;
-    }
+    const float 半高 = 图高_ * object().transform.local_scale.y / 2;
     if (出场中) {
-        return 边 < 半视 + 列表视图::行距;
+        return std::abs(y) - 半高 < 半视 + 列表视图::行距;
     }
-    const float 目标 = 列表视图::状态.瀑布偏移 - float(ID / 5) * 列表视图::行距;
-    return 边 < 半视 + 列表视图::行距 && std::abs(目标) < 半视 + 图高_ + 2 * 列表视图::行距;
+    return 近屏(world(), y, 半高, ID, 图高_);
 }
 
 // A face that scrolls away goes back to the picture budget; one that comes near is looked up again.
@@ -304,13 +521,28 @@ void 牌克隆体::离开列表() {
 }
 
 void 牌克隆体::关闭卡组(const 消息数据&) {
-    if (阵营 != 卡组查看) {
-        return;
+    if (阵营 == 卡组查看) {
+        列表视图::卡组全部飞离(world());
     }
+}
+
+void 牌克隆体::飞离列表(飞离漂移 漂移, int 补步) {
     设排序(ID * 2, ID * 2 + 1);
     阵营 = 离开;
     出场中 = true;
-    start_sequence(买下());
+    start_sequence(买下(漂移, 补步));
+}
+
+// Made after its list began to fly off: the step the others took then is taken now, so it stands where it
+// would have.
+void 牌克隆体::迟到飞离(飞离漂移 漂移) {
+    if (阵营 == 卡组查看) {
+        飞离列表(漂移, 1);
+        return;
+    }
+    操作 = false;
+    出场中 = true;
+    start_sequence(买下(漂移, 1));
 }
 
 void 牌克隆体::隐藏预览(const 消息数据&) {

@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
+#include "hand/card_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +247,10 @@ void 卡组选卡::释放令牌() {
 // An overlay that goes with its scene must not hold the queue.
 void 卡组选卡::on_destroy() {
     释放令牌();
+    // The deck view's rows far from the screen have no card to go with the screen.
+    if (类别 == 查看卡组) {
+        列表视图::放下远行(牌克隆体::卡组查看);
+    }
 }
 
 void 卡组选卡::on_pointer_click() {

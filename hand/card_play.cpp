@@ -174,18 +174,26 @@ eng::Sequence 牌克隆体::出牌(int 格子) {
 }
 
 // Tossed up and away, spinning, until it falls off the bottom of the screen.
-eng::Sequence 牌克隆体::买下() {
-    auto& 随机 = world().random();
+牌克隆体::飞离漂移 牌克隆体::抽飞离(eng::Random& 随机) {
     const auto 符号 = [&随机] { return 随机.range(0, 2) == 0 ? -1.f : 1.f; };
-    float x漂 = 随机.range(0.05f, 0.1f) * 符号();
-    float y漂 = 随机.range(0.1f, 0.2f);
+    const float x漂 = 随机.range(0.05f, 0.1f) * 符号();
+    const float y漂 = 随机.range(0.1f, 0.2f);
     const float 旋 = 随机.range(1.f, 2.f) * 符号();
+    return {x漂, y漂, 旋};
+}
+
+eng::Sequence 牌克隆体::买下(std::optional<飞离漂移> 漂移, int 补步) {
+    auto [x漂, y漂, 旋] = 漂移 ? *漂移 : 抽飞离(world().random());
     auto& t = object().transform;
     while (t.local_position.y > -7) {
         t.local_position = t.local_position + eng::Vec3{x漂, y漂, -0.005f};
         t.local_euler.z += 旋;
         x漂 /= 1.01f;
         y漂 -= 0.005f;
+        if (补步 > 0) {
+            --补步;
+            continue;
+        }
         co_await eng::NextFrame{};
     }
     object().destroy();

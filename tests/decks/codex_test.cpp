@@ -109,7 +109,8 @@ class CodexOfEveryCard : public Codex {
             if (!名.ends_with("手牌")) {
                 return nullptr;
             }
-            return std::make_shared<eng::Picture>(名, 45, 62, std::vector<uint32_t>(45 * 62, 0xFFFFFFFFu), 10);
+            return std::make_shared<eng::Picture>(名, 45, 62, std::vector<uint32_t>(45 * 62, 0xFFFFFFFFu),
+                                                  10);
         });
     }
     // The rows of the column by whether their card holds its face: the first and last rows that do.
@@ -149,6 +150,54 @@ TEST_F(CodexOfEveryCard, OnlyTheRowsOnScreenAndARowBeyondHoldTheirFacesWhereverT
     EXPECT_EQ(有图的行(), std::pair(行数 - 4, 行数 - 1));
     EXPECT_EQ(世界().find_all<图鉴>().at(0)->导出()["列"].size(), 背景::名字列表.size())
         << "every card is still in the column";
+}
+
+// Card objects exist only for the rows near the screen, wherever the column scrolls, while the dump places
+// every card of the column at its row, and a card made on the way stands where its row is.
+TEST_F(CodexOfEveryCard, CardObjectsOnlyNearTheScreenWhileTheDumpPlacesEveryCard) {
+    启动();
+    app->prefs().set_string(偏好键::图鉴, 连接(背景::名字列表, "&"));
+    打开图鉴();
+    const int 行数 = (int(背景::名字列表.size()) + 4) / 5;
+    const auto 对象行 = [this] {
+        std::pair<int, int> 行{1 << 30, -1};
+        for (const 牌克隆体* 牌 : 角色卡牌(世界(), 牌克隆体::图鉴)) {
+            if (牌->有抖动文字) {
+                continue; // its trembling draws random numbers each frame: it keeps its object
+            }
+            行 = {std::min(行.first, 牌->ID / 5), std::max(行.second, 牌->ID / 5)};
+            EXPECT_EQ(牌->object().transform.local_position.y,
+                      列表视图::状态.瀑布偏移 - float(牌->ID / 5) * 4.5f)
+                << 牌->名字 << " stands at its row";
+        }
+        return 行;
+    };
+    const auto 期望导出 = [this] {
+        const auto 卡牌 = 列表视图::导出(世界())["卡牌"];
+        ASSERT_EQ(卡牌.size(), 背景::名字列表.size());
+        const auto 有序 = 构筑规则::按表排序(背景::名字列表);
+        for (size_t i = 0; i < 卡牌.size(); ++i) {
+            const int ID = 卡牌[i]["ID"];
+            EXPECT_EQ(卡牌[i]["名字"], 有序[size_t(ID)]);
+            EXPECT_EQ(卡牌[i]["阵营"], 牌克隆体::图鉴);
+            EXPECT_EQ(卡牌[i]["位置"][0], float(ID % 5) * 3 - 5.3f);
+            EXPECT_EQ(卡牌[i]["位置"][1], 列表视图::状态.瀑布偏移 - float(ID / 5) * 4.5f) << 卡牌[i].dump();
+        }
+    };
+    帧(123);
+    EXPECT_EQ(对象行(), std::pair(0, 2))
+        << "the first row at y = 2: rows 0 and 1 show, row 2 is the row beyond";
+    期望导出();
+    for (int i = 0; i < 60; ++i) {
+        世界().input().push(eng::InputEvent::scroll(-1));
+        帧();
+        ASSERT_LE(角色卡牌(世界(), 牌克隆体::图鉴).size(), 35u) << "at most seven rows on the way";
+    }
+    帧(60);
+    ASSERT_EQ(列表视图::状态.瀑布偏移, 列表视图::滚动上限());
+    EXPECT_EQ(对象行(), std::pair(行数 - 4, 行数 - 1));
+    期望导出();
+    EXPECT_EQ(列表视图::状态.瀑布流数量, int(背景::名字列表.size())) << "the scroll still counts every row";
 }
 
 TEST_F(Codex, LeavingTheCodexClosesItsSearchBox) {

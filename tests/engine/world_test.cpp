@@ -27,12 +27,19 @@ struct Recorder final : Component {
     void on_pointer_click() override { note("click"); }
 };
 
+// On its first frame makes "late" with a child, started at once when told to.
 struct Spawner final : Component {
     std::vector<std::string>* log;
-    explicit Spawner(std::vector<std::string>* l) : log(l) {}
+    bool start_now = false;
+    explicit Spawner(std::vector<std::string>* l, bool now = false) : log(l), start_now(now) {}
     void update() override {
         if (world().time().frame == 1) {
-            world().create("late").add<Recorder>(log);
+            GameObject& late = world().create("late");
+            late.add<Recorder>(log);
+            world().create("late-child", &late).add<Recorder>(log);
+            if (start_now) {
+                world().start_now(late);
+            }
         }
     }
 };
@@ -71,14 +78,22 @@ TEST(World, HooksRunInCreationStartUpdateOrder) {
                                         "child:update", "a:update", "pair:update", "child:update"}));
 }
 
-TEST(World, ObjectCreatedDuringUpdateStartsNextFrame) {
-    std::vector<std::string> log; // outlives the world, whose teardown still logs
-    World w;
-    w.create("spawner").add<Spawner>(&log);
-    w.step(kDt);
-    EXPECT_EQ(log, (std::vector<std::string>{"late:awake"}));
-    w.step(kDt);
-    EXPECT_EQ(log, (std::vector<std::string>{"late:awake", "late:start", "late:update"}));
+TEST(World, ObjectCreatedDuringUpdateStartsNextFrameUnlessStartedNowAndUpdatesNextFrameEither) {
+    using Log = std::vector<std::string>;
+    for (const bool now : {false, true}) {
+        Log log; // outlives the world, whose teardown still logs
+        World w;
+        w.create("spawner").add<Spawner>(&log, now);
+        w.step(kDt);
+        const Log first =
+            now ? Log{"late:awake", "late-child:awake", "late:start"} : Log{"late:awake", "late-child:awake"};
+        EXPECT_EQ(log, first) << now;
+        log.clear();
+        w.step(kDt);
+        const Log second = now ? Log{"late-child:start", "late:update", "late-child:update"}
+                               : Log{"late:start", "late-child:start", "late:update", "late-child:update"};
+        EXPECT_EQ(log, second) << "started once, the child at its own time; " << now;
+    }
 }
 
 TEST(World, AComponentAddedBehindTheWalkNeitherRepeatsNorSkipsTheRest) {
