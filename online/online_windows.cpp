@@ -114,13 +114,13 @@ void 联机对象::绘制等待窗口() {
 // After a pause that ran out the player who stayed is told the win above the status.
 void 联机对象::绘制断线窗口() {
     const std::string& 结果 = 联机::状态.胜负结果;
-    if (居中窗口("联机", {320, 120})) {
+    if (居中窗口("联机", {320, 结果.empty() ? 120.f : 150.f})) {
         ImGui::SetWindowFontScale(k窗口字号);
         if (!结果.empty()) {
             居中文字(结果, -34, 1.2f);
         }
-        居中文字(联机::状态.状态文字, 结果.empty() ? -18 : -8, 1);
-        放在中间({120, 30}, 结果.empty() ? 16 : 24);
+        居中文字(联机::状态.状态文字, 结果.empty() ? -18 : -6, 1);
+        放在中间({120, 30}, 结果.empty() ? 16 : 30);
         if (ImGui::Button("返回开始界面", {120, 30})) {
             回到开始界面();
         }
