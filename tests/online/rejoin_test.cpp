@@ -88,6 +88,21 @@ TEST_F(续连夹具, TheDroppedLinkPausesTheMatchAndTheCountdownGivesTheWin) {
     拍("battle_paused_over");
 }
 
+// The silence bound on the system tick, passed by a frame's clock rather than waited out.
+TEST_F(续连夹具, TwentySecondsOfSilencePauseTheMatchTooAndTheRejoinResumesIt) {
+    开局();
+    联机::每帧(eng::ticks_ms() + 联机::静默上限毫秒 - 1000, "战斗");
+    EXPECT_FALSE(联机::暂停中()) << "19 s of silence are not yet a drop";
+    联机::每帧(eng::ticks_ms() + 联机::静默上限毫秒 + 5000, "战斗");
+    ASSERT_TRUE(联机::暂停中());
+    EXPECT_EQ(联机::状态.状态文字, k等待窗口文字);
+    测试::对端 回来;
+    重连(回来, "J|" + 对局号 + "|" + std::to_string(已收));
+    ASSERT_TRUE(帧直到([] { return !联机::暂停中(); }));
+    EXPECT_TRUE(联机::已连接);
+    EXPECT_EQ(联机::导出()["续上次数"], 1);
+}
+
 TEST_F(续连夹具, TheWaitingWindowsButtonEndsTheMatch) {
     开局();
     断线();
