@@ -46,6 +46,8 @@ struct 战斗接口 {
         std::function<std::vector<std::string>()> 对方构筑;
         // The online match is decided: true when this player won.
         std::function<void(bool)> 联机胜负;
+        // The link to the opponent dropped and the match waits for it: the turn timer stands still.
+        bool 联机暂停 = false;
         // The dialogue section the scene "对话场景" plays when it opens next.
         std::string 请求段落名;
         // A dialogue is being shown: the battle ignores clicks on its objects meanwhile.

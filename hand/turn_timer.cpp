@@ -10,7 +10,8 @@
 #include <cmath>
 
 void 牌本体::联机回合计时() {
-    if (!战斗接口::联机中() || 回合阶段 != 1 || !动画队列.empty() || 背景::我方本体血量 <= 0) {
+    if (!战斗接口::联机中() || 战斗接口::状态.联机暂停 || 回合阶段 != 1 || !动画队列.empty() ||
+        背景::我方本体血量 <= 0) {
         return;
     }
     // Real seconds, whatever the animation speed: the peer waits on this clock.

@@ -143,7 +143,15 @@ void 联机::处理消息(const std::string& 原文, std::string_view 场景) {
     // Broken UTF-8 becomes U+FFFD here, so nothing the peer sends can make a text invalid downstream.
     const std::string 行 = eng::valid_utf8(原文);
     ++状态.已处理行数;
-    if (!处理大厅消息(行, 场景) && !处理对局消息(行)) {
+    // While paused only the rejoin's "J|" counts: anything before it is not the match's peer.
+    if (状态.续连.暂停中) {
+        if (行 != "P") {
+            处理续连行(行);
+        }
+        return;
+    }
+    记下收到(行);
+    if (!处理续连行(行) && !处理大厅消息(行, 场景) && !处理对局消息(行)) {
         ++状态.丢弃行数;
         // A flood of junk must not fill the log: the first few are logged (their start only, a line can be
         // 64 KiB), the rest only counted.
@@ -235,20 +243,22 @@ void 联机::返回大厅(eng::World& 世界) {
 
 nlohmann::json 联机::导出() {
     const auto& s = 状态;
-    return {{"模式", s.模式},
-            {"已连接", s.已连接},
-            {"状态文字", s.状态文字},
-            {"我已准备", s.我已准备},
-            {"对方已准备", s.对方已准备},
-            {"对方构筑", s.对方构筑},
-            {"我的ban", s.我的ban},
-            {"对方ban", s.对方ban},
-            {"胜负结果", s.胜负结果},
-            {"已处理行数", s.已处理行数},
-            {"丢弃行数", s.丢弃行数},
-            {"早到丢弃行数", s.早到丢弃行数},
-            {"校验不一致", s.校验不一致},
-            {"快捷消息丢弃", s.快捷消息丢弃},
-            {"线程代", s.线程代},
-            {"监听端口", 传输.监听端口()}};
+    nlohmann::json j = {{"模式", s.模式},
+                        {"已连接", s.已连接},
+                        {"状态文字", s.状态文字},
+                        {"我已准备", s.我已准备},
+                        {"对方已准备", s.对方已准备},
+                        {"对方构筑", s.对方构筑},
+                        {"我的ban", s.我的ban},
+                        {"对方ban", s.对方ban},
+                        {"胜负结果", s.胜负结果},
+                        {"已处理行数", s.已处理行数},
+                        {"丢弃行数", s.丢弃行数},
+                        {"早到丢弃行数", s.早到丢弃行数},
+                        {"校验不一致", s.校验不一致},
+                        {"快捷消息丢弃", s.快捷消息丢弃},
+                        {"线程代", s.线程代},
+                        {"监听端口", 传输.监听端口()}};
+    j.update(导出续连());
+    return j;
 }

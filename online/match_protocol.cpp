@@ -426,6 +426,13 @@ void 定时发送快照(eng::World& 世界) {
     }
 }
 
+void 续连后对账() {
+    if (eng::World* 世界 = 战斗世界(); 世界 && 牌本体::回合阶段 == 1 && !局().对战已结束) {
+        立即发送快照(*世界);
+        发出校验(*世界);
+    }
+}
+
 void 结算待战吼() {
     for (const eng::ObjectRef& r : std::exchange(局().待战吼单位, {})) {
         const auto o = r.lock();

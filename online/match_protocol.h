@@ -23,6 +23,9 @@ void 发送终局快照();
 void 定时发送快照(eng::World& 世界);
 // The units that arrived as this player's own run their battlecries now (this player's turn starts).
 void 结算待战吼();
+// After a rejoin's resend: the side whose turn it is sends its whole board and its account of it, which the
+// waiting side checks as at a hand-over.
+void 续连后对账();
 // The battle's hooks, the line handler and the face-down hand's template.
 void 注册联机对局(eng::World& 世界);
 

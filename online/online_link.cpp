@@ -35,8 +35,34 @@ void 断开战斗() {
     战斗接口::联机胜负 = {};
 }
 
-void 处理网络事件(const 网络事件& e, std::string_view 场景) {
+// While paused the connection's news belongs to the rejoin: a failed join or a lost connection is one
+// more try, a new connection must first name the match.
+void 处理暂停中事件(const 网络事件& e, uint64_t 现在毫秒) {
+    switch (e.类) {
+    case 网络事件::种类::行:
+        联机::处理消息(e.文本, "");
+        break;
+    case 网络事件::种类::状态:
+        if (e.文本.find("失败") != std::string::npos) {
+            联机::再等重连(现在毫秒);
+        }
+        break;
+    case 网络事件::种类::接通:
+        联机::续连接通();
+        break;
+    case 网络事件::种类::断开:
+        eng::log_warning("联机：重连的连接结束：" + e.文本);
+        联机::再等重连(现在毫秒);
+        break;
+    }
+}
+
+void 处理网络事件(const 网络事件& e, uint64_t 现在毫秒, std::string_view 场景) {
     auto& s = 联机::状态;
+    if (联机::暂停中()) {
+        处理暂停中事件(e, 现在毫秒);
+        return;
+    }
     switch (e.类) {
     case 网络事件::种类::行:
         联机::处理消息(e.文本, 场景);
@@ -48,10 +74,13 @@ void 处理网络事件(const 网络事件& e, std::string_view 场景) {
         s.已连接 = true;
         s.状态文字 = "已连接！";
         连上战斗();
+        联机::续连接通();
         break;
     case 网络事件::种类::断开:
         eng::log_warning("联机连接结束：" + e.文本);
-        联机::断线处理();
+        if (!联机::尝试暂停(现在毫秒, 场景)) {
+            联机::断线处理();
+        }
         break;
     }
 }
@@ -94,10 +123,13 @@ void 联机::加入房间(const std::string& ip) {
     状态.状态文字 = "正在连接 " + ip + " ……";
     // An address that cannot be one fails the join like a host nobody answers at.
     const auto 目标 = 解析房间地址(ip, 状态.端口).value_or(房间地址{"", 状态.端口});
+    状态.加入主机 = 目标.主机;
+    状态.加入端口 = 目标.端口;
     传输.加入房间(目标.主机, 目标.端口);
 }
 
 void 联机::发消息(const std::string& 行) {
+    记下发出(行);
     if (已连接) {
         传输.发送(行); // a failed write shows up as a read error or as silence
     }
@@ -123,6 +155,7 @@ void 联机::断开并重置() {
     新.刷新构筑 = std::move(状态.刷新构筑);
     新.对局消息钩子 = std::move(状态.对局消息钩子);
     新.端口 = 状态.端口;
+    新.重连等待毫秒 = 状态.重连等待毫秒;
     新.输入IP = std::move(状态.输入IP);
     状态 = std::move(新);
     牌本体::弹窗打开中 = false;
@@ -134,15 +167,18 @@ void 联机::每帧(uint64_t 现在毫秒, std::string_view 场景) {
         if (!e) {
             break;
         }
-        处理网络事件(*e, 场景);
+        处理网络事件(*e, 现在毫秒, 场景);
     }
+    续连每帧(现在毫秒);
     if (!已连接) {
         return;
     }
     const uint64_t 上次 = 传输.上次收到毫秒();
     if (现在毫秒 > 上次 && 现在毫秒 - 上次 > 静默上限毫秒) {
         eng::log_warning("联机：对方" + std::to_string(静默上限毫秒 / 1000) + "秒没有消息");
-        断线处理();
+        if (!尝试暂停(现在毫秒, 场景)) {
+            断线处理();
+        }
         return;
     }
     if (场景 == "自选卡") {

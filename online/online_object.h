@@ -28,6 +28,7 @@ class 联机对象 final : public eng::Component {
     bool 指针在联机窗口内() const;
     void 绘制结果窗口();
     void 绘制断线窗口();
+    void 绘制等待窗口();
     void 绘制联机窗口();
     void 绘制空闲内容();
     void 回到开始界面();

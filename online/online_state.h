@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "online/match_resume.h"
 #include "online/port_mapping.h"
 #include "online/transport.h"
 
@@ -130,6 +131,12 @@ class 联机 {
         // quick messages past their rate.
         long long 早到丢弃行数 = 0, 校验不一致 = 0, 快捷消息丢弃 = 0;
         long long 未知卡组次数 = 0; // deck lists with unknown names, logged only the first few times
+        // Where the join went, for the joiner's reconnects.
+        std::string 加入主机;
+        uint16_t 加入端口 = 默认端口;
+        续连状态 续连;
+        // How long a paused match waits for the peer (tests shorten it).
+        uint64_t 重连等待毫秒 = 续连状态::默认等待毫秒;
     };
     static 状态表 状态;
     static 联机传输 传输;
@@ -164,6 +171,30 @@ class 联机 {
     // The main thread's work of one frame: the received events, the heartbeat, the silence timeout and the
     // deck list in the deck builder.
     static void 每帧(uint64_t 现在毫秒, std::string_view 场景);
+
+    // ---- holding a match over a dropped link (match_resume.cpp)
+    // The connection is up: this side's "J|" goes first.
+    static void 续连接通();
+    // A "J|" or "A|" line; false for any other.
+    static bool 处理续连行(const std::string& 行);
+    // Counts one line of the peer (not "P", "J|", "A|") as applied.
+    static void 记下收到(const std::string& 行);
+    // Counts and keeps one line sent, for a resend after a rejoin.
+    static void 记下发出(const std::string& 行);
+    // The link dropped: true when the match pauses instead of ending.
+    static bool 尝试暂停(uint64_t 现在毫秒, std::string_view 场景);
+    // The rejoin's connection ended or failed: a room listens again at once, a joiner tries again after
+    // its growing interval.
+    static void 再等重连(uint64_t 现在毫秒);
+    // While paused: reconnects, the countdown; and the acknowledgements while connected.
+    static void 续连每帧(uint64_t 现在毫秒);
+    // The waiting window's "结束对局", or the countdown's end: the lost-connection window and the win.
+    static void 结束暂停();
+    static bool 暂停中() { return 状态.续连.暂停中; }
+    // Whole wall seconds left of the pause's countdown, 0 when not paused.
+    static int 重连余秒();
+    // The pause's entries of the "联机" dump.
+    static nlohmann::json 导出续连();
 
     // ---- the deck builder's protocol (lobby_protocol.cpp)
     // One line from the peer, received while 场景 is the open scene.

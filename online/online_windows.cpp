@@ -68,13 +68,16 @@ void 联机对象::on_gui() {
     }
     for (const char* 字 : {"对战结束再来一局（返回构筑）胜利！你输了……", "联机返回开始界面", 联机::断线文字,
                            "联机对战（可拖动）已连接！构筑套牌后点击开始（40张）取消创建房间（先手）对方IP："
-                           "加入房间重新建或"}) {
+                           "加入房间重新建或",
+                           "对方连接中断，等待重新连接…结束对局秒0123456789"}) {
         层->add_glyphs(字);
     }
     层->add_glyphs(联机::状态.状态文字);
     const std::string& 场景 = world().active_scene();
     if (联机::状态.对局.对战已结束) {
         绘制结果窗口();
+    } else if (场景 == "战斗" && 联机::暂停中()) {
+        绘制等待窗口();
     } else if (场景 == "战斗" && !联机::已连接) {
         绘制断线窗口();
     } else if (场景 == "自选卡") {
@@ -94,11 +97,30 @@ void 联机对象::绘制结果窗口() {
     ImGui::End();
 }
 
-void 联机对象::绘制断线窗口() {
-    if (居中窗口("联机", {320, 120})) {
+// The link dropped in the battle: the match waits for the peer, the countdown in wall seconds.
+void 联机对象::绘制等待窗口() {
+    if (居中窗口("联机##等待", {320, 150})) {
         ImGui::SetWindowFontScale(k窗口字号);
-        居中文字(联机::状态.状态文字, -18, 1);
-        放在中间({120, 30}, 16);
+        居中文字(联机::状态.状态文字, -34, 1);
+        居中文字(std::to_string(联机::重连余秒()) + " 秒", -6, 1.2f);
+        放在中间({120, 30}, 30);
+        if (ImGui::Button("结束对局", {120, 30})) {
+            联机::结束暂停();
+        }
+    }
+    ImGui::End();
+}
+
+// After a pause that ran out the player who stayed is told the win above the status.
+void 联机对象::绘制断线窗口() {
+    const std::string& 结果 = 联机::状态.胜负结果;
+    if (居中窗口("联机", {320, 结果.empty() ? 120.f : 150.f})) {
+        ImGui::SetWindowFontScale(k窗口字号);
+        if (!结果.empty()) {
+            居中文字(结果, -34, 1.2f);
+        }
+        居中文字(联机::状态.状态文字, 结果.empty() ? -18 : -6, 1);
+        放在中间({120, 30}, 结果.empty() ? 16 : 30);
         if (ImGui::Button("返回开始界面", {120, 30})) {
             回到开始界面();
         }

@@ -79,8 +79,9 @@ struct 线程收尾 {
 
 bool 联机传输::像协议行(std::string_view 行) {
     static constexpr std::array<std::string_view, 7> 整行 = {"P", "R", "U", "W", "L", "E", "Q|"};
-    static constexpr std::array<std::string_view, 15> 开头 = {
-        "D|", "B|", "N|", "C|", "G|", "T|", "M|", "H|", "S|", "Q1|", "Q2|", "K|", "V|", "VR|", "VF|"};
+    static constexpr std::array<std::string_view, 17> 开头 = {"D|", "B|",  "N|",  "C|",  "G|",  "T|",
+                                                              "M|", "H|",  "S|",  "Q1|", "Q2|", "K|",
+                                                              "V|", "VR|", "VF|", "J|",  "A|"};
     return std::ranges::find(整行, 行) != 整行.end() ||
            std::ranges::any_of(开头, [行](std::string_view k) { return 行.starts_with(k); });
 }

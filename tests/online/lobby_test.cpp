@@ -10,8 +10,8 @@
 #include "engine/sprite.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
-#include "tests/support/screenshot.h"
 #include "online/match_protocol.h"
+#include "tests/support/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,11 @@ std::vector<std::string> 只有D(const std::vector<std::string>& 行) {
     return d;
 }
 
+// The lobby's own lines: the deck lists and the match id and acknowledgements of the rejoin left out.
 std::vector<std::string> 除了D(const std::vector<std::string>& 行) {
     std::vector<std::string> r;
     for (const auto& l : 行) {
-        if (!l.starts_with("D|")) {
+        if (!l.starts_with("D|") && !l.starts_with("J|") && !l.starts_with("A|")) {
             r.push_back(l);
         }
     }
