@@ -12,8 +12,6 @@
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
 #include "core/background.h"
-#include "core/message_center.h"
-#include "core/message_ids.h"
 #include "core/picture_names.h"
 #include "engine/collider.h"
 #include "engine/input.h"
@@ -154,8 +152,10 @@ bool 键盘焦点::在手牌上(const eng::World& 世界) {
     return 牌 && 牌->阵营 == 牌克隆体::手牌;
 }
 
+// Not while the enlarged view stands over everything.
 bool 键盘焦点::显示中() const {
-    return world().input().aimed() && 目标() && 目标()->active_in_hierarchy() && !目标()->destroy_pending();
+    return world().input().aimed() && 背景::展示卡牌 && 目标() && 目标()->active_in_hierarchy() &&
+           !目标()->destroy_pending();
 }
 
 void 键盘焦点::update() {
@@ -202,7 +202,6 @@ void 键盘焦点::update() {
         敲铃();
     }
     瞄准();
-    提示跟随();
     画框();
 }
 
@@ -220,15 +219,6 @@ bool 键盘焦点::放大时的键() {
         输入.take_key(eng::Key::Escape);
     }
     return true;
-}
-
-// A note opened with I belongs to what the frame held then: it closes as soon as the frame leaves it.
-void 键盘焦点::提示跟随() {
-    if (提示对象_.expired() || (显示中() && 目标() == 提示对象_.lock().get())) {
-        return;
-    }
-    提示对象_ = {};
-    MessageCenter::Broadcast(消息::关闭悬停提示);
 }
 
 std::vector<eng::GameObject*> 键盘焦点::候选() const {
@@ -399,18 +389,15 @@ void 键盘焦点::敲铃() {
     return 格 ? 单位效果::格上活单位(world(), 格->地图) : o->get<单位>();
 }
 
-void 键盘焦点::打开提示() {
+void 键盘焦点::打开提示() const {
     if (const auto* 牌 = 目标()->get<牌克隆体>()) {
         战斗接口::显示悬浮提示(world(), 牌->技能);
     } else if (const 单位* u = 所指单位()) {
         战斗接口::显示悬浮提示(world(), 单位信息文字(*u));
-    } else {
-        return;
     }
-    提示对象_ = 目标_;
 }
 
-void 键盘焦点::放大() {
+void 键盘焦点::放大() const {
     if (const auto* 牌 = 目标()->get<牌克隆体>()) {
         新建卡牌(world(), 牌->名字, 牌克隆体::放大查看);
     } else if (单位* u = 所指单位()) {

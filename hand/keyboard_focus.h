@@ -47,15 +47,13 @@ class 键盘焦点 final : public eng::Component {
     void 确认(方式 m);
     void 退回(方式 m);
     void 敲铃();
-    void 打开提示();
-    void 放大();
+    void 打开提示() const;
+    void 放大() const;
     单位* 所指单位() const;
     bool 放大时的键();
-    void 提示跟随();
     void 瞄准();
     void 画框();
 
     eng::ObjectRef 目标_;
-    eng::ObjectRef 提示对象_; // what the note opened with I explains
     std::array<eng::SpriteRenderer*, 4> 角_{};
 };
