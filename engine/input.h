@@ -108,6 +108,8 @@ class Input {
     bool key_down(Key k) const { return keys_down_[idx(k)]; }
     bool key_held(Key k) const { return keys_held_[idx(k)]; }
     bool key_up(Key k) const { return keys_up_[idx(k)]; }
+    // The press of k has been answered: nothing later in this frame sees it go down.
+    void take_key(Key k) { keys_down_[idx(k)] = false; }
     const std::string& text() const { return text_; }
     // The application window came back to the front this frame.
     bool focus_gained() const { return focus_gained_; }

@@ -212,8 +212,13 @@ void 悬浮提示::on_destroy() {
     world().remove_scene_loaded_callback(载入回调_);
 }
 
+// A note fades after the pointer that left it; the keyboard's frame jumps, and a fading note would follow
+// the aim onto what the frame holds next, so there it goes at once.
 void 悬浮提示::关闭(const 消息数据&) {
     透明度 = 0;
+    if (world().input().aimed()) {
+        object().destroy();
+    }
 }
 
 bool 悬浮提示::建文字() {

@@ -138,6 +138,10 @@ class 牌克隆体 final : public eng::Component {
     bool 碰到鼠标() const;
     // Enter on a hand card: picked up as by its digit key; Enter again plays it where the pointer aims.
     void 键盘拿起();
+    // A first press under the double confirmation only ticks the card; true when this one did.
+    bool 先打勾();
+    // V or Escape folds the enlarged view away as a press does (the keyboard's frame tells it).
+    void 收起放大() { 要收起_ = true; }
     int focus_rank() const override;
     int 目标格子() const;
     bool 是法术() const;
@@ -274,6 +278,7 @@ class 牌克隆体 final : public eng::Component {
     eng::BoxCollider* 碰撞_ = nullptr;
     eng::Vec2 果冻原大小_{};
     float 图高_ = 6.25f; // the face's world height at scale 1, known once it has been shown
+    bool 要收起_ = false; // the enlarged view folds away at its next frame
     bool 近屏_ = false;   // in the band of 在可见带内 at this frame's check
 };
 

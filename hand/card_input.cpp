@@ -170,27 +170,13 @@ eng::Sequence 牌克隆体::长按() {
         if (移动了()) {
             co_return;
         }
-        if (!背景::二次确认 || 有勾) {
+        if (!先打勾()) {
             点击();
-        } else {
-            for (牌克隆体* 其他 : 角色卡牌(world(), 阵营)) {
-                if (阵营 == 发现选项 || 其他->在选卡层) {
-                    其他->显示打勾(false);
-                }
-            }
-            显示打勾(true);
-            音响播放(音源, 音效[1]);
         }
         co_return;
     }
     const bool 列表拖动 = 阵营 == 构筑池 && 移动了();
-    const bool 只打勾 = 背景::二次确认 && 阵营 == 手牌 && !在选卡层 && !有勾;
-    if (只打勾 && !列表拖动) {
-        for (牌克隆体* 其他 : 角色卡牌(world(), 手牌)) {
-            其他->显示打勾(false);
-        }
-        显示打勾(true);
-        音响播放(音源, 音效[1]);
+    if (!列表拖动 && 先打勾()) {
         co_return;
     }
     if (!列表拖动) {
@@ -202,6 +188,23 @@ eng::Sequence 牌克隆体::长按() {
     }
     co_await eng::Until{[&输入] { return !输入.button_held(0); }};
     松开鼠标();
+}
+
+// With the double confirmation the first press on a hand card, on a card of a choice from the hand or on
+// an option of an exchange only ticks it (the tick leaves the others); true when this press did.
+bool 牌克隆体::先打勾() {
+    const bool 要勾 = 在选择手牌中() || (阵营 == 发现选项 && 牌本体::西塔尔选牌中) || (阵营 == 手牌 && !在选卡层);
+    if (!背景::二次确认 || !要勾 || (打勾 && 打勾->enabled)) {
+        return false;
+    }
+    for (牌克隆体* 其他 : 角色卡牌(world(), 阵营)) {
+        if (其他->在选卡层 == 在选卡层 || 阵营 == 发现选项) {
+            其他->显示打勾(false);
+        }
+    }
+    显示打勾(true);
+    音响播放(音源, 音效[1]);
+    return true;
 }
 
 // The hand follows the pointer sideways while the button is held inside its strip (with the double

@@ -1,6 +1,6 @@
 // 牌克隆体 as the enlarged view of a card (role 100): it unfolds from a flat line in the middle of the
-// screen and folds away on any press, which nothing behind it takes. Only one exists at a time
-// (背景::展示卡牌).
+// screen and folds away on any press, which nothing behind it takes, or on the keyboard's V or Escape. Only
+// one exists at a time (背景::展示卡牌).
 #include "battle/outside_links.h"
 #include "battle/scene_sound.h"
 #include "core/background.h"
@@ -63,7 +63,7 @@ eng::Sequence 牌克隆体::放大动画() {
     auto& t = object().transform;
     const auto& 输入 = world().input();
     // Not the press that opened it.
-    for (bool 开头 = true; 开头 || !(输入.button_down(0) || 输入.button_down(1)); 开头 = false) {
+    for (bool 开头 = true; 开头 || !(输入.button_down(0) || 输入.button_down(1) || 要收起_); 开头 = false) {
         t.local_scale.x += (1 - t.local_scale.x) / 10;
         t.local_scale.y += (1 - t.local_scale.y) / 10;
         co_await eng::NextFrame{};

@@ -11,6 +11,7 @@
 #include "battle/tooltip_text.h"
 #include "battle/unit.h"
 #include "battle/unit_effects.h"
+#include "core/background.h"
 #include "core/picture_names.h"
 #include "engine/collider.h"
 #include "engine/input.h"
@@ -151,14 +152,20 @@ bool 键盘焦点::在手牌上(const eng::World& 世界) {
     return 牌 && 牌->阵营 == 牌克隆体::手牌;
 }
 
+// Not while the enlarged view stands over everything.
 bool 键盘焦点::显示中() const {
-    return world().input().aimed() && 目标() && 目标()->active_in_hierarchy() && !目标()->destroy_pending();
+    return world().input().aimed() && 背景::展示卡牌 && 目标() && 目标()->active_in_hierarchy() &&
+           !目标()->destroy_pending();
 }
 
 void 键盘焦点::update() {
     const auto& 输入 = world().input();
     // A conversation takes Enter for its lines; typed text is no command.
     if (牌本体::正在打字() || 战斗接口::对话进行中) {
+        return;
+    }
+    if (放大时的键()) {
+        画框();
         return;
     }
     const 方式 m = 当前方式();
@@ -188,11 +195,30 @@ void 键盘焦点::update() {
     if (输入.key_down(eng::Key::I) && 显示中()) {
         打开提示();
     }
+    if (输入.key_down(eng::Key::V) && 显示中() && 背景::展示卡牌) {
+        放大();
+    }
     if (输入.key_down(eng::Key::E) && m == 方式::浏览) {
         敲铃();
     }
     瞄准();
     画框();
+}
+
+// The enlarged view stands over everything: V or Escape folds it away, and that press reaches nothing else
+// (a held card, an order, the quick-message window). Meanwhile the frame waits, hidden.
+bool 键盘焦点::放大时的键() {
+    const auto 放大 = 角色卡牌(world(), 牌克隆体::放大查看);
+    if (放大.empty()) {
+        return false;
+    }
+    auto& 输入 = world().input();
+    if (输入.key_down(eng::Key::V) || 输入.key_down(eng::Key::Escape)) {
+        放大.front()->收起放大();
+        输入.take_key(eng::Key::V);
+        输入.take_key(eng::Key::Escape);
+    }
+    return true;
 }
 
 std::vector<eng::GameObject*> 键盘焦点::候选() const {
@@ -309,7 +335,8 @@ void 键盘焦点::朝(eng::Vec2 方向) {
     }
 }
 
-// Enter: a hand card is picked up as its digit key does; any other card takes the click that ends a press
+// Enter: with the double confirmation, a first Enter only ticks a card as a first press does; a hand card is
+// picked up as its digit key does; any other card takes the click that ends a press
 // (a press's timing, long press and drag are the mouse's own); the order arrow and the cursor are released
 // where the frame aims; anything else takes the click the mouse would give it. A held card hears Enter
 // itself.
@@ -321,6 +348,9 @@ void 键盘焦点::确认(方式 m) {
         world().find_all<指向>().front()->确认所指();
     } else if (m == 方式::浏览) {
         auto* 牌 = o->get<牌克隆体>();
+        if (牌 && 牌->先打勾()) {
+            return;
+        }
         if (牌 && 牌->阵营 == 牌克隆体::手牌 && !牌->在选卡层) {
             牌->键盘拿起();
         } else if (牌) {
@@ -352,16 +382,26 @@ void 键盘焦点::敲铃() {
     }
 }
 
-void 键盘焦点::打开提示() const {
+// The unit the frame holds: on its cell, or the unit itself.
+单位* 键盘焦点::所指单位() const {
     eng::GameObject* o = 目标();
-    if (const auto* 牌 = o->get<牌克隆体>()) {
-        战斗接口::显示悬浮提示(world(), 牌->技能);
-        return;
-    }
     const auto* 格 = o->get<地图格子>();
-    const 单位* u = 格 ? 单位效果::格上活单位(world(), 格->地图) : o->get<单位>();
-    if (u) {
+    return 格 ? 单位效果::格上活单位(world(), 格->地图) : o->get<单位>();
+}
+
+void 键盘焦点::打开提示() const {
+    if (const auto* 牌 = 目标()->get<牌克隆体>()) {
+        战斗接口::显示悬浮提示(world(), 牌->技能);
+    } else if (const 单位* u = 所指单位()) {
         战斗接口::显示悬浮提示(world(), 单位信息文字(*u));
+    }
+}
+
+void 键盘焦点::放大() const {
+    if (const auto* 牌 = 目标()->get<牌克隆体>()) {
+        新建卡牌(world(), 牌->名字, 牌克隆体::放大查看);
+    } else if (单位* u = 所指单位()) {
+        u->展示();
     }
 }
 

@@ -18,6 +18,7 @@ namespace eng {
 class SpriteRenderer;
 class World;
 } // namespace eng
+class 单位;
 
 class 键盘焦点 final : public eng::Component {
   public:
@@ -47,6 +48,9 @@ class 键盘焦点 final : public eng::Component {
     void 退回(方式 m);
     void 敲铃();
     void 打开提示() const;
+    void 放大() const;
+    单位* 所指单位() const;
+    bool 放大时的键();
     void 瞄准();
     void 画框();
 

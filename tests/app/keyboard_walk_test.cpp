@@ -2,7 +2,7 @@
 // opened and its deck built with Tab and Enter, then a unit card played onto the support line, a unit moved
 // and ordered to attack, a spell cast on a unit, a discover taken, the turn ended with E and the result
 // banner taken away, the focus frame's screenshots read in grey; the settings switched and left; a run's
-// starter screens and the map's nodes.
+// starter screens and the map's nodes; the shop, an event and the run's summary.
 #include "app/game_registry.h"
 #include "battle/arrow.h"
 #include "battle/board_cell.h"
@@ -10,6 +10,7 @@
 #include "battle/unit.h"
 #include "core/background.h"
 #include "core/message_center.h"
+#include "core/run_record.h"
 #include "core/message_ids.h"
 #include "decks/deck_builder.h"
 #include "engine/app.h"
@@ -17,12 +18,14 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/sprite.h"
+#include "engine/text_label.h"
 #include "engine/world.h"
 #include "frontend/result_banner.h"
 #include "hand/battle_body.h"
 #include "hand/card.h"
 #include "hand/keyboard_focus.h"
 #include "run/follow_up_option.h"
+#include "run/event_option.h"
 #include "run/map_node.h"
 #include "run/starter_deck_icon.h"
 #include "tests/support/battle_statics.h"
@@ -350,4 +353,109 @@ TEST(KeyboardWalk, ARunFromTheTitleToItsFirstRoomWithTabAndEnter) {
     走.按(eng::Key::Return, 200);
     EXPECT_NE(走.场景(), "地图") << "the node's room opened";
     EXPECT_EQ(走.指针事件, 0);
+}
+
+// The run's other screens: an offer bought in the shop for exactly its price, an event's option taken, the
+// summary's buttons, each reached with Tab and pressed with Enter.
+TEST(KeyboardWalk, TheShopAnEventAndTheSummaryTakeTabAndEnter) {
+    struct 例 {
+        const char* 场景;
+        std::function<void()> 备;
+        std::function<bool(const eng::GameObject&)> 目标;
+        // Given the card pressed (name and price) when it was one.
+        std::function<void(键盘走查&, const std::string&, int)> 查;
+    };
+    const auto 字是 = [](const char* 词) {
+        return [词](const eng::GameObject& o) {
+            const auto* 字 = o.get_in_children<eng::TextLabel>();
+            return 字 && 字->text == 词;
+        };
+    };
+    const 例 例们[] = {
+        {"商店",
+         [] {
+             背景::小卡池 = {"坚果", "豌豆射手", "向日葵"};
+             背景::纸片 = 9;
+         },
+         [](const eng::GameObject& o) {
+             const auto* 牌 = o.get<牌克隆体>();
+             return 牌 && 牌->阵营 == 牌克隆体::商店;
+         },
+         [](键盘走查& 走, const std::string& 名, int 价) {
+             ASSERT_GE(价, 1);
+             EXPECT_EQ(背景::纸片, 9 - 价) << "paid its price";
+             EXPECT_EQ(背景::构筑, std::vector<std::string>{名});
+             EXPECT_EQ(走.app->dump()["商店"]["纸片"], 9 - 价);
+         }},
+        {"随机事件", [] { 背景::指定随机事件背景 = "科技研发"; },
+         [](const eng::GameObject& o) {
+             const auto* 项 = o.get<随机事件选项>();
+             return 项 && 项->位置 == 1;
+         },
+         [](键盘走查&, const std::string&, int) {
+             EXPECT_EQ(背景::构筑, std::vector<std::string>{"戴夫科技研发"});
+         }},
+        {"局终", [] {
+             背景::上局 = 局记录{};
+             背景::上局->种子 = 4242;
+         }, 字是("同一种子再来"),
+         [](键盘走查& 走, const std::string&, int) {
+             走.帧(200);
+             EXPECT_EQ(走.场景(), "初始卡组");
+             EXPECT_EQ(背景::种子, 4242);
+         }},
+        {"局终", [] {
+             背景::上局 = 局记录{};
+             背景::上局->种子 = 4242;
+         }, 字是("标题"),
+         [](键盘走查& 走, const std::string&, int) {
+             走.帧(200);
+             EXPECT_EQ(走.场景(), "开始界面");
+         }},
+    };
+    for (const auto& e : 例们) {
+        SCOPED_TRACE(e.场景);
+        TempDir d;
+        键盘走查 走(d);
+        走.帧(30);
+        背景::构筑.clear();
+        e.备();
+        走.世界().load_scene(e.场景);
+        走.帧(60);
+        ASSERT_TRUE(走.Tab到(e.目标));
+        const auto* 牌 = 走.焦点().目标()->get<牌克隆体>();
+        const std::string 名 = 牌 ? 牌->名字 : "";
+        const int 价 = 牌 ? 牌->我是第几张牌 : 0;
+        走.按(eng::Key::Return, 10);
+        e.查(走, 名, 价);
+        EXPECT_EQ(走.指针事件, 0);
+    }
+}
+
+// V enlarges the list card under the frame off the battle too (the deck builder's pool, the new-card
+// picks); V or Escape folds it, and the Escape goes no further.
+TEST(KeyboardWalk, VEnlargesAListCardAndFoldsItAgain) {
+    for (const char* 场景 : {"自选卡", "新增卡牌"}) {
+        SCOPED_TRACE(场景);
+        TempDir d;
+        键盘走查 走(d);
+        走.帧(30);
+        走.世界().load_scene(场景);
+        走.帧(90);
+        for (int i = 0; i < 30 && 战斗接口::对话进行中; ++i) {
+            走.按(eng::Key::Return, 20);
+        }
+        ASSERT_TRUE(走.Tab到(有<牌克隆体>));
+        const std::string 名 = 走.焦点().目标()->get<牌克隆体>()->名字;
+        const auto 放大 = [&走] { return 角色卡牌(走.世界(), 牌克隆体::放大查看); };
+        for (const eng::Key 收 : {eng::Key::V, eng::Key::Escape}) {
+            走.按(eng::Key::V, 30);
+            ASSERT_EQ(放大().size(), 1u);
+            EXPECT_EQ(放大()[0]->名字, 名);
+            走.按(收, 60);
+            EXPECT_TRUE(放大().empty());
+            EXPECT_EQ(走.场景(), 场景) << "the Escape that folded it left nothing";
+        }
+        EXPECT_EQ(走.指针事件, 0);
+    }
 }
