@@ -177,7 +177,7 @@ class 每处 : public 文字对比 {
             世界().load_scene(对话系统::场景名, eng::LoadMode::Additive);
         });
         战斗中("战斗+战果", [] {
-            牌本体::敌方本体血量 = 0;
+            牌本体::敌方本体血量 -= 5; // the hero shows its fall only when its number changes
             MessageCenter::Broadcast(消息::本体血量变化, false);
         });
         全.push_back({"新手教程", "战斗", {}});
