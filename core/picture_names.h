@@ -9,6 +9,9 @@ namespace 图名 {
 inline constexpr const char* 敌方格子 = "格子/敌方";     // cells 0–9
 inline constexpr const char* 前线格子 = "格子/前线";     // cells 10–14
 inline constexpr const char* 支援线格子 = "格子/支援线"; // cells 15–19
+// The same two lines with 色觉辅助: heavy dark dashes against hollow hearts.
+inline constexpr const char* 前线格子强 = "格子/前线强";
+inline constexpr const char* 支援线格子强 = "格子/支援线强";
 inline constexpr const char* 铃铛 = "铃铛";
 inline constexpr const char* 静铃铛 = "铃铛/静";         // greyed, during the other side's turn
 inline constexpr const char* 攻击力底 = "数值底/攻击力"; // the light discs under a unit's numbers

@@ -16,8 +16,10 @@ void 胶带(画笔& 笔, 点 p, float 长, float 角) {
     笔.布.涂(m, 色(0xF1E6BF, 0.75f), 质感::实色);
 }
 
-// One cell of the board: a sheet taped to the desk, tinted by whose half it is.
-void 格子(画笔& 笔, 颜色 底, bool 前线) {
+// One cell of the board: a sheet taped to the desk, tinted by whose half it is. 强 (色觉辅助) draws the
+// front line's dashes in heavy graphite and shades the band between them in pencil, so that they do not
+// depend on their red.
+void 格子(画笔& 笔, 颜色 底, bool 前线, bool 强 = false) {
     const float w = 宽(笔), h = 高(笔);
     const 点 心{w / 2, h / 2};
     const 路径 纸形 = 绕(抖动(矩形(9, 10, w - 9, h - 10), 1, 笔.随, true), 心, 笔.随.区间(-0.025f, 0.025f));
@@ -29,12 +31,12 @@ void 格子(画笔& 笔, 颜色 底, bool 前线) {
     if (前线) {
         for (const float y : {h * 0.3f, h * 0.7f}) {
             for (float x = 14; x < w - 14; x += 22) {
-                笔.描({{x, y}, {x + 12, y}}, 2.6f, 色(0xB5473A, 0.8f));
+                笔.描({{x, y}, {x + 12, y}}, 强 ? 5.5f : 2.6f, 强 ? 石墨 : 色(0xB5473A, 0.8f));
             }
         }
         遮罩& 带 = 笔.布.草稿();
         带.多边形(矩形(12, h * 0.3f, w - 12, h * 0.7f));
-        笔.布.涂(带, 色(0xE8A08C, 0.18f), 质感::蜡笔, 9);
+        笔.布.涂(带, 强 ? 透明度(石墨, 0.4f) : 色(0xE8A08C, 0.18f), 质感::蜡笔, 9);
     }
     笔.描(纸形, 1.6f, 透明度(石墨, 0.6f), true);
     胶带(笔, {22, 18}, 40, -0.6f);
@@ -47,16 +49,26 @@ void 敌方格子(画笔& 笔, 字库&, std::string_view) {
 void 前线格子(画笔& 笔, 字库&, std::string_view) {
     格子(笔, 色(0xF3E6D0), true);
 }
+void 前线格子强(画笔& 笔, 字库&, std::string_view) {
+    格子(笔, 色(0xF3E6D0), true, true);
+}
 // The support line: a row of small pencilled hearts across the upper half of each sheet, above the cards
-// that peek from the bottom of the screen.
-void 支援线格子(画笔& 笔, 字库&, std::string_view) {
+// that peek from the bottom of the screen. 强 leaves the hearts white inside a heavy outline, the opposite
+// of the front line's shading.
+void 支援线(画笔& 笔, bool 强) {
     格子(笔, 色(0xE6EED6), false);
     const float w = 宽(笔), h = 高(笔);
     for (const float x : {0.28f, 0.5f, 0.72f}) {
         const 路径 心 = 抖动(心形({w * x, h * 0.3f}, w * 0.1f), w * 0.005f, 笔.随, true);
-        笔.填(心, 色(0xE58C8C, 0.55f));
-        笔.描(心, 2.2f, 透明度(石墨, 0.8f), true);
+        笔.填(心, 强 ? 纸色 : 色(0xE58C8C, 0.55f));
+        笔.描(心, 强 ? 4.5f : 2.2f, 透明度(石墨, 强 ? 1 : 0.8f), true);
     }
+}
+void 支援线格子(画笔& 笔, 字库&, std::string_view) {
+    支援线(笔, false);
+}
+void 支援线格子强(画笔& 笔, 字库&, std::string_view) {
+    支援线(笔, true);
 }
 
 void 铃铛身(画笔& 笔) {
@@ -442,6 +454,8 @@ std::vector<图条目> 战斗图条目() {
         {图名::敌方格子, 1.8f, 2.5f, 1, 敌方格子},
         {图名::前线格子, 1.8f, 2.5f, 1, 前线格子},
         {图名::支援线格子, 1.8f, 2.5f, 1, 支援线格子},
+        {图名::前线格子强, 1.8f, 2.5f, 1, 前线格子强},
+        {图名::支援线格子强, 1.8f, 2.5f, 1, 支援线格子强},
         {图名::铃铛, 1.5f, 1.5f, 1, 铃铛},
         {图名::静铃铛, 1.5f, 1.5f, 1, 静铃铛},
         {图名::攻击力底, 1.5f, 1.5f, 0.4f, 攻击力底},

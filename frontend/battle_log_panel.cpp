@@ -27,7 +27,7 @@ constexpr eng::Vec2 k文字框{3.95f, 2.1f};
 constexpr float k字号 = 2.f;
 constexpr eng::Vec2 k按钮位置{-6.15f, -0.62f};
 constexpr eng::Vec2 k按钮尺寸{0.92f, 0.5f};
-constexpr eng::Color k标题色{0.45f, 0.42f, 0.38f, 1};
+constexpr eng::Color k标题色{0.25f, 0.23f, 0.21f, 1}; // pencil grey, still 4.5:1 on the note's top strip
 
 eng::TextLabel& 加字(eng::GameObject& 父, const char* 名, eng::Vec2 位置, float 字号) {
     eng::GameObject& o = 父.world().create(名, &父);

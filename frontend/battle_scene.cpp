@@ -199,7 +199,8 @@ void 地图模板(eng::GameObject& o) {
     图.order_in_layer = 1;
     图.size = {1.8f, 2.5f};
     o.add<eng::BoxCollider>().size = 图.size;
-    o.add<地图格子>().贴图数组 = {图名::敌方格子, 图名::前线格子, 图名::支援线格子};
+    o.add<地图格子>().贴图数组 = {图名::敌方格子, 背景::色觉辅助 ? 图名::前线格子强 : 图名::前线格子,
+                                  背景::色觉辅助 ? 图名::支援线格子强 : 图名::支援线格子};
 }
 
 void 本体模板(eng::GameObject& o) {

@@ -23,7 +23,7 @@ constexpr int k战果画布层序 = 950;
 constexpr eng::Vec2 k纸尺寸{7.6f, 3.9f};
 constexpr float k纸中心高 = -0.75f;
 constexpr eng::Color k胜利色{0.7f, 0.16f, 0.1f, 1};
-constexpr eng::Color k提示色{0.45f, 0.42f, 0.38f, 1};
+constexpr eng::Color k提示色{0.25f, 0.23f, 0.21f, 1}; // pencil grey, still 4.5:1 on the sheet
 
 using 种 = 战斗结果::种类;
 

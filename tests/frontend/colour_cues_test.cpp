@@ -7,9 +7,11 @@
 #include "tests/support/screenshot.h"
 
 #include "battle/bell.h"
+#include "battle/board_cell.h"
 #include "core/picture_names.h"
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -47,6 +49,7 @@ class 不靠颜色 : public 测试::战斗夹具 {
             EXPECT_GE(d, k最小色差) << 何 << " as seen " << v.名;
         }
     }
+    void 看一局(bool 辅助);
 };
 
 // The known colours first, so that the measure itself is trusted: pure red and green look alike to a
@@ -66,8 +69,17 @@ TEST(色觉模拟, KnownColoursComeOutAsPublished) {
     EXPECT_NEAR(白.b, 255, 2) << "white stays white";
 }
 
+// With 色觉辅助 on, as without it; and with it the front line and the support line part by their
+// patterns, not by their tints.
 TEST_F(不靠颜色, SidesBellAndPlayableCardsStayApartWithoutHue) {
-    开战({.卡组 = {"普通僵尸", "铁桶僵尸"}, .我方费用 = 1, .美术 = true, .铃铛 = true});
+    for (const bool 辅助 : {false, true}) {
+        SCOPED_TRACE(辅助 ? "色觉辅助" : "默认");
+        看一局(辅助);
+    }
+}
+
+void 不靠颜色::看一局(bool 辅助) {
+    开战({.卡组 = {"普通僵尸", "铁桶僵尸"}, .我方费用 = 1, .美术 = true, .铃铛 = true, .色觉辅助 = 辅助});
     ASSERT_TRUE(等到([] { return 牌本体::回合阶段 == 1; }, 900));
     牌本体::我方费用 = 1;
     单位& 敌 = 放置单位("普通僵尸", 2, 2);
@@ -78,7 +90,8 @@ TEST_F(不靠颜色, SidesBellAndPlayableCardsStayApartWithoutHue) {
     帧(240);
     ASSERT_TRUE(可.现在可出());
     ASSERT_FALSE(不可.现在可出());
-    const 截图 能按 = 测试::拍进构建目录(应用(), "cues_battle.png");
+    const std::string 后缀 = 辅助 ? "_aid" : "";
+    const 截图 能按 = 测试::拍进构建目录(应用(), "cues_battle" + 后缀 + ".png");
 
     // The folded corner of the opponent's sheet against the same corner of the player's token, and against
     // the sheet's own frame beside it: a shape of its own, not only a tint of the whole.
@@ -97,8 +110,17 @@ TEST_F(不靠颜色, SidesBellAndPlayableCardsStayApartWithoutHue) {
     const 像素区 铃区 = 测试::精灵内区(世界().camera(), *铃.front()->object().get<eng::SpriteRenderer>());
     牌本体::回合阶段 = 2;
     帧(2);
-    const 截图 不能按 = 测试::拍进构建目录(应用(), "cues_battle_bell_locked.png");
+    const 截图 不能按 = 测试::拍进构建目录(应用(), "cues_battle_bell_locked" + 后缀 + ".png");
     都分得开("the bell's two states", 能按, 铃区, 不能按, 铃区);
+    if (辅助) {
+        // The middle of a sheet, where the front line is shaded between its dashes.
+        const auto 线区 = [&](int 号) {
+            const auto 格们 = 世界().find_all<地图格子>();
+            const auto 格 = std::ranges::find_if(格们, [号](const 地图格子* g) { return g->地图 == 号; });
+            return 局部区((*格)->object(), {-0.6f, -0.2f}, {0.6f, 0.3f});
+        };
+        都分得开("the front line from the support line", 能按, 线区(11), 能按, 线区(16));
+    }
 }
 
 // 色觉辅助 hatches the whole opponent's sheet boldly, the default picture only its frame.

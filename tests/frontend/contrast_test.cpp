@@ -9,12 +9,21 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/text_walk.h"
 
+#include "battle/outside_links.h"
+#include "core/message_ids.h"
 #include "core/pref_keys.h"
 #include "engine/text_label.h"
+#include "frontend/dialogue_system.h"
+#include "frontend/room_choice.h"
+#include "frontend/tooltip.h"
+#include "hand/battle_body.h"
+#include "hand/card_pick.h"
+#include "run/random_events.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,9 +101,20 @@ struct 量得 {
 
 class 文字对比 : public 测试::房间夹具 {
   protected:
+    // Whether a label draws before everything of the given sorting layer (a screen-space canvas draws
+    // after the whole world).
+    static bool 画在下面(const eng::TextLabel& t, const char* 层) {
+        const eng::Canvas* cv = eng::canvas_of(t.object());
+        if (cv && cv->screen_space) {
+            return false;
+        }
+        return eng::sorting_layer_index(cv ? cv->sorting_layer : t.sorting_layer) < eng::sorting_layer_index(层);
+    }
     // Shoots the scene as it stands, again with every label hidden, and checks each label; returns how
     // many labels showed enough ink to be measured.
-    int 查(const std::string& 场景) {
+    // 遮罩层: the sorting layer of a veil dimming the board behind a choice; labels drawn below it are
+    // shaded on purpose and not read.
+    int 查(const std::string& 场景, const char* 遮罩层 = nullptr) {
         const 截图 有字 = 测试::拍进构建目录(*app, "contrast_" + 场景 + ".png");
         const auto 文字们 = 测试::画出的文字(世界(), 有字.宽(), 有字.高());
         std::vector<eng::TextLabel*> 藏了;
@@ -112,7 +132,7 @@ class 文字对比 : public 测试::房间夹具 {
         int 量了 = 0;
         for (const 测试::所见文字& w : 文字们) {
             const 量得 q = 量(有字, 无字, 盖, w);
-            if (q.墨点 < 8) {
+            if (q.墨点 < 8 || (遮罩层 && 画在下面(*w.标签, 遮罩层))) {
                 continue; // blank where it stands, or under something drawn over it
             }
             ++量了;
@@ -124,27 +144,80 @@ class 文字对比 : public 测试::房间夹具 {
     }
 };
 
-const char* const k场景[] = {"开始界面", "设置",     "自选卡",   "图鉴", "新增卡牌", "DIY卡牌",
-                             "记录",     "初始卡组", "后续卡组", "商店", "地图",     "战斗"};
+// What a player meets: each screen as it comes in, and the overlays laid over the battle, each opened the way
+// the game opens it.
+struct 情形 {
+    std::string 名;
+    std::string 场景;
+    std::function<void()> 叠上 = {}; // run once the scene has settled
+    const char* 遮罩层 = nullptr;
+};
 
-TEST_F(文字对比, EveryTextOfTheScreensReadsAgainstItsBackground) {
+class 每处 : public 文字对比 {
+  protected:
+    std::vector<情形> 情形们() {
+        std::vector<情形> 全;
+        for (const char* 名 : {"开始界面", "设置", "自选卡", "图鉴", "新增卡牌", "DIY卡牌", "记录", "初始卡组",
+                               "后续卡组", "商店", "地图", "战斗", 选关::场景名, 随机事件::场景名, "局终"}) {
+            全.push_back({名, 名});
+        }
+        const auto 战斗中 = [&](std::string 名, std::function<void()> 叠上, const char* 遮罩层 = nullptr) {
+            全.push_back({std::move(名), "战斗", std::move(叠上), 遮罩层});
+        };
+        战斗中("战斗+悬浮提示", [this] { 打开悬浮提示(世界(), "钻地龙。致命。"); });
+        战斗中("战斗+提示", [] { MessageCenter::Broadcast(消息::提示文字, std::string("费用不足！")); });
+        战斗中("战斗+发现", [this] { 打开发现(世界(), {"豌豆射手", "向日葵", "大鸟"}); }, "卡组选卡");
+        战斗中("战斗+战报", [this] {
+            世界().input().push(eng::InputEvent::key_press(eng::Key::L));
+            帧();
+            世界().input().push(eng::InputEvent::key_release(eng::Key::L));
+        });
+        战斗中("战斗+对话", [this] {
+            战斗接口::请求段落名 = "1-1开头";
+            世界().load_scene(对话系统::场景名, eng::LoadMode::Additive);
+        });
+        战斗中("战斗+战果", [] {
+            牌本体::敌方本体血量 -= 5; // the hero shows its fall only when its number changes
+            MessageCenter::Broadcast(消息::本体血量变化, false);
+        });
+        全.push_back({"新手教程", "战斗", {}});
+        return 全;
+    }
+    // The scene comes in (the tutorial's battle when the situation is the tutorial), and any overlay opens.
+    void 进入(const 情形& 情形) {
+        背景::boss名.reset();
+        if (情形.名 == "新手教程") {
+            背景::boss名 = "新手教程";
+        }
+        世界().load_scene(情形.场景);
+        if (情形.叠上) {
+            帧(90);
+            情形.叠上();
+        }
+    }
+};
+
+TEST_F(每处, EveryTextOfTheScreensReadsAgainstItsBackground) {
     启动({}, true);
-    for (const char* 场景 : k场景) {
-        SCOPED_TRACE(场景);
-        打开(场景, 90);
-        EXPECT_GT(查(场景), 0) << "some text measured";
+    for (const 情形& 情形 : 情形们()) {
+        SCOPED_TRACE(情形.名);
+        进入(情形);
+        帧(90);
+        EXPECT_GT(查(情形.名, 情形.遮罩层), 0) << "some text measured";
     }
 }
 
 // The second step of 大号文字 (× 1.5) still fits: on every screen at 1280 × 720, each drawn label's glyphs
 // stay inside the label's own box, or, for a label without one, on the screen (2 px of anti-aliasing
 // allowed). A card half off the screen by its layout is the card's place, not its text's size.
-TEST_F(文字对比, TheLargestTextFitsEveryScreen) {
+TEST_F(每处, TheLargestTextFitsEveryScreen) {
     启动([](eng::Preferences& 偏好) { 偏好.set_int(偏好键::大号文字, 2); }, true);
     ASSERT_EQ(背景::大号文字, 2);
-    for (const char* 场景 : k场景) {
+    for (const 情形& 情形 : 情形们()) {
+        const std::string& 场景 = 情形.名;
         SCOPED_TRACE(场景);
-        打开(场景, 90);
+        进入(情形);
+        帧(90);
         const 像素区 屏{0, 0, 1280, 720};
         for (const 测试::所见文字& w : 测试::画出的文字(世界(), 屏.w, 屏.h)) {
             if (w.盒.面积() > 0) {
@@ -214,13 +287,14 @@ struct 闪烁计 {
     }
 };
 
-// With 减少晃动, no screen flashes more than three times a second in its first second, while
-// it comes in.
-TEST_F(文字对比, WithReducedMotionNoScreenFlashesMoreThanThreeTimesASecond) {
+// With 减少晃动, no screen flashes more than three times a second in its first second, while it comes
+// in, nor while an overlay opens over it.
+TEST_F(每处, WithReducedMotionNoScreenFlashesMoreThanThreeTimesASecond) {
     启动([](eng::Preferences& 偏好) { 偏好.set_int(偏好键::减少晃动, 1); }, true);
     ASSERT_TRUE(背景::减少晃动);
-    for (const char* 场景 : k场景) {
-        世界().load_scene(场景);
+    for (const 情形& 情形 : 情形们()) {
+        const std::string& 场景 = 情形.名;
+        进入(情形);
         闪烁计 计;
         for (int 帧 = 0; 帧 < 60; ++帧) {
             app->frame();

@@ -77,6 +77,7 @@ struct 开战选项 {
     bool 美术 = false; // register the generated pictures (screenshots); off keeps tests fast
     // The bell's own setup, entrance and deployment instead of the values above (回合阶段 … 我方费用).
     bool 铃铛 = false;
+    bool 色觉辅助 = false;
     uint64_t 种子 = 1;
     std::string 资源目录 = 战斗夹具资源();
 };
@@ -123,6 +124,7 @@ class 战斗夹具 : public ::testing::Test {
         背景::boss名 = 选项.boss名;
         背景::关卡模式 = 选项.关卡模式;
         背景::玩家位置.y = float(选项.地图行);
+        背景::色觉辅助 = 选项.色觉辅助;
         世界().load_scene(战斗场景名);
         帧();
         if (选项.铃铛) {
