@@ -84,6 +84,13 @@ struct 键盘走查 {
     }
     键盘焦点& 焦点() { return *世界().find_all<键盘焦点>().front(); }
     nlohmann::json 焦点导出() { return 焦点().导出(); }
+    // For Tab到: the frame stands on the button whose label is 词 (or, 部分 true, holds it).
+    auto 文字是(std::string_view 词, bool 部分 = false) {
+        return [this, 词, 部分](const eng::GameObject&) {
+            const std::string 文 = 焦点导出().value("文字", "");
+            return 部分 ? 文.find(词) != std::string::npos : 文 == 词;
+        };
+    }
     // Tab until the frame holds what 是 accepts; false after a whole round without it.
     bool Tab到(const std::function<bool(const eng::GameObject&)>& 是, int 最多 = 60) {
         for (int i = 0; i < 最多; ++i) {
@@ -296,16 +303,11 @@ TEST(KeyboardWalk, SettingsFromTheTitleSwitchedAndLeftWithTabAndEnter) {
     TempDir d;
     键盘走查 走(d);
     走.帧(30);
-    const auto 文字是 = [&走](std::string_view 词) {
-        return [&走, 词](const eng::GameObject&) {
-            return 走.焦点导出().value("文字", "").find(词) != std::string::npos;
-        };
-    };
-    ASSERT_TRUE(走.Tab到(文字是("设置")));
+    ASSERT_TRUE(走.Tab到(走.文字是("设置", true)));
     走.按(eng::Key::Return, 90);
     ASSERT_EQ(走.场景(), "设置");
     const bool 原 = 背景::减少晃动;
-    ASSERT_TRUE(走.Tab到(文字是("减少晃动")));
+    ASSERT_TRUE(走.Tab到(走.文字是("减少晃动", true)));
     走.按(eng::Key::Return, 10);
     EXPECT_EQ(背景::减少晃动, !原);
     ASSERT_TRUE(走.Tab到([](const eng::GameObject& o) { return o.name == "离开按钮"; }));
@@ -320,10 +322,7 @@ TEST(KeyboardWalk, ARunFromTheTitleToItsFirstRoomWithTabAndEnter) {
     TempDir d;
     键盘走查 走(d);
     走.帧(30);
-    const auto 文字是 = [&走](std::string_view 词) {
-        return [&走, 词](const eng::GameObject&) { return 走.焦点导出().value("文字", "") == 词; };
-    };
-    ASSERT_TRUE(走.Tab到(文字是("试炼")));
+    ASSERT_TRUE(走.Tab到(走.文字是("试炼")));
     走.按(eng::Key::Return, 150);
     ASSERT_EQ(走.场景(), "初始卡组");
     ASSERT_TRUE(走.Tab到(有<初始卡组图标>));
@@ -334,7 +333,7 @@ TEST(KeyboardWalk, ARunFromTheTitleToItsFirstRoomWithTabAndEnter) {
     ASSERT_TRUE(走.Tab到(有<后续卡组选项>));
     走.按(eng::Key::Return, 10);
     EXPECT_FALSE(背景::小卡池.empty());
-    ASSERT_TRUE(走.Tab到(文字是("开始")));
+    ASSERT_TRUE(走.Tab到(走.文字是("开始")));
     走.按(eng::Key::Return, 1);
     for (int i = 0; i < 600 && (走.世界().find_all<地图端点>().empty() || 走.世界().find("转场")); ++i) {
         走.帧(1);
