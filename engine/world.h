@@ -57,6 +57,14 @@ class World {
 
     // First active object with this name, in creation order.
     GameObject* find(std::string_view name) const;
+    // The one object of this name that outlives every scene, holding a T: made on the first call only.
+    template <class T> void keep_one(const std::string& name) {
+        if (!find(name)) {
+            GameObject& o = create(name);
+            o.keep_across_scenes();
+            o.add<T>();
+        }
+    }
     // Every T on an active object, in creation order of the objects, then in order on each object.
     template <class T> std::vector<T*> find_all() const {
         std::vector<T*> out;

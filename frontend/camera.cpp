@@ -211,12 +211,7 @@ eng::Sequence 摄像机::音乐渐变(std::string 新BGM, float 音量) {
 }
 
 void 摄像机::启动(eng::World& 世界) {
-    if (世界.find("摄像机")) {
-        return;
-    }
-    auto& o = 世界.create("摄像机");
-    o.keep_across_scenes();
-    o.add<摄像机>();
+    世界.keep_one<摄像机>("摄像机");
 }
 
 void 摄像机::播放背景音乐(eng::World& 世界, const std::string& 曲目, float 音量) {

@@ -12,10 +12,5 @@ void 全屏切换::update() {
 }
 
 void 全屏切换::启动(eng::World& 世界) {
-    if (世界.find("全屏切换")) {
-        return;
-    }
-    auto& o = 世界.create("全屏切换");
-    o.keep_across_scenes();
-    o.add<全屏切换>();
+    世界.keep_one<全屏切换>("全屏切换");
 }

@@ -112,12 +112,7 @@ eng::GameObject* 格子对象(const eng::World& 世界, int 格) {
 } // namespace
 
 void 键盘焦点::启动(eng::World& 世界) {
-    if (世界.find("键盘焦点")) {
-        return;
-    }
-    auto& o = 世界.create("键盘焦点");
-    o.keep_across_scenes();
-    o.add<键盘焦点>();
+    世界.keep_one<键盘焦点>("键盘焦点");
 }
 
 void 键盘焦点::start() {

@@ -63,12 +63,7 @@ void 去一张(std::vector<敌方手牌*>& 牌) {
 } // namespace
 
 void 敌方手牌管理::启动(eng::World& 世界) {
-    if (世界.find(管理名)) {
-        return;
-    }
-    auto& o = 世界.create(管理名);
-    o.keep_across_scenes();
-    o.add<敌方手牌管理>();
+    世界.keep_one<敌方手牌管理>(管理名);
 }
 
 void 敌方手牌管理::update() {

@@ -6,12 +6,7 @@
 #include "online/online_state.h"
 
 void 联机对象::启动(eng::World& 世界) {
-    if (世界.find("联机对象")) {
-        return;
-    }
-    auto& o = 世界.create("联机对象");
-    o.keep_across_scenes();
-    o.add<联机对象>();
+    世界.keep_one<联机对象>("联机对象");
 }
 
 void 联机对象::update() {
